@@ -1,0 +1,32 @@
+// What a backend supplies to the engine: frame timing, input, pixels, sound,
+// clip loading, the per-user data folder, the log and the platform's name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Audio.hpp"
+#include "platform/Input.hpp"
+#include "platform/Math.hpp"
+
+namespace zorva {
+
+class Engine;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual double FrameDuration() = 0;        // unscaled seconds of the frame about to run
+    virtual void GatherInput(Input& input) = 0;  // this frame's input
+    virtual Vec2 ScreenSize() const = 0;       // the logical canvas
+    virtual void Present(Engine&) {}           // draw the frame
+    virtual AudioDevice& Audio() = 0;
+    // Loads a clip from a file of the game's data; nullopt if it cannot be read.
+    virtual std::optional<AudioClip> LoadClip(const std::string& path) = 0;
+    virtual void Log(std::string_view line) = 0;
+    virtual std::string Platform() const = 0;
+    virtual std::string DefaultPersistentDir() const = 0;
+};
+
+}  // namespace zorva

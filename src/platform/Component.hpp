@@ -1,0 +1,51 @@
+// The base of every component. A component sits on one scene object and is
+// called by the engine: once when its scene loads (OnLoad), once before its first
+// frame (OnStart), and every frame while its object is shown and it is enabled
+// (OnFrame). Public operations are bound to controls by name (see Registry.hpp).
+#pragma once
+
+#include <string>
+
+#include "platform/Routine.hpp"
+
+namespace zorva {
+
+class Object;
+class Engine;
+struct ClassInfo;
+
+class Component {
+public:
+    Component() = default;
+    // A copy belongs to no object until it is attached; engine bookkeeping is not copied.
+    Component(const Component& other) : enabled(other.enabled), info_(other.info_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // Per-frame steps run only while enabled; load and start steps run regardless.
+    bool enabled = true;
+
+    Object& object() const { return *object_; }
+    Engine& engine() const;
+    const ClassInfo& classInfo() const { return *info_; }
+    const std::string& className() const;
+
+    // Starts a routine owned by this component's scene; it runs at once to its first wait.
+    void StartRoutine(Routine routine);
+
+    virtual void OnLoad() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnShown() {}  // the object became shown (with its parents)
+
+private:
+    friend class Object;
+    friend class Engine;
+    friend struct ClassInfo;
+    Object* object_ = nullptr;
+    const ClassInfo* info_ = nullptr;
+    bool loaded_ = false;
+    bool started_ = false;
+};
+
+}  // namespace zorva

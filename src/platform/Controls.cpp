@@ -1,0 +1,230 @@
+#include "platform/Controls.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace zorva {
+
+void Sprite::Bind(ClassBuilder<Sprite>& b) {
+    b.Field("image", &Sprite::image)
+        .Field("tint", &Sprite::tint)
+        .Field("visible", &Sprite::visible)
+        .Field("size", &Sprite::size)
+        .Field("collider", &Sprite::collider)
+        .Field("colliderSize", &Sprite::colliderSize)
+        .Field("order", &Sprite::order);
+}
+
+void Camera::Bind(ClassBuilder<Camera>& b) {
+    b.Field("size", &Camera::size).Field("background", &Camera::background);
+}
+
+void LayoutRect::Bind(ClassBuilder<LayoutRect>& b) { b.Field("size", &LayoutRect::size); }
+
+void PanelGroup::Bind(ClassBuilder<PanelGroup>& b) {
+    b.Field("opacity", &PanelGroup::opacity)
+        .Field("interactable", &PanelGroup::interactable)
+        .Field("catchesTouches", &PanelGroup::catchesTouches);
+}
+
+void Button::Click() {
+    // Bindings run in order; one that fails does not stop the others.
+    for (const Binding& binding : bindings) {
+        Component* target = binding.target.get();
+        if (!target) continue;
+        Component* argument = binding.argument.get();
+        engine().Guard(*target, binding.operation->name.c_str(),
+                       [&] { binding.operation->invoke(*target, argument); });
+    }
+}
+
+void Button::Bind(ClassBuilder<Button>& b) {
+    b.Field("interactable", &Button::interactable).Operation("Click", &Button::Click);
+}
+
+void Text::Bind(ClassBuilder<Text>& b) {
+    b.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("color", &Text::color);
+}
+
+void Picture::Bind(ClassBuilder<Picture>& b) {
+    b.Field("image", &Picture::image)
+        .Field("visible", &Picture::visible)
+        .Field("tint", &Picture::tint)
+        .Field("catchesTouches", &Picture::catchesTouches);
+}
+
+void GridLayout::Bind(ClassBuilder<GridLayout>& b) {
+    b.Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("columns", &GridLayout::columns);
+}
+
+// Audio.
+
+void AudioPlayer::Play() {
+    if (voice_) engine().audio().Stop(voice_);
+    voice_ = 0;
+    if (!clip) return;
+    voice_ = engine().audio().Play(*clip, mute, engine().unscaledTime());
+}
+
+void AudioPlayer::Stop() {
+    if (voice_) engine().audio().Stop(voice_);
+    voice_ = 0;
+}
+
+bool AudioPlayer::IsPlaying() const {
+    return voice_ && engine().audio().IsPlaying(voice_, engine().unscaledTime());
+}
+
+void AudioPlayer::SetMute(bool muted) {
+    mute = muted;
+    if (voice_) engine().audio().SetMuted(voice_, muted);
+}
+
+void AudioPlayer::OnStart() {
+    if (playOnStart) Play();
+}
+
+void AudioPlayer::Bind(ClassBuilder<AudioPlayer>& b) {
+    b.Field("clip", &AudioPlayer::clip)
+        .Field("mute", &AudioPlayer::mute)
+        .Field("playOnStart", &AudioPlayer::playOnStart)
+        .Operation("Play", &AudioPlayer::Play)
+        .Operation("Stop", &AudioPlayer::Stop);
+}
+
+// Animation.
+
+namespace {
+std::string Trim(std::string s) {
+    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+}  // namespace
+
+void Animator::Compile() {
+    compiled_.clear();
+    edges_.clear();
+    values_.clear();
+    for (const std::string& p : parameters) {
+        if (Trim(p).empty()) throw FieldError("empty parameter name");
+        values_[Trim(p)] = false;
+    }
+    auto stateIndex = [&](const std::string& name) -> size_t {
+        for (size_t i = 0; i < compiled_.size(); ++i)
+            if (compiled_[i].name == name) return i;
+        throw FieldError("unknown animation state \"" + name + "\"");
+    };
+    for (const std::string& s : states) {
+        State st;
+        size_t colon = s.find(':');
+        st.name = Trim(s.substr(0, colon));
+        if (colon != std::string::npos) {
+            try {
+                st.length = std::stod(s.substr(colon + 1));
+            } catch (const std::exception&) {
+                throw FieldError("bad length in animation state \"" + s + "\"");
+            }
+            if (!(st.length >= 0)) throw FieldError("bad length in animation state \"" + s + "\"");
+        }
+        if (st.name.empty()) throw FieldError("empty animation state name");
+        for (const State& other : compiled_)
+            if (other.name == st.name) throw FieldError("animation state twice: " + st.name);
+        compiled_.push_back(st);
+    }
+    if (compiled_.empty()) throw FieldError("an Animator needs at least one state");
+    for (const std::string& t : transitions) {
+        size_t arrow = t.find("->");
+        if (arrow == std::string::npos) throw FieldError("transition without ->: \"" + t + "\"");
+        Transition e;
+        e.from = stateIndex(Trim(t.substr(0, arrow)));
+        std::string rest = Trim(t.substr(arrow + 2));
+        size_t when = rest.find(" if ");
+        e.to = stateIndex(Trim(rest.substr(0, when)));
+        if (when != std::string::npos) {
+            std::string cond = Trim(rest.substr(when + 4));
+            if (!cond.empty() && cond[0] == '!') {
+                e.value = false;
+                cond = Trim(cond.substr(1));
+            }
+            if (!values_.count(cond)) throw FieldError("unknown animation parameter \"" + cond + "\"");
+            e.parameter = cond;
+        }
+        edges_.push_back(e);
+    }
+    current_ = 0;
+    stateTime_ = 0;
+}
+
+void Animator::OnLoad() {
+    if (compiled_.empty()) Compile();
+}
+
+bool Animator::GetBool(const std::string& parameter) const {
+    auto it = values_.find(parameter);
+    if (it == values_.end()) throw std::invalid_argument("unknown animation parameter " + parameter);
+    return it->second;
+}
+
+void Animator::SetBool(const std::string& parameter, bool value) {
+    auto it = values_.find(parameter);
+    if (it == values_.end()) throw std::invalid_argument("unknown animation parameter " + parameter);
+    it->second = value;
+}
+
+const std::string& Animator::CurrentStateName() const {
+    static const std::string none;
+    return compiled_.empty() ? none : compiled_[current_].name;
+}
+
+void Animator::Advance(double dt) {
+    if (compiled_.empty()) return;
+    stateTime_ += dt;
+    // At most one transition a frame, the first that applies in the listed order.
+    for (const Transition& e : edges_) {
+        if (e.from != current_) continue;
+        bool go = e.parameter.empty() ? stateTime_ >= compiled_[current_].length
+                                      : values_[e.parameter] == e.value;
+        if (go) {
+            current_ = e.to;
+            stateTime_ = 0;
+            return;
+        }
+    }
+}
+
+void Animator::Bind(ClassBuilder<Animator>& b) {
+    b.Field("states", &Animator::states)
+        .Field("transitions", &Animator::transitions)
+        .Field("parameters", &Animator::parameters);
+}
+
+void ParticleEffect::OnShown() {
+    playing_ = true;
+    age_ = 0;
+    ++plays_;
+}
+
+void ParticleEffect::Advance(double dt) {
+    if (!playing_) return;
+    age_ += dt;
+    if (age_ >= duration) playing_ = false;
+}
+
+void ParticleEffect::Bind(ClassBuilder<ParticleEffect>& b) {
+    b.Field("duration", &ParticleEffect::duration).Field("image", &ParticleEffect::image);
+}
+
+ZORVA_COMPONENT(Sprite)
+ZORVA_COMPONENT(Camera)
+ZORVA_COMPONENT(LayoutRect)
+ZORVA_COMPONENT(PanelGroup)
+ZORVA_COMPONENT(Button)
+ZORVA_COMPONENT(Text)
+ZORVA_COMPONENT(Picture)
+ZORVA_COMPONENT(GridLayout)
+ZORVA_COMPONENT(AudioPlayer)
+ZORVA_COMPONENT(Animator)
+ZORVA_COMPONENT(ParticleEffect)
+
+}  // namespace zorva

@@ -1,0 +1,391 @@
+#include "platform/Engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Controls.hpp"
+#include "platform/SceneLoader.hpp"
+
+namespace zorva {
+
+namespace {
+void VisitTree(Object& object, const std::function<void(Object&)>& visit) {
+    visit(object);
+    for (size_t i = 0; i < object.childCount(); ++i) VisitTree(object.child(i), visit);
+}
+
+bool ValidSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+}  // namespace
+
+Engine::Engine(Backend& backend, EngineConfig config)
+    : backend_(backend), config_(std::move(config)),
+      scene_(std::make_unique<Scene>("", [this](const std::string& l) { Log(l); })),
+      survivorRoutines_([this](const std::string& l) { Log(l); }) {
+    random_.seed(config_.seed ? config_.seed : std::random_device{}());
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    survivors_.clear();
+}
+
+void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+void Engine::StartWith(const std::string& name) {
+    pendingScene_.reset();
+    if (!ValidSceneName(name)) throw SceneError(name, 0, "", "not a scene name");
+    auto next = LoadSceneFile(*this, config_.dataDir, name);
+    Install(std::move(next));
+}
+
+void Engine::SwitchScene() {
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    if (!ValidSceneName(name)) {
+        Log("cannot load scene \"" + name + "\": not a scene name");
+        return;
+    }
+    std::unique_ptr<Scene> next;
+    try {
+        next = LoadSceneFile(*this, config_.dataDir, name);
+    } catch (const std::exception& e) {
+        // The child stays where they are rather than facing an empty screen.
+        Log(std::string("cannot load scene: ") + e.what());
+        return;
+    }
+    Install(std::move(next));
+}
+
+void Engine::Install(std::unique_ptr<Scene> next) {
+    pressed_ = nullptr;
+    scene_ = std::move(next);
+    for (auto& root : scene_->roots_) root->MarkLive();
+    // Every load step of the scene runs before any start step.
+    std::vector<Object*> roots;
+    for (auto& root : scene_->roots_) roots.push_back(root.get());
+    for (Object* root : roots)
+        if (root->shown()) Activate(*root);
+    RunPendingStarts();
+    FlushRemovals();
+}
+
+Object& Engine::CreateObject(std::string name, Object* parent) {
+    Object* made;
+    if (parent) {
+        made = &parent->AddChild(std::move(name));
+    } else {
+        scene_->roots_.push_back(std::make_unique<Object>(*this, std::move(name)));
+        made = scene_->roots_.back().get();
+    }
+    made->MarkLive();
+    return *made;
+}
+
+void Engine::Activate(Object& object) {
+    if (!object.isLive() || !object.shown()) return;
+    std::vector<Component*> newlyLoaded, shown;
+    VisitTree(object, [&](Object& o) {
+        if (!o.shown()) return;
+        for (auto& c : o.components_) {
+            shown.push_back(c.get());
+            if (!c->loaded_) newlyLoaded.push_back(c.get());
+        }
+    });
+    for (Component* c : newlyLoaded) {
+        c->loaded_ = true;
+        pendingStart_.push_back(Ref<Component>(c));
+        Guard(*c, "load step", [c] { c->OnLoad(); });
+    }
+    for (Component* c : shown) Guard(*c, "show step", [c] { c->OnShown(); });
+}
+
+void Engine::RunPendingStarts() {
+    // A start step may make objects whose start steps join this round.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_ || c->object().removing()) continue;
+        c->started_ = true;
+        Guard(*c, "start step", [c] { c->OnStart(); });
+    }
+    pendingStart_.clear();
+}
+
+void Engine::Guard(Component& component, const char* step, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        std::string message = component.className() + " on " + component.object().Path() + ": " +
+                              step + " failed: " + e.what();
+        if (logged_.insert({&component, message}).second) Log(message);
+    }
+}
+
+void Engine::ForEachObject(const std::function<void(Object&)>& visit) const {
+    for (auto& root : survivors_) VisitTree(*root, visit);
+    for (auto& root : scene_->roots_) VisitTree(*root, visit);
+}
+
+std::vector<Object*> Engine::FindWithTag(std::string_view tag) const {
+    std::vector<Object*> found;
+    ForEachObject([&](Object& o) {
+        if (o.tag() == tag && o.shown()) found.push_back(&o);
+    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](Object* a, Object* b) { return a->order_ < b->order_; });
+    return found;
+}
+
+Object* Engine::Find(std::string_view path) const {
+    auto lookIn = [&](const std::vector<std::unique_ptr<Object>>& roots) -> Object* {
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        for (auto& root : roots) {
+            if (root->name() != first) continue;
+            Object* at = root.get();
+            std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+            while (at && !rest.empty()) {
+                size_t s = rest.find('/');
+                at = at->FindChild(rest.substr(0, s));
+                rest = s == std::string_view::npos ? "" : rest.substr(s + 1);
+            }
+            if (at) return at;
+        }
+        return nullptr;
+    };
+    if (Object* o = lookIn(scene_->roots_)) return o;
+    return lookIn(survivors_);
+}
+
+Scheduler& Engine::SchedulerFor(const Object& object) {
+    const Object* root = &object;
+    while (root->parent()) root = root->parent();
+    return root->survives() ? survivorRoutines_ : scene_->routines_;
+}
+
+void Engine::Invoke(Component& target, std::string_view operation, Component* argument) {
+    const OperationInfo* op = target.classInfo().FindOperation(operation);
+    if (!op) throw std::invalid_argument(target.className() + " has no operation " +
+                                         std::string(operation));
+    Guard(target, op->name.c_str(), [&] { op->invoke(target, argument); });
+}
+
+int Engine::RandomRange(int lo, int hi) {
+    if (hi <= lo) return lo;
+    return std::uniform_int_distribution<int>(lo, hi)(random_);
+}
+
+void Engine::Step() {
+    ++frame_;
+    if (frame_ > 1) {
+        time_ += delta_;
+        unscaledTime_ += lastUnscaled_;
+    }
+    double seconds = std::clamp(backend_.FrameDuration(), 0.0, 1.0);
+    lastUnscaled_ = std::llround(seconds * kTicksPerSecond);
+    delta_ = std::llround(static_cast<double>(lastUnscaled_) * speed_);
+
+    input_ = Input{};
+    backend_.GatherInput(input_);
+    DeliverPointer();
+
+    RunPendingStarts();
+    std::vector<Ref<Component>> steps;
+    ForEachObject([&](Object& o) {
+        if (!o.isLive() || o.removing() || !o.shown()) return;
+        for (auto& c : o.components_)
+            if (c->started_) steps.push_back(Ref<Component>(c.get()));
+    });
+    for (auto& ref : steps) {
+        Component* c = ref.get();
+        if (!c || !c->enabled || c->object().removing() || !c->object().shown()) continue;
+        Guard(*c, "frame step", [c] { c->OnFrame(); });
+    }
+
+    survivorRoutines_.ResumeDue(time(), frame_);
+    scene_->routines_.ResumeDue(time(), frame_);
+
+    ForEachObject([&](Object& o) {
+        if (!o.shown()) return;
+        for (auto& c : o.components_) {
+            if (!c->enabled) continue;
+            if (auto* a = dynamic_cast<Animator*>(c.get())) a->Advance(deltaTime());
+            if (auto* p = dynamic_cast<ParticleEffect*>(c.get())) p->Advance(deltaTime());
+        }
+    });
+
+    FlushRemovals();
+    if (pendingScene_) SwitchScene();
+    backend_.Present(*this);
+}
+
+void Engine::FlushRemovals() {
+    while (!removals_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(removals_);
+        for (auto& ref : batch) {
+            Object* o = ref.get();
+            if (!o) continue;
+            Scheduler& routines = SchedulerFor(*o);
+            VisitTree(*o, [&](Object& each) {
+                for (auto& c : each.components_) routines.CancelOwner(c.get());
+            });
+            if (o->parent()) {
+                o->Detach();
+                continue;
+            }
+            auto& roots = o->survives() ? survivors_ : scene_->roots_;
+            auto it = std::find_if(roots.begin(), roots.end(),
+                                   [o](auto& r) { return r.get() == o; });
+            if (it != roots.end()) roots.erase(it);
+        }
+    }
+}
+
+// Screen and world.
+
+namespace {
+struct View {
+    Vec2 center;
+    float unitsPerPixel;
+};
+}  // namespace
+
+static View MainView(const Engine& engine) {
+    Vec2 screen = engine.screenSize();
+    View view{{0, 0}, 1.0f};
+    bool found = false;
+    engine.ForEachObject([&](Object& o) {
+        if (found || !o.shown()) return;
+        if (auto* cam = o.Get<Camera>()) {
+            view.center = o.position;
+            view.unitsPerPixel = screen.y > 0 ? 2 * cam->size / screen.y : 1.0f;
+            found = true;
+        }
+    });
+    return view;
+}
+
+Vec2 Engine::ScreenToWorld(Vec2 screen) const {
+    View v = MainView(*this);
+    Vec2 size = screenSize();
+    return {v.center.x + (screen.x - size.x / 2) * v.unitsPerPixel,
+            v.center.y - (screen.y - size.y / 2) * v.unitsPerPixel};
+}
+
+Vec2 Engine::WorldToScreen(Vec2 world) const {
+    View v = MainView(*this);
+    Vec2 size = screenSize();
+    return {(world.x - v.center.x) / v.unitsPerPixel + size.x / 2,
+            size.y / 2 - (world.y - v.center.y) / v.unitsPerPixel};
+}
+
+Object* Engine::HitTest(Vec2 world) const {
+    Object* best = nullptr;
+    int bestOrder = 0;
+    ForEachObject([&](Object& o) {
+        if (!o.shown() || o.removing()) return;
+        auto* s = o.Get<Sprite>();
+        if (!s || !s->collider || !Box{o.position, s->colliderSize}.Contains(world)) return;
+        // Later objects are drawn over earlier ones of the same order.
+        if (!best || s->order >= bestOrder) {
+            best = &o;
+            bestOrder = s->order;
+        }
+    });
+    return best;
+}
+
+// Screen controls: a press and a release over the same control make a click.
+
+namespace {
+// Whether touches reach this object, and whether its controls accept input.
+struct Reach {
+    bool catches = true, interactable = true;
+};
+Reach ReachOf(const Object& o) {
+    Reach r;
+    for (const Object* at = &o; at; at = at->parent())
+        if (auto* g = at->Get<PanelGroup>()) {
+            r.catches = r.catches && g->catchesTouches;
+            r.interactable = r.interactable && g->interactable;
+        }
+    return r;
+}
+}  // namespace
+
+Object* Engine::ControlAt(Vec2 screen) const {
+    Object* top = nullptr;
+    ForEachObject([&](Object& o) {
+        if (!o.shown() || o.removing()) return;
+        auto* rect = o.Get<LayoutRect>();
+        if (!rect || !Box{o.position, rect->size}.Contains(screen)) return;
+        auto* pic = o.Get<Picture>();
+        bool target = o.Get<Button>() || (pic && pic->visible && pic->catchesTouches);
+        if (target && ReachOf(o).catches) top = &o;
+    });
+    return top;
+}
+
+void Engine::DeliverPointer() {
+    auto press = [&](Vec2 at) { pressed_ = Ref<Object>(ControlAt(at)); };
+    auto release = [&](Vec2 at) {
+        Object* down = pressed_.get();
+        pressed_ = nullptr;
+        if (!down || ControlAt(at) != down) return;
+        for (Object* o = down; o; o = o->parent())
+            if (auto* b = o->Get<Button>()) {
+                if (b->interactable && ReachOf(*o).interactable) b->Click();
+                return;
+            }
+    };
+    for (const Touch& t : input_.touches) {
+        if (t.began) press(t.position);
+        if (t.ended) release(t.position);
+    }
+    if (input_.mouseDown) press(input_.pointer);
+    if (input_.mouseUp) release(input_.pointer);
+}
+
+// Assets and storage.
+
+ClipRef Engine::LoadClip(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    AudioClip clip;
+    clip.name = name;
+    const std::string silence = "silence:";
+    if (name.rfind(silence, 0) == 0) {
+        // A clip of silence of a given length, for tests and placeholders.
+        try {
+            size_t used = 0;
+            clip.length = std::stod(name.substr(silence.size()), &used);
+            if (used != name.size() - silence.size() || !(clip.length >= 0))
+                throw std::invalid_argument("length");
+        } catch (const std::exception&) {
+            throw FieldError("bad silence clip length in \"" + name + "\"");
+        }
+    } else {
+        if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
+            name.find('\\') != std::string::npos)
+            throw FieldError("clip names are paths inside the game's data folder: \"" + name +
+                             "\"");
+        auto loaded = backend_.LoadClip(config_.dataDir + "/" + name);
+        if (!loaded) throw FieldError("cannot read audio clip \"" + name + "\"");
+        clip = std::move(*loaded);
+        clip.name = name;
+    }
+    auto ref = std::make_shared<const AudioClip>(std::move(clip));
+    clips_[name] = ref;
+    return ref;
+}
+
+std::string Engine::persistentDataPath() const {
+    return config_.persistentDir.empty() ? backend_.DefaultPersistentDir() : config_.persistentDir;
+}
+
+}  // namespace zorva

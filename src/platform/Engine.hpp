@@ -1,0 +1,167 @@
+// The engine: one thread, frame by frame. Each Step() is one frame:
+//
+//   1. gather input (and deliver taps and clicks to screen controls)
+//   2. start steps of components made or shown since the last frame
+//   3. every component's per-frame step, in scene order (surviving objects first)
+//   4. routines whose wait is over resume, in wake order
+//   5. animators and particle effects advance
+//   6. objects removed in this frame go; a scene change requested in this frame
+//      takes effect: the old scene's objects and routines go, the new scene's
+//      objects are made, then every load step runs, then every start step
+//   7. draw
+//
+// The game clock reads the time at the start of the frame: the sum of the earlier
+// frames' durations times the speed factor. A factor of 0 stops the clock, so every
+// wait, timer and tween stands still. Sound follows the unscaled clock.
+//
+// A step that throws ends that component's work for the frame; the engine logs it
+// once and goes on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Backend.hpp"
+#include "platform/Input.hpp"
+#include "platform/Object.hpp"
+#include "platform/Routine.hpp"
+
+namespace zorva {
+
+struct EngineConfig {
+    std::string dataDir = "data";  // scenes/, and the assets they name
+    std::string persistentDir;     // empty: the backend's per-user folder
+    uint64_t seed = 0;             // 0: seeded from the system's entropy
+};
+
+class Scene {
+public:
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    explicit Scene(std::string name, Scheduler::Logger log)
+        : name_(std::move(name)), routines_(std::move(log)) {}
+    const std::string& name() const { return name_; }
+
+private:
+    friend class Engine;
+    friend class SceneBuilder;
+    friend class Object;
+    std::string name_;
+    std::vector<std::unique_ptr<Object>> roots_;
+    Scheduler routines_;  // declared last: routines go before the objects they use
+};
+
+class Engine {
+public:
+    Engine(Backend& backend, EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Scenes. LoadScene takes effect at the end of the frame; StartWith loads at once.
+    void LoadScene(std::string name);
+    void StartWith(const std::string& name);
+    const std::string& sceneName() const { return scene_->name(); }
+    const std::optional<std::string>& pendingScene() const { return pendingScene_; }
+    // Root objects of the current scene; then those that survive scene changes.
+    const std::vector<std::unique_ptr<Object>>& roots() const { return scene_->roots_; }
+    const std::vector<std::unique_ptr<Object>>& survivors() const { return survivors_; }
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    // Every shown object with that tag, in the order the objects were made.
+    std::vector<Object*> FindWithTag(std::string_view tag) const;
+    // The first object with that path of names ("Canvas/Panel/Button"), shown or not.
+    Object* Find(std::string_view path) const;
+    void ForEachObject(const std::function<void(Object&)>& visit) const;
+
+    void Step();
+    uint64_t frame() const { return frame_; }
+
+    // Time.
+    double time() const { return static_cast<double>(time_) / kTicksPerSecond; }
+    double deltaTime() const { return static_cast<double>(delta_) / kTicksPerSecond; }
+    double unscaledTime() const { return static_cast<double>(unscaledTime_) / kTicksPerSecond; }
+    double speed() const { return speed_; }
+    void SetSpeed(double factor) { speed_ = factor < 0 ? 0 : factor; }
+
+    // Random integers from lo to hi, both included.
+    int RandomRange(int lo, int hi);
+    void Seed(uint64_t seed) { random_.seed(seed); }
+
+    // Input, screen and world.
+    const Input& input() const { return input_; }
+    Vec2 screenSize() const { return backend_.ScreenSize(); }
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+    // The topmost shown object whose switched-on box collider holds the point.
+    Object* HitTest(Vec2 world) const;
+
+    // Assets, storage, app.
+    ClipRef LoadClip(const std::string& name);
+    AudioDevice& audio() { return backend_.Audio(); }
+    const std::string& dataDir() const { return config_.dataDir; }
+    std::string persistentDataPath() const;
+    void SetPersistentDataPath(std::string dir) { config_.persistentDir = std::move(dir); }
+    void Quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    void Log(std::string_view line) { backend_.Log(line); }
+    std::string platform() const { return backend_.Platform(); }
+
+    // Tags an object may carry; "Untagged" and "MainCamera" are always known.
+    void AddTag(std::string tag) { tags_.insert(std::move(tag)); }
+    bool KnownTag(std::string_view tag) const { return tags_.find(tag) != tags_.end(); }
+
+    // Calls a public operation by name, as a bound control would.
+    void Invoke(Component& target, std::string_view operation, Component* argument = nullptr);
+    // Runs one of a component's steps; a throw is logged once and swallowed.
+    void Guard(Component& component, const char* step, const std::function<void()>& run);
+
+    Scheduler& SchedulerFor(const Object& object);
+
+private:
+    friend class Object;
+    friend class Component;
+    void Activate(Object& object);  // load steps for what became shown
+    void RunPendingStarts();
+    void DeliverPointer();
+    void FlushRemovals();
+    void SwitchScene();
+    void Install(std::unique_ptr<Scene> next);
+
+public:
+    // The topmost screen control under a canvas point that touches reach.
+    Object* ControlAt(Vec2 screen) const;
+
+private:
+
+    Backend& backend_;
+    EngineConfig config_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::unique_ptr<Object>> survivors_;
+    Scheduler survivorRoutines_;
+    std::optional<std::string> pendingScene_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Object>> removals_;
+    std::set<std::string, std::less<>> tags_{"Untagged", "MainCamera"};
+    std::set<std::pair<const Component*, std::string>> logged_;
+    std::mt19937_64 random_;
+    Input input_;
+    Ref<Object> pressed_;  // the screen control a touch or click went down on
+    uint64_t frame_ = 0;
+    uint64_t nextOrder_ = 0;
+    // The clocks count whole ticks so that frames of 1/60 s add up exactly.
+    static constexpr double kTicksPerSecond = 3'000'000;
+    int64_t time_ = 0, delta_ = 0, unscaledTime_ = 0, lastUnscaled_ = 0;
+    double speed_ = 1;
+    bool quit_ = false;
+    std::map<std::string, ClipRef, std::less<>> clips_;
+};
+
+}  // namespace zorva

@@ -1,0 +1,169 @@
+#include "platform/Object.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace zorva {
+
+uint32_t ObjectSlots::Acquire(Object* object) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].object = object;
+    return index;
+}
+
+void ObjectSlots::Release(uint32_t index) {
+    slots_[index].object = nullptr;
+    ++slots_[index].generation;
+    free_.push_back(index);
+}
+
+SlotId SlotOf(const Object* object) {
+    return {object->slot(), ObjectSlots::Generation(object->slot())};
+}
+SlotId SlotOf(const Component* component) { return SlotOf(&component->object()); }
+
+Object::Object(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), slot_(ObjectSlots::Acquire(this)),
+      order_(engine.nextOrder_++) {}
+
+Object::~Object() {
+    children_.clear();
+    components_.clear();
+    ObjectSlots::Release(slot_);
+}
+
+void Object::SetTag(std::string_view tag) {
+    if (!engine_.KnownTag(tag)) throw std::invalid_argument("unknown tag: " + std::string(tag));
+    tag_ = tag;
+}
+
+bool Object::shown() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->shown_) return false;
+    return true;
+}
+
+void Object::SetShown(bool shown) {
+    if (shown_ == shown) return;
+    bool before = this->shown();
+    shown_ = shown;
+    if (!before && this->shown()) engine_.Activate(*this);
+}
+
+Object* Object::FindChild(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+void Object::MarkSurvive() {
+    if (survives_) return;
+    Object* root = this;
+    while (root->parent_) root = root->parent_;
+    if (root != this) {
+        // Only a whole tree can outlive its scene: lift this object to the root.
+        auto self = Detach();
+        self->survives_ = true;
+        engine_.survivors_.push_back(std::move(self));
+        return;
+    }
+    survives_ = true;
+    auto& roots = engine_.scene_->roots_;
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        if (it->get() == this) {
+            engine_.survivors_.push_back(std::move(*it));
+            roots.erase(it);
+            return;
+        }
+}
+
+void Object::Remove() {
+    if (removing_) return;
+    removing_ = true;
+    engine_.removals_.push_back(Ref<Object>(this));
+}
+
+Component* Object::Get(std::string_view className) const {
+    for (auto& c : components_)
+        if (c->className() == className) return c.get();
+    return nullptr;
+}
+
+Component& Object::AddComponent(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    if (!component->info_) component->info_ = Registry::Get().Find(typeid(*component));
+    components_.push_back(std::move(component));
+    Component& added = *components_.back();
+    if (shown() && engine_.scene_ && isLive()) engine_.Activate(*this);
+    return added;
+}
+
+Object& Object::AddChild(std::string name) {
+    return AdoptChild(std::make_unique<Object>(engine_, std::move(name)));
+}
+
+Object& Object::AdoptChild(std::unique_ptr<Object> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+std::unique_ptr<Object> Object::Detach() {
+    if (!parent_) return nullptr;
+    auto& siblings = parent_->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        if (it->get() == this) {
+            auto self = std::move(*it);
+            siblings.erase(it);
+            parent_ = nullptr;
+            return self;
+        }
+    return nullptr;
+}
+
+std::string Object::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+namespace {
+std::unique_ptr<Object> CopyTree(const Object& source, Engine& engine) {
+    auto copy = std::make_unique<Object>(engine, source.name());
+    copy->SetTag(source.tag());
+    copy->SetShown(source.shownSelf());
+    copy->position = source.position;
+    for (auto& c : source.components()) copy->AddComponent(c->classInfo().copy(*c));
+    for (auto& child : source.children()) copy->AdoptChild(CopyTree(*child, engine));
+    return copy;
+}
+}  // namespace
+
+Object& Object::Copy(Vec2 at) const {
+    auto copy = CopyTree(*this, engine_);
+    copy->position = at;
+    copy->live_ = true;
+    Object* made;
+    if (parent_) {
+        made = &parent_->AdoptChild(std::move(copy));
+    } else {
+        auto& roots = survives_ ? engine_.survivors_ : engine_.scene_->roots_;
+        roots.push_back(std::move(copy));
+        made = roots.back().get();
+    }
+    made->survives_ = survives_;
+    made->MarkLive();
+    if (made->shown()) engine_.Activate(*made);
+    return *made;
+}
+
+void Object::MarkLive() {
+    live_ = true;
+    for (auto& c : children_) c->MarkLive();
+}
+
+}  // namespace zorva

@@ -1,0 +1,80 @@
+// The backend without a device: frames of a fixed length, input from a script
+// or a test, clips that "play" for their length on the unscaled clock, and a
+// log kept in memory. Tests, benchmarks and --headless runs use it.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.hpp"
+
+namespace zorva {
+
+class HeadlessAudio : public AudioDevice {
+public:
+    uint64_t Play(const AudioClip& clip, bool muted, double now) override;
+    bool IsPlaying(uint64_t voice, double now) override;
+    void SetMuted(uint64_t voice, bool muted) override;
+    void Stop(uint64_t voice) override;
+
+    struct Voice {
+        std::string clip;
+        double start = 0, end = 0;
+        bool muted = false;
+    };
+    const std::map<uint64_t, Voice>& voices() const { return voices_; }
+    // Every clip started, in order: what a child would have heard.
+    const std::vector<std::string>& played() const { return played_; }
+
+private:
+    std::map<uint64_t, Voice> voices_;
+    std::vector<std::string> played_;
+    uint64_t next_ = 1;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Vec2 screen = {1280, 720}, double frameDuration = 1.0 / 60.0);
+
+    // Input for the next frame. A tap begins in the next frame and ends in the one after.
+    void TouchBegin(int index, Vec2 at);
+    void TouchEnd(int index);
+    void Tap(Vec2 at, int index = 0);
+    void Click(Vec2 at);
+    void PressBack();
+
+    double FrameDuration() override { return frameDuration_; }
+    void GatherInput(Input& input) override;
+    Vec2 ScreenSize() const override { return screen_; }
+    AudioDevice& Audio() override { return audio_; }
+    std::optional<AudioClip> LoadClip(const std::string& path) override;
+    void Log(std::string_view line) override { log_.emplace_back(line); }
+    std::string Platform() const override { return platform_; }
+    std::string DefaultPersistentDir() const override { return persistentDir_; }
+
+    void SetPlatform(std::string name) { platform_ = std::move(name); }
+    void SetPersistentDir(std::string dir) { persistentDir_ = std::move(dir); }
+    const std::vector<std::string>& log() const { return log_; }
+    HeadlessAudio& audio() { return audio_; }
+
+private:
+    struct Held {
+        Vec2 at;
+        bool began = true;
+        bool ending = false;
+    };
+    Vec2 screen_;
+    double frameDuration_;
+    std::map<int, Held> touches_;
+    int mouseState_ = 0;  // 0 up; 1 goes down next frame; 2 held, goes up next frame
+    Vec2 pointer_;
+    bool back_ = false;
+    HeadlessAudio audio_;
+    std::vector<std::string> log_;
+    std::string platform_ = "Headless";
+    std::string persistentDir_ = ".";
+};
+
+}  // namespace zorva

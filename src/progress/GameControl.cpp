@@ -1,0 +1,90 @@
+#include "progress/GameControl.hpp"
+
+#include <stdexcept>
+
+#include "platform/Engine.hpp"
+#include "progress/SaveFile.hpp"
+
+namespace zorva {
+
+int32_t& GameControl::Result(Mode m, int level) {
+    if (level < 1 || level > zorva::LevelCount(m))
+        throw std::out_of_range("no level " + std::to_string(level) + " in " +
+                                std::string(Row(m).title));
+    return levelResults[Index(m)][level - 1];
+}
+
+void GameControl::OnLoad() {
+    if (!control) {
+        control = Ref<GameControl>(this);
+        object().MarkSurvive();
+    } else if (control.get() != this) {
+        // A progress record already lives: this one goes before its first frame.
+        object().Remove();
+    }
+}
+
+void GameControl::OnStart() {
+    for (const StageRow& s : kStages)
+        LevelCount(s.stage) = s.stage == Stage::BLevel1 ? pBLevel1 : pLevels;
+}
+
+std::string GameControl::SavePath() const {
+    std::string dir = engine().persistentDataPath();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir + "/Zorva.dat";
+}
+
+GameData GameControl::Snapshot() const {
+    GameData data;
+    data.MuteAudio = MuteAudio;
+    data.counters = unlockCounters;
+    data.results = levelResults;
+    return data;
+}
+
+void GameControl::Restore(const GameData& data) {
+    MuteAudio = data.MuteAudio;
+    unlockCounters = data.counters;
+    levelResults = data.results;
+}
+
+void GameControl::Save() { WriteSaveFile(SavePath(), Snapshot()); }
+
+void GameControl::Load() {
+    // A file that fails to decode throws before anything is copied.
+    if (auto data = ReadSaveFile(SavePath())) Restore(*data);
+}
+
+void GameControl::MainMenu() {
+    Save();
+    engine().LoadScene("MainMenuScene");
+}
+
+void GameControl::Bind(ClassBuilder<GameControl>& b) {
+    b.Field("MaxCount", &GameControl::MaxCount)
+        .Field("MuteAudio", &GameControl::MuteAudio)
+        .Field("isStart", &GameControl::isStart);
+    for (const StageRow& s : kStages) {
+        Stage stage = s.stage;
+        b.Field<int32_t>(std::string(s.countField),
+                         [stage](GameControl& g) -> int32_t& { return g.LevelCount(stage); });
+    }
+    for (const ModeRow& row : kModes) {
+        Mode m = row.mode;
+        b.Field<bool>(std::string(row.flag), [m](GameControl& g) -> bool& { return g.Flag(m); });
+        b.Field<int32_t>(std::string(row.counter),
+                         [m](GameControl& g) -> int32_t& { return g.Counter(m); });
+        for (int level = 1; level <= zorva::LevelCount(m); ++level)
+            b.Field<int32_t>(ResultName(m, level), [m, level](GameControl& g) -> int32_t& {
+                return g.Result(m, level);
+            });
+    }
+    b.Operation("Save", &GameControl::Save)
+        .Operation("Load", &GameControl::Load)
+        .Operation("MainMenu", &GameControl::MainMenu);
+}
+
+ZORVA_COMPONENT(GameControl)
+
+}  // namespace zorva

@@ -1,0 +1,60 @@
+// The progress record: the one GameControl that lives for the whole run of the
+// app. It holds the active mode, the hidden-letter count, the mute setting, the
+// intro-logo marker, the level counts, and per mode an unlock counter and the
+// best star grade of every level. Other components reach it through
+// GameControl::control and read and write its fields directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Object.hpp"
+#include "progress/GameData.hpp"
+#include "progress/ModeTable.hpp"
+
+namespace zorva {
+
+class GameControl : public Component {
+public:
+    // The one live progress record; empty until the first one loads.
+    static inline Ref<GameControl> control;
+
+    int32_t MaxCount = 0;  // letters hidden per word in the active mode: 1, 2 or 3
+    bool MuteAudio = false;
+    bool isStart = true;  // the intro logo has not yet played to its end in this run
+    // Level counts of the stages, by Stage: Level1, Level2, Level3, BLevel1 ... BLevel4.
+    std::array<int32_t, kStageCount> levelCounts{};
+    // Mode flags Lev1E ... BLev4H: the one set names the active mode.
+    std::array<bool, kModeCount> modeFlags{};
+    // Unlock counters L1E ... BL4H: levels 1 to the counter of a mode are open.
+    std::array<int32_t, kModeCount> unlockCounters{};
+    // Level results Level1E01 ... BLevel4H20: the most stars earned, by mode and level - 1.
+    std::array<std::array<int32_t, kMaxLevels>, kModeCount> levelResults{};
+
+    bool& Flag(Mode m) { return modeFlags[Index(m)]; }
+    int32_t& Counter(Mode m) { return unlockCounters[Index(m)]; }
+    int32_t& LevelCount(Stage s) { return levelCounts[Index(s)]; }
+    // level from 1 to the mode's number of levels.
+    int32_t& Result(Mode m, int level);
+
+    void OnLoad() override;
+    void OnStart() override;
+
+    void Save();
+    void Load();
+    void MainMenu();
+
+    // The save file: the persistent data directory joined with "/Zorva.dat".
+    std::string SavePath() const;
+    GameData Snapshot() const;
+    void Restore(const GameData& data);
+
+    static void Bind(ClassBuilder<GameControl>& b);
+
+private:
+    int32_t pLevels = 20;   // level count of every stage but Bonus Level 1
+    int32_t pBLevel1 = 10;  // level count of Bonus Level 1
+};
+
+}  // namespace zorva

@@ -1,0 +1,94 @@
+// A headless game for tests: an engine on the headless backend, scene files in a
+// fresh folder, and helpers that step frames and tap at named objects.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Controls.hpp"
+#include "platform/Engine.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+
+namespace zorva::test {
+
+// A fresh, empty folder removed at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zorva-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline std::string FixturesDir() { return std::string(ZORVA_SOURCE_DIR) + "/tests/fixtures"; }
+
+class TestGame {
+public:
+    explicit TestGame(std::string dataDir = "", uint64_t seed = 1)
+        : engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed)) {
+        backend.SetPersistentDir(save.path());
+        std::filesystem::create_directories(data / "scenes");
+    }
+
+    // Writes a scene file into this game's own data folder.
+    void AddScene(const std::string& name, const std::string& text) {
+        std::ofstream(data / ("scenes/" + name + ".scene")) << text;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step();
+    }
+    // Steps frames until the game clock has moved on by `seconds`.
+    void RunFor(double seconds) {
+        double until = engine.time() + seconds;
+        while (engine.time() < until - 1e-9) engine.Step();
+    }
+
+    Object& Obj(const std::string& path) {
+        Object* o = engine.Find(path);
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    template <class T>
+    T& Get(const std::string& path) {
+        T* c = Obj(path).Get<T>();
+        if (!c) throw std::runtime_error("no such component on " + path);
+        return *c;
+    }
+
+    // A touch that begins in the next frame at the object's place on screen.
+    void TapWorld(const std::string& path, int index = 0) {
+        backend.Tap(engine.WorldToScreen(Obj(path).position), index);
+    }
+    void TapControl(const std::string& path) { backend.Tap(Obj(path).position); }
+
+    TempDir data;
+    TempDir save;
+    HeadlessBackend backend;
+    Engine engine;
+
+private:
+    static EngineConfig Config(std::string dir, uint64_t seed) {
+        EngineConfig c;
+        c.dataDir = std::move(dir);
+        c.seed = seed;
+        return c;
+    }
+};
+
+}  // namespace zorva::test

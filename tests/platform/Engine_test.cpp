@@ -1,0 +1,472 @@
+#include "platform/Engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include "TestGame.hpp"
+#include "platform/SceneText.hpp"
+
+namespace zorva {
+
+// Writes what the engine calls into one shared journal.
+class Probe : public Component {
+public:
+    static inline std::vector<std::string> journal;
+    std::string label = "?";
+    std::string loadOnFrame;  // a scene to request in the first frame step
+    bool throwOnFrame = false;
+    int frames = 0;
+
+    void OnLoad() override { journal.push_back("load " + label); }
+    void OnStart() override { journal.push_back("start " + label); }
+    void OnFrame() override {
+        ++frames;
+        journal.push_back("frame " + label);
+        if (throwOnFrame) throw std::runtime_error("boom");
+        if (!loadOnFrame.empty()) {
+            engine().LoadScene(loadOnFrame);
+            loadOnFrame.clear();
+        }
+    }
+    void Ping() { journal.push_back("ping " + label); }
+    void Show(Probe* other) { journal.push_back("show " + other->label); }
+    void Survive() { object().MarkSurvive(); }
+
+    static void Bind(ClassBuilder<Probe>& b) {
+        b.Field("label", &Probe::label)
+            .Field("loadOnFrame", &Probe::loadOnFrame)
+            .Field("throwOnFrame", &Probe::throwOnFrame)
+            .Operation("Ping", &Probe::Ping)
+            .Operation("Show", &Probe::Show)
+            .Operation("Survive", &Probe::Survive);
+    }
+};
+ZORVA_COMPONENT(Probe)
+
+// A routine that counts how often it woke and how many of its frames are alive.
+class Waiter : public Component {
+public:
+    static inline int alive = 0;
+    float seconds = 1;
+    std::vector<double> woke;
+
+    struct Alive {
+        Alive() { ++alive; }
+        ~Alive() { --alive; }
+    };
+    Routine Run() {
+        Alive mark;
+        for (int i = 0; i < 3; ++i) {
+            co_await Wait{seconds};
+            woke.push_back(engine().time());
+        }
+    }
+    void OnStart() override { StartRoutine(Run()); }
+    static void Bind(ClassBuilder<Waiter>& b) { b.Field("seconds", &Waiter::seconds); }
+};
+ZORVA_COMPONENT(Waiter)
+
+namespace {
+
+using test::TestGame;
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { Probe::journal.clear(); }
+    TestGame game;
+};
+
+TEST_F(EngineTest, LoadStepsAllRunBeforeStartStepsAndStartsBeforeTheFirstFrame) {
+    game.AddScene("One", R"(
+object A
+  component Probe
+    label = "a"
+object A/B
+  component Probe
+    label = "b"
+object Hidden
+  shown = false
+  component Probe
+    label = "h"
+)");
+    game.engine.StartWith("One");
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"load a", "load b", "start a", "start b"}));
+    game.Frames(1);
+    EXPECT_EQ(Probe::journal.back(), "frame b");
+    // An object shown later loads then, and starts before its first frame.
+    Probe::journal.clear();
+    game.Obj("Hidden").SetShown(true);
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"load h"}));
+    game.Frames(1);
+    EXPECT_EQ(Probe::journal,
+              (std::vector<std::string>{"load h", "start h", "frame a", "frame b", "frame h"}));
+}
+
+TEST_F(EngineTest, SceneChangeTakesEffectAtTheEndOfTheFrameAndSurvivorsStay) {
+    game.AddScene("One", R"(
+object First
+  component Probe
+    label = "first"
+    loadOnFrame = "Two"
+object Later
+  component Probe
+    label = "later"
+object Keeper
+  component Probe
+    label = "keeper"
+)");
+    game.AddScene("Two", R"(
+object Second
+  component Probe
+    label = "second"
+)");
+    game.engine.StartWith("One");
+    game.engine.Invoke(game.Get<Probe>("Keeper"), "Survive");
+    Probe::journal.clear();
+    game.Frames(1);
+    // The request does not cut the frame short.
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"frame keeper", "frame first",
+                                                        "frame later", "load second",
+                                                        "start second"}));
+    EXPECT_EQ(game.engine.sceneName(), "Two");
+    EXPECT_EQ(game.engine.Find("First"), nullptr);
+    ASSERT_NE(game.engine.Find("Keeper"), nullptr);
+    Probe::journal.clear();
+    game.Frames(1);
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"frame keeper", "frame second"}));
+}
+
+TEST_F(EngineTest, AMissingSceneKeepsTheCurrentOneAndIsLogged) {
+    game.AddScene("One", "object A\n  component Probe\n    loadOnFrame = \"Nowhere\"\n");
+    game.engine.StartWith("One");
+    game.Frames(2);
+    EXPECT_EQ(game.engine.sceneName(), "One");
+    ASSERT_FALSE(game.backend.log().empty());
+    EXPECT_NE(game.backend.log()[0].find("Nowhere"), std::string::npos);
+    // Names that could leave the scenes folder are refused outright.
+    game.engine.LoadScene("../One");
+    game.Frames(1);
+    EXPECT_EQ(game.engine.sceneName(), "One");
+}
+
+TEST_F(EngineTest, AThrowingStepIsLoggedOnceAndTheGameGoesOn) {
+    game.AddScene("One", R"(
+object Bad
+  component Probe
+    label = "bad"
+    throwOnFrame = true
+object Good
+  component Probe
+    label = "good"
+)");
+    game.engine.StartWith("One");
+    game.Frames(5);
+    EXPECT_EQ(game.Get<Probe>("Bad").frames, 5);
+    EXPECT_EQ(game.Get<Probe>("Good").frames, 5);
+    ASSERT_EQ(game.backend.log().size(), 1u);
+    EXPECT_EQ(game.backend.log()[0], "Probe on Bad: frame step failed: boom");
+}
+
+TEST_F(EngineTest, RemovalIsDeferredToTheEndOfTheFrameAndReferencesGoEmpty) {
+    game.engine.AddTag("Clone");
+    game.AddScene("One", "object A\n  tag = Clone\nobject A/Child\n  tag = Clone\n");
+    game.engine.StartWith("One");
+    Ref<Object> child(&game.Obj("A/Child"));
+    game.Obj("A").Remove();
+    EXPECT_EQ(game.engine.FindWithTag("Clone").size(), 2u);
+    game.Frames(1);
+    EXPECT_TRUE(game.engine.FindWithTag("Clone").empty());
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->name(), MissingReference);
+}
+
+TEST_F(EngineTest, CopiesAreIndependentAndTagQueriesReturnThemInTheOrderMade) {
+    game.engine.AddTag("Clone");
+    game.AddScene("One", R"(
+object Letter
+  name = "a"
+  position = 1, 1
+  component Sprite
+    tint = 0, 0, 0, 1
+    collider = false
+object Box
+  shown = false
+object Box/Inner
+  tag = Clone
+)");
+    game.engine.StartWith("One");
+    Object& original = game.Obj("a");
+    Object& c1 = original.Copy({5, 0});
+    Object& c2 = original.Copy({-5, 0});
+    c2.SetTag("Clone");
+    c1.SetTag("Clone");
+    c1.Get<Sprite>()->tint = Color::White();
+    EXPECT_EQ(original.Get<Sprite>()->tint, Color::Black());
+    EXPECT_EQ(c1.name(), "a");
+    EXPECT_EQ(c2.position, (Vec2{-5, 0}));
+    // Objects under a hidden parent are not found; the rest come in the order they were made.
+    EXPECT_EQ(game.engine.FindWithTag("Clone"), (std::vector<Object*>{&c1, &c2}));
+    EXPECT_THROW(c1.SetTag("NoSuchTag"), std::invalid_argument);
+}
+
+TEST_F(EngineTest, RoutinesResumeAfterTheFrameStepsAndStandStillWhileTheClockIs) {
+    game.AddScene("One", "object W\n  component Waiter\n    seconds = 0.5\n");
+    game.engine.StartWith("One");
+    auto& w = game.Get<Waiter>("W");
+    EXPECT_EQ(Waiter::alive, 1);
+    game.RunFor(0.55);
+    ASSERT_EQ(w.woke.size(), 1u);
+    EXPECT_NEAR(w.woke[0], 0.5, 1.0 / 60 + 1e-9);
+    game.engine.SetSpeed(0);
+    game.Frames(600);
+    EXPECT_EQ(w.woke.size(), 1u);
+    game.engine.SetSpeed(1);
+    game.RunFor(0.5);
+    EXPECT_EQ(w.woke.size(), 2u);
+    // Routines go with their scene.
+    game.AddScene("Two", "object X\n");
+    game.engine.LoadScene("Two");
+    game.Frames(1);
+    EXPECT_EQ(Waiter::alive, 0);
+}
+
+TEST_F(EngineTest, HitTestFindsOnlyShownSwitchedOnCollidersUnderThePoint) {
+    game.AddScene("One", R"(
+object Camera
+  component Camera
+    size = 5
+object Back
+  position = 2, 1
+  component Sprite
+    collider = true
+    colliderSize = 2, 2
+object Front
+  position = 2.5, 1
+  component Sprite
+    collider = true
+    order = 1
+object Off
+  position = -3, 0
+  component Sprite
+    collider = false
+)");
+    game.engine.StartWith("One");
+    Engine& e = game.engine;
+    EXPECT_EQ(e.HitTest({2.5f, 1}), &game.Obj("Front"));
+    EXPECT_EQ(e.HitTest({1.2f, 1}), &game.Obj("Back"));
+    EXPECT_EQ(e.HitTest({-3, 0}), nullptr);
+    game.Obj("Front").SetShown(false);
+    EXPECT_EQ(e.HitTest({2.5f, 1}), &game.Obj("Back"));
+    // 720 pixels show 10 world units; the camera looks at the origin.
+    EXPECT_EQ(e.WorldToScreen({0, 0}), (Vec2{640, 360}));
+    Vec2 w = e.ScreenToWorld(e.WorldToScreen({2, 1}));
+    EXPECT_NEAR(w.x, 2, 1e-4);
+    EXPECT_NEAR(w.y, 1, 1e-4);
+}
+
+TEST_F(EngineTest, ClicksReachButtonsThroughPanelGroupsThatLetThem) {
+    game.AddScene("One", R"(
+object Target
+  component Probe
+    label = "t"
+object Other
+  component Probe
+    label = "o"
+object Canvas
+  component PanelGroup
+object Canvas/Go
+  position = 100, 100
+  component LayoutRect
+    size = 80, 40
+  component Button
+object Canvas/Show
+  position = 300, 100
+  component LayoutRect
+  component Button
+object Dialog
+  component PanelGroup
+    catchesTouches = false
+    interactable = false
+object Dialog/Cover
+  position = 100, 100
+  component LayoutRect
+    size = 400, 400
+  component Picture
+bind Canvas/Go -> Target.Ping
+bind Canvas/Show -> Target.Show(Other)
+)");
+    game.engine.StartWith("One");
+    auto tapAt = [&](Vec2 at) {
+        Probe::journal.clear();
+        game.backend.Tap(at);
+        game.Frames(2);
+        std::vector<std::string> seen;
+        for (auto& j : Probe::journal)
+            if (j.rfind("frame", 0) != 0) seen.push_back(j);
+        return seen;
+    };
+    // The dialog lets touches through while it does not catch them.
+    EXPECT_EQ(tapAt({100, 100}), (std::vector<std::string>{"ping t"}));
+    EXPECT_EQ(tapAt({300, 100}), (std::vector<std::string>{"show o"}));
+    EXPECT_TRUE(tapAt({500, 500}).empty());
+    game.Get<PanelGroup>("Dialog").catchesTouches = true;
+    EXPECT_TRUE(tapAt({100, 100}).empty());
+    game.Get<PanelGroup>("Dialog").catchesTouches = false;
+    game.Get<Button>("Canvas/Go").interactable = false;
+    EXPECT_TRUE(tapAt({100, 100}).empty());
+    game.Get<PanelGroup>("Canvas").opacity = 0;
+    game.Get<Button>("Canvas/Go").interactable = true;
+    game.backend.Click({100, 100});
+    Probe::journal.clear();
+    game.Frames(2);
+    EXPECT_NE(std::find(Probe::journal.begin(), Probe::journal.end(), "ping t"),
+              Probe::journal.end());
+}
+
+TEST_F(EngineTest, TouchesCarryTheirIndexAndBeganOnlyInTheirFirstFrame) {
+    game.AddScene("One", "object A\n");
+    game.engine.StartWith("One");
+    game.backend.TouchBegin(3, {10, 20});
+    game.backend.TouchBegin(1, {30, 40});
+    game.Frames(1);
+    auto& t = game.engine.input().touches;
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].index, 1);
+    EXPECT_TRUE(t[0].began && t[1].began);
+    game.Frames(1);
+    ASSERT_EQ(game.engine.input().touches.size(), 2u);
+    EXPECT_FALSE(game.engine.input().touches[0].began);
+    game.backend.TouchEnd(1);
+    game.backend.TouchEnd(3);
+    game.Frames(1);
+    EXPECT_TRUE(game.engine.input().touches[0].ended);
+    game.Frames(1);
+    EXPECT_TRUE(game.engine.input().touches.empty());
+    game.backend.PressBack();
+    game.Frames(1);
+    EXPECT_TRUE(game.engine.input().backReleased);
+    game.Frames(1);
+    EXPECT_FALSE(game.engine.input().backReleased);
+}
+
+TEST_F(EngineTest, ClipsPlayForTheirLengthOnTheUnscaledClock) {
+    game.AddScene("One", R"(
+object Voice
+  component AudioPlayer
+    clip = "silence:0.5"
+)");
+    game.engine.StartWith("One");
+    auto& player = game.Get<AudioPlayer>("Voice");
+    EXPECT_EQ(player.clip->length, 0.5);
+    player.Play();
+    // Pausing the game does not pause sound.
+    game.engine.SetSpeed(0);
+    game.Frames(29);
+    EXPECT_TRUE(player.IsPlaying());
+    game.Frames(2);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(game.backend.audio().played(), (std::vector<std::string>{"silence:0.5"}));
+}
+
+TEST_F(EngineTest, AnimatorsFollowTheirParametersAndTheirStatesLengths) {
+    game.AddScene("One", R"(
+object Panel
+  component Animator
+    parameters = ["isOpen"]
+    states = ["Closed", "Opening:0.5", "Open", "Closing:0.5"]
+    transitions = ["Closed -> Opening if isOpen", "Opening -> Closing if !isOpen",
+                   "Opening -> Open", "Open -> Closing if !isOpen", "Closing -> Closed"]
+object Firework
+  shown = false
+  component ParticleEffect
+    duration = 1
+)");
+    game.engine.StartWith("One");
+    auto& a = game.Get<Animator>("Panel");
+    EXPECT_EQ(a.CurrentStateName(), "Closed");
+    a.SetBool("isOpen", true);
+    game.Frames(1);
+    EXPECT_EQ(a.CurrentStateName(), "Opening");
+    game.RunFor(0.4);
+    EXPECT_EQ(a.CurrentStateName(), "Opening");
+    game.RunFor(0.2);
+    EXPECT_EQ(a.CurrentStateName(), "Open");
+    EXPECT_THROW(a.SetBool("isClosed", true), std::invalid_argument);
+
+    auto& fw = game.Get<ParticleEffect>("Firework");
+    EXPECT_FALSE(fw.playing());
+    game.Obj("Firework").SetShown(true);
+    EXPECT_TRUE(fw.playing());
+    game.RunFor(1.1);
+    EXPECT_FALSE(fw.playing());
+    EXPECT_EQ(fw.plays(), 1);
+}
+
+TEST_F(EngineTest, SeededRandomRepeatsAndCoversBothEnds) {
+    auto draw = [](uint64_t seed) {
+        test::TestGame g("", seed);
+        std::vector<int> v;
+        for (int i = 0; i < 200; ++i) v.push_back(g.engine.RandomRange(2, 4));
+        return v;
+    };
+    auto a = draw(7);
+    EXPECT_EQ(a, draw(7));
+    EXPECT_NE(std::find(a.begin(), a.end(), 2), a.end());
+    EXPECT_NE(std::find(a.begin(), a.end(), 4), a.end());
+    EXPECT_EQ(*std::min_element(a.begin(), a.end()), 2);
+    EXPECT_EQ(*std::max_element(a.begin(), a.end()), 4);
+    // An empty range gives its low end.
+    EXPECT_EQ(game.engine.RandomRange(5, 4), 5);
+}
+
+struct BadScene {
+    const char* text;
+    int line;
+    const char* field;
+    const char* fragment;
+};
+
+class SceneLoadErrors : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneLoadErrors, NameTheFileTheLineAndTheField) {
+    const BadScene& bad = GetParam();
+    TestGame game;
+    game.AddScene("Bad", bad.text);
+    try {
+        game.engine.StartWith("Bad");
+        FAIL() << "loaded";
+    } catch (const SceneError& e) {
+        EXPECT_EQ(e.line(), bad.line) << e.what();
+        EXPECT_EQ(e.field(), bad.field) << e.what();
+        EXPECT_NE(std::string(e.what()).find(bad.fragment), std::string::npos) << e.what();
+        EXPECT_NE(e.file().find("Bad.scene"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, SceneLoadErrors,
+    ::testing::Values(
+        BadScene{"object A\n  component Nope\n", 2, "", "unknown component class Nope"},
+        BadScene{"object A\n  component Probe\n    colour = 1\n", 3, "colour", "no field"},
+        BadScene{"object A\n  component Probe\n    label = 3\n", 3, "label", "expected a text"},
+        BadScene{"object A\n  component Sprite\n    tint = 1, 2\n", 3, "tint", "expected a tint"},
+        BadScene{"object A\n  component Sprite\n    tint = 0, 0, 2, 1\n", 3, "tint", "0 to 1"},
+        BadScene{"object A\n  tag = Nope\n", 2, "tag", "unknown tag"},
+        BadScene{"object A\n  component Button\nbind A -> A.Jump\n", 3, "bind", "Jump"},
+        BadScene{"object A\n  component Button\nbind A -> B.Click\n", 3, "bind", "no object B"},
+        BadScene{"object A\n  component Probe\nobject B\n  component Button\nbind B -> A.Show\n",
+                 5, "bind", "takes one object"},
+        BadScene{"object A\n  component Probe\nobject B\n  component Button\n"
+                 "bind B -> A.Show(B)\n",
+                 5, "bind", "has no Probe"},
+        BadScene{"object A\n  component AudioPlayer\n    clip = \"../../etc/passwd\"\n", 3, "clip",
+                 "inside the game's data folder"},
+        BadScene{"object A\n  component AudioPlayer\n    clip = \"missing.ogg\"\n", 3, "clip",
+                 "cannot read"},
+        BadScene{"object A\n  component Animator\n    states = [\"Idle\"]\n"
+                 "    transitions = [\"Idle -> Gone\"]\n",
+                 2, "Animator", "unknown animation state \"Gone\""},
+        BadScene{"object A\n  component Probe\n    label = \"x\"\n    label = \"y\"\n", 4, "label",
+                 ""}));
+
+}  // namespace
+}  // namespace zorva

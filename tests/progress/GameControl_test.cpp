@@ -1,0 +1,160 @@
+#include "progress/GameControl.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestGame.hpp"
+#include "progress/SaveFile.hpp"
+#include "progress/SaveFormat.hpp"
+
+namespace zorva {
+namespace {
+
+using test::TestGame;
+
+constexpr const char* kProgressScene = R"(
+object Progress
+  component GameControl
+    L1E = 1
+    BL1E = 1
+    Level1 = 3
+    MaxCount = 2
+)";
+
+class GameControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.AddScene("First", kProgressScene);
+        game.AddScene("Second", R"(
+object Progress
+  component GameControl
+    L1E = 9
+    MuteAudio = true
+object Other
+)");
+        game.engine.StartWith("First");
+    }
+    GameControl& gc() { return *GameControl::control; }
+    TestGame game;
+};
+
+TEST_F(GameControlTest, TheFirstRecordRegistersAndSurvivesALaterOneRemovesItself) {
+    GameControl* first = &gc();
+    EXPECT_EQ(first->Counter(Mode::Lev1E), 1);
+    EXPECT_TRUE(first->object().survives());
+    first->Flag(Mode::BLev2E) = true;
+    game.engine.LoadScene("Second");
+    game.Frames(1);
+    EXPECT_EQ(&gc(), first);
+    EXPECT_TRUE(gc().Flag(Mode::BLev2E));
+    EXPECT_EQ(gc().Counter(Mode::Lev1E), 1);
+    EXPECT_FALSE(gc().MuteAudio);
+    // The newcomer is gone before its first frame, with its scene object.
+    int records = 0;
+    game.engine.ForEachObject([&](Object& o) { records += o.Get<GameControl>() != nullptr; });
+    EXPECT_EQ(records, 1);
+    EXPECT_NE(game.engine.Find("Other"), nullptr);
+}
+
+TEST_F(GameControlTest, LevelCountsAreFixedFromTheFirstFrameAndNoModeIsActive) {
+    for (const StageRow& s : kStages)
+        EXPECT_EQ(gc().LevelCount(s.stage), s.stage == Stage::BLevel1 ? 10 : 20) << s.countField;
+    for (const ModeRow& m : kModes) EXPECT_FALSE(gc().Flag(m.mode)) << m.flag;
+    EXPECT_TRUE(gc().isStart);
+    EXPECT_EQ(gc().MaxCount, 2);
+}
+
+TEST_F(GameControlTest, SaveThenLoadGivesBackEveryCounterAndResultAndNothingElse) {
+    for (const ModeRow& m : kModes) {
+        gc().Counter(m.mode) = static_cast<int>(Index(m.mode)) + 1;
+        for (int level = 1; level <= LevelCount(m.mode); ++level)
+            gc().Result(m.mode, level) = (level + static_cast<int>(Index(m.mode))) % 4;
+    }
+    gc().MuteAudio = true;
+    gc().Save();
+    GameData saved = gc().Snapshot();
+
+    gc().Restore(GameData{});
+    gc().Flag(Mode::Lev2N) = true;
+    gc().MaxCount = 3;
+    gc().isStart = false;
+    gc().LevelCount(Stage::Level2) = 7;
+    gc().Load();
+    EXPECT_EQ(gc().Snapshot(), saved);
+    EXPECT_TRUE(gc().Flag(Mode::Lev2N));
+    EXPECT_EQ(gc().MaxCount, 3);
+    EXPECT_FALSE(gc().isStart);
+    EXPECT_EQ(gc().LevelCount(Stage::Level2), 7);
+}
+
+TEST_F(GameControlTest, LoadWithoutAFileChangesNothing) {
+    GameData before = gc().Snapshot();
+    gc().Load();
+    EXPECT_EQ(gc().Snapshot(), before);
+    EXPECT_FALSE(std::filesystem::exists(gc().SavePath()));
+}
+
+TEST_F(GameControlTest, ABrokenFileFailsTheLoadAndKeepsEveryValue) {
+    gc().Counter(Mode::Lev3H) = 4;
+    gc().Save();
+    std::filesystem::resize_file(gc().SavePath(), 100);
+    gc().Counter(Mode::Lev3H) = 5;
+    GameData before = gc().Snapshot();
+    EXPECT_THROW(gc().Load(), SaveError);
+    EXPECT_EQ(gc().Snapshot(), before);
+}
+
+TEST_F(GameControlTest, AFailedSaveIsReportedAndLeavesTheRecordAndTheOldFile) {
+    gc().Counter(Mode::Lev1E) = 3;
+    gc().Save();
+    game.engine.SetPersistentDataPath(game.save / "missing/dir");
+    gc().Counter(Mode::Lev1E) = 4;
+    EXPECT_THROW(gc().Save(), SaveError);
+    EXPECT_EQ(gc().Counter(Mode::Lev1E), 4);
+    game.engine.SetPersistentDataPath(game.save.path());
+    auto onDisk = ReadSaveFile(gc().SavePath());
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->counters[Index(Mode::Lev1E)], 3);
+}
+
+TEST_F(GameControlTest, TheSavePathJoinsTheFolderAndTheFileNameOnce) {
+    EXPECT_EQ(gc().SavePath(), game.save.path() + "/Zorva.dat");
+    game.engine.SetPersistentDataPath(game.save.path() + "/");
+    EXPECT_EQ(gc().SavePath(), game.save.path() + "/Zorva.dat");
+}
+
+TEST_F(GameControlTest, MainMenuSavesThenAsksForTheMenu) {
+    gc().Result(Mode::BLev1H, 10) = 3;
+    game.engine.Invoke(gc(), "MainMenu");
+    EXPECT_EQ(game.engine.pendingScene(), "MainMenuScene");
+    auto onDisk = ReadSaveFile(gc().SavePath());
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->results[Index(Mode::BLev1H)][9], 3);
+    EXPECT_THROW(gc().Result(Mode::BLev1H, 11), std::out_of_range);
+}
+
+TEST(ModeTable, NamesFollowTheStageDifficultyAndLevel) {
+    EXPECT_EQ(ResultName(Mode::Lev2N, 7), "Level2N07");
+    EXPECT_EQ(ResultName(Mode::BLev4H, 20), "BLevel4H20");
+    EXPECT_EQ(ResultByName("BLevel1E10"), (std::pair{Mode::BLev1E, 10}));
+    EXPECT_FALSE(ResultByName("BLevel1E11"));
+    EXPECT_FALSE(ResultByName("Level1E00"));
+    EXPECT_EQ(ModeByOperation("BLevel3Normal"), Mode::BLev3N);
+    EXPECT_EQ(ModeByCounter("L2H"), Mode::Lev2H);
+    int results = 0;
+    for (const ModeRow& m : kModes) results += LevelCount(m.mode);
+    EXPECT_EQ(results, kLevelResultCount);
+    const auto& members = GameDataMembers();
+    ASSERT_EQ(members.size(), 412u);
+    EXPECT_EQ(members[1].name, "BL1E");
+    EXPECT_EQ(members[13].name, "L1E");
+    EXPECT_EQ(members[22].name, "BLevel1E01");
+    EXPECT_EQ(members[52].name, "BLevel2E01");
+    EXPECT_EQ(members[232].name, "Level1E01");
+    EXPECT_EQ(members[411].name, "Level3H20");
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: formatting, the normal build and the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+
+echo "== formatting"
+files=$(git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp')
+# shellcheck disable=SC2086
+clang-format --dry-run --Werror $files
+
+jobs=$(nproc)
+for preset in default asan; do
+  echo "== build ($preset)"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== tests ($preset)"
+  ctest --preset "$preset" -j "$jobs"
+done
