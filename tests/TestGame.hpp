@@ -16,7 +16,7 @@ namespace zorva::test {
 
 // A fresh, empty folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zorva-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -31,14 +31,14 @@ public:
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 inline std::string FixturesDir() { return std::string(ZORVA_SOURCE_DIR) + "/tests/fixtures"; }
 
 class TestGame {
-public:
+  public:
     explicit TestGame(std::string dataDir = "", uint64_t seed = 1)
         : engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed)) {
         backend.SetPersistentDir(save.path());
@@ -51,12 +51,14 @@ public:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step();
+        for (int i = 0; i < n; ++i)
+            engine.Step();
     }
     // Steps frames until the game clock has moved on by `seconds`.
     void RunFor(double seconds) {
         double until = engine.time() + seconds;
-        while (engine.time() < until - 1e-9) engine.Step();
+        while (engine.time() < until - 1e-9)
+            engine.Step();
     }
 
     Object& Obj(const std::string& path) {
@@ -82,7 +84,7 @@ public:
     HeadlessBackend backend;
     Engine engine;
 
-private:
+  private:
     static EngineConfig Config(std::string dir, uint64_t seed) {
         EngineConfig c;
         c.dataDir = std::move(dir);

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "platform/Engine.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
 #include "platform/SceneText.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
 
 #ifndef ZORVA_DATA_DIR
 #define ZORVA_DATA_DIR "data"
@@ -51,14 +51,22 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--data") o.dataDir = value();
-        else if (a == "--save-dir") o.saveDir = value();
-        else if (a == "--seed") o.seed = ParseCount(a, value());
-        else if (a == "--frames") o.frames = ParseCount(a, value());
-        else throw std::invalid_argument("unknown option " + a);
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--data")
+            o.dataDir = value();
+        else if (a == "--save-dir")
+            o.saveDir = value();
+        else if (a == "--seed")
+            o.seed = ParseCount(a, value());
+        else if (a == "--frames")
+            o.frames = ParseCount(a, value());
+        else
+            throw std::invalid_argument("unknown option " + a);
     }
     return o;
 }
@@ -88,7 +96,8 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     size_t logged = 0;
     for (uint64_t f = 0; f < frames && !engine.quitRequested(); ++f) {
         engine.Step();
-        for (; logged < backend.log().size(); ++logged) out << backend.log()[logged] << "\n";
+        for (; logged < backend.log().size(); ++logged)
+            out << backend.log()[logged] << "\n";
     }
     return 0;
 }

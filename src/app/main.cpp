@@ -13,7 +13,8 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save")
-        return zorva::RunSaveCommand({args.begin() + 1, args.end()}, std::cin, std::cout, std::cerr);
+        return zorva::RunSaveCommand({args.begin() + 1, args.end()}, std::cin, std::cout,
+                                     std::cerr);
     zorva::AppOptions options;
     try {
         options = zorva::ParseOptions(args);

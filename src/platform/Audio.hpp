@@ -10,13 +10,13 @@ namespace zorva {
 
 struct AudioClip {
     std::string name;
-    double length = 0;  // seconds
+    double length = 0;           // seconds
     std::shared_ptr<void> data;  // the backend's decoded sound, if it has one
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // `now` is the unscaled clock: sound keeps playing while the game is paused.
     virtual uint64_t Play(const AudioClip& clip, bool muted, double now) = 0;

@@ -15,12 +15,12 @@ namespace zorva {
 class Engine;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
-    virtual double FrameDuration() = 0;        // unscaled seconds of the frame about to run
+    virtual double FrameDuration() = 0;          // unscaled seconds of the frame about to run
     virtual void GatherInput(Input& input) = 0;  // this frame's input
-    virtual Vec2 ScreenSize() const = 0;       // the logical canvas
-    virtual void Present(Engine&) {}           // draw the frame
+    virtual Vec2 ScreenSize() const = 0;         // the logical canvas
+    virtual void Present(Engine&) {}             // draw the frame
     virtual AudioDevice& Audio() = 0;
     // Loads a clip from a file of the game's data; nullopt if it cannot be read.
     virtual std::optional<AudioClip> LoadClip(const std::string& path) = 0;

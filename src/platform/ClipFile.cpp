@@ -10,7 +10,8 @@ namespace zorva {
 namespace {
 uint32_t U32(std::string_view b, size_t at) {
     uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + i]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(b[at + i]);
     return v;
 }
 uint64_t U64(std::string_view b, size_t at) {

@@ -15,7 +15,7 @@ class Engine;
 struct ClassInfo;
 
 class Component {
-public:
+  public:
     Component() = default;
     // A copy belongs to no object until it is attached; engine bookkeeping is not copied.
     Component(const Component& other) : enabled(other.enabled), info_(other.info_) {}
@@ -38,7 +38,7 @@ public:
     virtual void OnFrame() {}
     virtual void OnShown() {}  // the object became shown (with its parents)
 
-private:
+  private:
     friend class Object;
     friend class Engine;
     friend struct ClassInfo;

@@ -147,7 +147,8 @@ void Animator::Compile() {
                 e.value = false;
                 cond = Trim(cond.substr(1));
             }
-            if (!values_.count(cond)) throw FieldError("unknown animation parameter \"" + cond + "\"");
+            if (!values_.count(cond))
+                throw FieldError("unknown animation parameter \"" + cond + "\"");
             e.parameter = cond;
         }
         edges_.push_back(e);
@@ -162,13 +163,15 @@ void Animator::OnLoad() {
 
 bool Animator::GetBool(const std::string& parameter) const {
     auto it = values_.find(parameter);
-    if (it == values_.end()) throw std::invalid_argument("unknown animation parameter " + parameter);
+    if (it == values_.end())
+        throw std::invalid_argument("unknown animation parameter " + parameter);
     return it->second;
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) {
     auto it = values_.find(parameter);
-    if (it == values_.end()) throw std::invalid_argument("unknown animation parameter " + parameter);
+    if (it == values_.end())
+        throw std::invalid_argument("unknown animation parameter " + parameter);
     it->second = value;
 }
 

@@ -13,7 +13,7 @@ namespace zorva {
 
 // A 2D picture in the world, with a tint and an optional box collider for hit tests.
 class Sprite : public Component {
-public:
+  public:
     std::string image;
     Color tint = Color::White();
     bool visible = true;
@@ -27,7 +27,7 @@ public:
 
 // The main camera: an orthographic view `size` world units tall above and below its position.
 class Camera : public Component {
-public:
+  public:
     float size = 5;
     Color background = Color::White();
 
@@ -36,7 +36,7 @@ public:
 
 // A screen control's layout rectangle, centred on the object's position (canvas pixels).
 class LayoutRect : public Component {
-public:
+  public:
     Vec2 size{100, 100};
 
     static void Bind(ClassBuilder<LayoutRect>& b);
@@ -44,7 +44,7 @@ public:
 
 // Opacity and input switches for everything under the object.
 class PanelGroup : public Component {
-public:
+  public:
     float opacity = 1;
     bool interactable = true;    // the controls under it accept input
     bool catchesTouches = true;  // touches stop here instead of passing below
@@ -53,7 +53,7 @@ public:
 };
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
 
     struct Binding {
@@ -68,7 +68,7 @@ public:
 };
 
 class Text : public Component {
-public:
+  public:
     std::string text;
     int32_t fontSize = 32;
     Color color = Color::Black();
@@ -77,7 +77,7 @@ public:
 };
 
 class Picture : public Component {
-public:
+  public:
     std::string image;
     bool visible = true;
     Color tint = Color::White();
@@ -87,7 +87,7 @@ public:
 };
 
 class GridLayout : public Component {
-public:
+  public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     int32_t columns = 5;
@@ -96,7 +96,7 @@ public:
 };
 
 class AudioPlayer : public Component {
-public:
+  public:
     ClipRef clip;
     bool mute = false;
     bool playOnStart = false;
@@ -109,7 +109,7 @@ public:
     void OnStart() override;
     static void Bind(ClassBuilder<AudioPlayer>& b);
 
-private:
+  private:
     uint64_t voice_ = 0;
 };
 
@@ -117,7 +117,7 @@ private:
 // state's animation lasts); transitions are "From -> To" (taken when the state's
 // animation has run its length) or "From -> To if param" / "if !param".
 class Animator : public Component {
-public:
+  public:
     std::vector<std::string> states;
     std::vector<std::string> transitions;
     std::vector<std::string> parameters;  // boolean parameters, false at start
@@ -132,7 +132,7 @@ public:
     void OnLoad() override;
     static void Bind(ClassBuilder<Animator>& b);
 
-private:
+  private:
     struct State {
         std::string name;
         double length = 0;
@@ -151,7 +151,7 @@ private:
 
 // Plays when its object is shown, for `duration` seconds of game time.
 class ParticleEffect : public Component {
-public:
+  public:
     float duration = 2;
     std::string image;
 
@@ -162,7 +162,7 @@ public:
     void OnShown() override;
     static void Bind(ClassBuilder<ParticleEffect>& b);
 
-private:
+  private:
     bool playing_ = false;
     int plays_ = 0;
     double age_ = 0;

@@ -11,7 +11,8 @@ namespace zorva {
 namespace {
 void VisitTree(Object& object, const std::function<void(Object&)>& visit) {
     visit(object);
-    for (size_t i = 0; i < object.childCount(); ++i) VisitTree(object.child(i), visit);
+    for (size_t i = 0; i < object.childCount(); ++i)
+        VisitTree(object.child(i), visit);
 }
 
 bool ValidSceneName(const std::string& name) {
@@ -24,7 +25,8 @@ bool ValidSceneName(const std::string& name) {
 }  // namespace
 
 Engine::Engine(Backend& backend, EngineConfig config)
-    : backend_(backend), config_(std::move(config)),
+    : backend_(backend),
+      config_(std::move(config)),
       scene_(std::make_unique<Scene>("", [this](const std::string& l) { Log(l); })),
       survivorRoutines_([this](const std::string& l) { Log(l); }) {
     random_.seed(config_.seed ? config_.seed : std::random_device{}());
@@ -65,10 +67,12 @@ void Engine::SwitchScene() {
 void Engine::Install(std::unique_ptr<Scene> next) {
     pressed_ = nullptr;
     scene_ = std::move(next);
-    for (auto& root : scene_->roots_) root->MarkLive();
+    for (auto& root : scene_->roots_)
+        root->MarkLive();
     // Every load step of the scene runs before any start step.
     std::vector<Object*> roots;
-    for (auto& root : scene_->roots_) roots.push_back(root.get());
+    for (auto& root : scene_->roots_)
+        roots.push_back(root.get());
     for (Object* root : roots)
         if (root->shown()) Activate(*root);
     RunPendingStarts();
@@ -102,7 +106,8 @@ void Engine::Activate(Object& object) {
         pendingStart_.push_back(Ref<Component>(c));
         Guard(*c, "load step", [c] { c->OnLoad(); });
     }
-    for (Component* c : shown) Guard(*c, "show step", [c] { c->OnShown(); });
+    for (Component* c : shown)
+        Guard(*c, "show step", [c] { c->OnShown(); });
 }
 
 void Engine::RunPendingStarts() {
@@ -127,8 +132,10 @@ void Engine::Guard(Component& component, const char* step, const std::function<v
 }
 
 void Engine::ForEachObject(const std::function<void(Object&)>& visit) const {
-    for (auto& root : survivors_) VisitTree(*root, visit);
-    for (auto& root : scene_->roots_) VisitTree(*root, visit);
+    for (auto& root : survivors_)
+        VisitTree(*root, visit);
+    for (auto& root : scene_->roots_)
+        VisitTree(*root, visit);
 }
 
 std::vector<Object*> Engine::FindWithTag(std::string_view tag) const {
@@ -164,14 +171,16 @@ Object* Engine::Find(std::string_view path) const {
 
 Scheduler& Engine::SchedulerFor(const Object& object) {
     const Object* root = &object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     return root->survives() ? survivorRoutines_ : scene_->routines_;
 }
 
 void Engine::Invoke(Component& target, std::string_view operation, Component* argument) {
     const OperationInfo* op = target.classInfo().FindOperation(operation);
-    if (!op) throw std::invalid_argument(target.className() + " has no operation " +
-                                         std::string(operation));
+    if (!op)
+        throw std::invalid_argument(target.className() + " has no operation " +
+                                    std::string(operation));
     Guard(target, op->name.c_str(), [&] { op->invoke(target, argument); });
 }
 
@@ -233,15 +242,16 @@ void Engine::FlushRemovals() {
             if (!o) continue;
             Scheduler& routines = SchedulerFor(*o);
             VisitTree(*o, [&](Object& each) {
-                for (auto& c : each.components_) routines.CancelOwner(c.get());
+                for (auto& c : each.components_)
+                    routines.CancelOwner(c.get());
             });
             if (o->parent()) {
                 o->Detach();
                 continue;
             }
             auto& roots = o->survives() ? survivors_ : scene_->roots_;
-            auto it = std::find_if(roots.begin(), roots.end(),
-                                   [o](auto& r) { return r.get() == o; });
+            auto it =
+                std::find_if(roots.begin(), roots.end(), [o](auto& r) { return r.get() == o; });
             if (it != roots.end()) roots.erase(it);
         }
     }

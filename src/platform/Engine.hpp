@@ -43,14 +43,14 @@ struct EngineConfig {
 };
 
 class Scene {
-public:
+  public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     explicit Scene(std::string name, Scheduler::Logger log)
         : name_(std::move(name)), routines_(std::move(log)) {}
     const std::string& name() const { return name_; }
 
-private:
+  private:
     friend class Engine;
     friend class SceneBuilder;
     friend class Object;
@@ -60,7 +60,7 @@ private:
 };
 
 class Engine {
-public:
+  public:
     Engine(Backend& backend, EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -125,7 +125,7 @@ public:
 
     Scheduler& SchedulerFor(const Object& object);
 
-private:
+  private:
     friend class Object;
     friend class Component;
     void Activate(Object& object);  // load steps for what became shown
@@ -135,12 +135,11 @@ private:
     void SwitchScene();
     void Install(std::unique_ptr<Scene> next);
 
-public:
+  public:
     // The topmost screen control under a canvas point that touches reach.
     Object* ControlAt(Vec2 screen) const;
 
-private:
-
+  private:
     Backend& backend_;
     EngineConfig config_;
     std::unique_ptr<Scene> scene_;

@@ -23,16 +23,16 @@ class Object;
 class Component;
 
 class FieldError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // What a codec may ask of the scene being loaded.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     virtual Object& ResolveObject(const std::string& path) = 0;  // throws FieldError
-    virtual ClipRef LoadClip(const std::string& name) = 0;      // throws FieldError
+    virtual ClipRef LoadClip(const std::string& name) = 0;       // throws FieldError
 };
 
 [[noreturn]] inline void WrongKind(const SceneValue& v, const std::string& wanted) {
@@ -165,7 +165,8 @@ struct FieldCodec<std::vector<E>> {
     static void Set(std::vector<E>& out, const SceneValue& v, LoadContext& ctx) {
         if (v.kind != SceneValue::Kind::List) WrongKind(v, "a list [...]");
         std::vector<E> items(v.items.size());
-        for (size_t i = 0; i < v.items.size(); ++i) FieldCodec<E>::Set(items[i], v.items[i], ctx);
+        for (size_t i = 0; i < v.items.size(); ++i)
+            FieldCodec<E>::Set(items[i], v.items[i], ctx);
         out = std::move(items);
     }
 };

@@ -20,7 +20,7 @@ struct Input {
     Vec2 pointer;                // the mouse pointer
     bool mouseDown = false;      // the left button went down in this frame
     bool mouseHeld = false;
-    bool mouseUp = false;  // the left button came up in this frame
+    bool mouseUp = false;       // the left button came up in this frame
     bool backReleased = false;  // the system back key was released in this frame
 };
 

@@ -29,7 +29,9 @@ SlotId SlotOf(const Object* object) {
 SlotId SlotOf(const Component* component) { return SlotOf(&component->object()); }
 
 Object::Object(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), slot_(ObjectSlots::Acquire(this)),
+    : engine_(engine),
+      name_(std::move(name)),
+      slot_(ObjectSlots::Acquire(this)),
       order_(engine.nextOrder_++) {}
 
 Object::~Object() {
@@ -65,7 +67,8 @@ Object* Object::FindChild(std::string_view name) const {
 void Object::MarkSurvive() {
     if (survives_) return;
     Object* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     if (root != this) {
         // Only a whole tree can outlive its scene: lift this object to the root.
         auto self = Detach();
@@ -127,9 +130,7 @@ std::unique_ptr<Object> Object::Detach() {
     return nullptr;
 }
 
-std::string Object::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 namespace {
 std::unique_ptr<Object> CopyTree(const Object& source, Engine& engine) {
@@ -137,8 +138,10 @@ std::unique_ptr<Object> CopyTree(const Object& source, Engine& engine) {
     copy->SetTag(source.tag());
     copy->SetShown(source.shownSelf());
     copy->position = source.position;
-    for (auto& c : source.components()) copy->AddComponent(c->classInfo().copy(*c));
-    for (auto& child : source.children()) copy->AdoptChild(CopyTree(*child, engine));
+    for (auto& c : source.components())
+        copy->AddComponent(c->classInfo().copy(*c));
+    for (auto& child : source.children())
+        copy->AdoptChild(CopyTree(*child, engine));
     return copy;
 }
 }  // namespace
@@ -163,7 +166,8 @@ Object& Object::Copy(Vec2 at) const {
 
 void Object::MarkLive() {
     live_ = true;
-    for (auto& c : children_) c->MarkLive();
+    for (auto& c : children_)
+        c->MarkLive();
 }
 
 }  // namespace zorva

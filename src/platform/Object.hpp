@@ -18,7 +18,7 @@ class Engine;
 class Scene;
 
 class Object {
-public:
+  public:
     Object(Engine& engine, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -75,7 +75,7 @@ public:
     bool isLive() const { return live_; }
     void MarkLive();
 
-private:
+  private:
     friend class Engine;
     Engine& engine_;
     std::string name_;

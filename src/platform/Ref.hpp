@@ -15,7 +15,7 @@ class Component;
 
 // Every live object owns one slot; a slot's generation changes when its object goes.
 class ObjectSlots {
-public:
+  public:
     static uint32_t Acquire(Object* object);
     static void Release(uint32_t index);
     static bool Alive(uint32_t index, uint32_t generation) {
@@ -24,7 +24,7 @@ public:
     }
     static uint32_t Generation(uint32_t index) { return slots_[index].generation; }
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 1;
@@ -40,21 +40,23 @@ SlotId SlotOf(const Object* object);
 SlotId SlotOf(const Component* component);
 
 class MissingReference : public std::runtime_error {
-public:
+  public:
     MissingReference() : std::runtime_error("reference to a missing or removed object") {}
 };
 
 // T is Object or a Component class.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
         if (target) slot_ = SlotOf(target);
     }
 
-    T* get() const { return ptr_ && ObjectSlots::Alive(slot_.index, slot_.generation) ? ptr_ : nullptr; }
+    T* get() const {
+        return ptr_ && ObjectSlots::Alive(slot_.index, slot_.generation) ? ptr_ : nullptr;
+    }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* p = get();
@@ -65,7 +67,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     SlotId slot_;
 };

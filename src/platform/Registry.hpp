@@ -53,13 +53,13 @@ struct ClassInfo {
 };
 
 class Registry {
-public:
+  public:
     static Registry& Get();
     ClassInfo& Add(std::string name, std::type_index type);
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* Find(std::type_index type) const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
     std::map<std::type_index, ClassInfo*> byType_;
 };
@@ -73,7 +73,7 @@ const ClassInfo& ClassOf() {
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class V>
@@ -114,7 +114,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 

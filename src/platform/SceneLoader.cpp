@@ -9,16 +9,19 @@
 namespace zorva {
 
 class SceneBuilder : public LoadContext {
-public:
+  public:
     SceneBuilder(Engine& engine, const std::string& name, const SceneDoc& doc)
-        : engine_(engine), doc_(doc), scene_(std::make_unique<Scene>(name, [&engine](auto& l) {
-              engine.Log(l);
-          })) {}
+        : engine_(engine),
+          doc_(doc),
+          scene_(std::make_unique<Scene>(name, [&engine](auto& l) { engine.Log(l); })) {}
 
     std::unique_ptr<Scene> Build() {
-        for (const SceneObjectDecl& decl : doc_.objects) MakeObject(decl);
-        for (const SceneObjectDecl& decl : doc_.objects) SetFields(decl);
-        for (const SceneBindingDecl& bind : doc_.bindings) Bind(bind);
+        for (const SceneObjectDecl& decl : doc_.objects)
+            MakeObject(decl);
+        for (const SceneObjectDecl& decl : doc_.objects)
+            SetFields(decl);
+        for (const SceneBindingDecl& bind : doc_.bindings)
+            Bind(bind);
         return std::move(scene_);
     }
 
@@ -30,7 +33,7 @@ public:
 
     ClipRef LoadClip(const std::string& name) override { return engine_.LoadClip(name); }
 
-private:
+  private:
     [[noreturn]] void Fail(int line, const std::string& field, const std::string& message) {
         throw SceneError(doc_.file, line, field, message);
     }
@@ -40,7 +43,8 @@ private:
         std::string key = slash == std::string::npos ? decl.path : decl.path.substr(slash + 1);
         std::unique_ptr<Object> made = std::make_unique<Object>(engine_, key);
         Object& object = *made;
-        for (const SceneField& f : decl.properties) SetProperty(object, f);
+        for (const SceneField& f : decl.properties)
+            SetProperty(object, f);
         for (const SceneComponentDecl& c : decl.components) {
             const ClassInfo* info = Registry::Get().Find(c.className);
             if (!info) Fail(c.line, "", "unknown component class " + c.className);
@@ -63,7 +67,8 @@ private:
                 FieldCodec<std::string>::Set(name, f.value, *this);
                 object.SetName(name);
             } else if (f.key == "tag") {
-                if (f.value.kind != SceneValue::Kind::Ref && f.value.kind != SceneValue::Kind::String)
+                if (f.value.kind != SceneValue::Kind::Ref &&
+                    f.value.kind != SceneValue::Kind::String)
                     WrongKind(f.value, "a tag name");
                 if (!engine_.KnownTag(f.value.s)) throw FieldError("unknown tag " + f.value.s);
                 object.SetTag(f.value.s);

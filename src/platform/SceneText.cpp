@@ -17,18 +17,10 @@ std::string Located(const std::string& file, int line, const std::string& field,
 }
 
 // ASCII only: the <cctype> functions are undefined for negative chars.
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsSegmentChar(char c) {
-    return IsLetter(c) || IsDigit(c) || c == '_' || c == '-';
-}
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSegmentChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_' || c == '-'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool IsIdentifier(std::string_view s) {
     if (s.empty() || IsDigit(s[0])) return false;
@@ -110,8 +102,8 @@ class Parser {
         for (size_t p = 0; p <= text_.size(); ++p) {
             if (p < text_.size() && text_[p] != '\n') continue;
             if (p - start > kSceneMaxLineBytes)
-                Fail(line, "the line is longer than " + std::to_string(kSceneMaxLineBytes) +
-                               " bytes");
+                Fail(line,
+                     "the line is longer than " + std::to_string(kSceneMaxLineBytes) + " bytes");
             ++line;
             start = p + 1;
         }

@@ -31,7 +31,8 @@ void GameControl::OnStart() {
 
 std::string GameControl::SavePath() const {
     std::string dir = engine().persistentDataPath();
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     return dir + "/Zorva.dat";
 }
 
@@ -76,9 +77,8 @@ void GameControl::Bind(ClassBuilder<GameControl>& b) {
         b.Field<int32_t>(std::string(row.counter),
                          [m](GameControl& g) -> int32_t& { return g.Counter(m); });
         for (int level = 1; level <= zorva::LevelCount(m); ++level)
-            b.Field<int32_t>(ResultName(m, level), [m, level](GameControl& g) -> int32_t& {
-                return g.Result(m, level);
-            });
+            b.Field<int32_t>(ResultName(m, level),
+                             [m, level](GameControl& g) -> int32_t& { return g.Result(m, level); });
     }
     b.Operation("Save", &GameControl::Save)
         .Operation("Load", &GameControl::Load)

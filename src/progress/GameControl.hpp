@@ -16,7 +16,7 @@
 namespace zorva {
 
 class GameControl : public Component {
-public:
+  public:
     // The one live progress record; empty until the first one loads.
     static inline Ref<GameControl> control;
 
@@ -52,7 +52,7 @@ public:
 
     static void Bind(ClassBuilder<GameControl>& b);
 
-private:
+  private:
     int32_t pLevels = 20;   // level count of every stage but Bonus Level 1
     int32_t pBLevel1 = 10;  // level count of Bonus Level 1
 };

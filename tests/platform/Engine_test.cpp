@@ -9,7 +9,7 @@ namespace zorva {
 
 // Writes what the engine calls into one shared journal.
 class Probe : public Component {
-public:
+  public:
     static inline std::vector<std::string> journal;
     std::string label = "?";
     std::string loadOnFrame;  // a scene to request in the first frame step
@@ -44,7 +44,7 @@ ZORVA_COMPONENT(Probe)
 
 // A routine that counts how often it woke and how many of its frames are alive.
 class Waiter : public Component {
-public:
+  public:
     static inline int alive = 0;
     float seconds = 1;
     std::vector<double> woke;
@@ -70,7 +70,7 @@ namespace {
 using test::TestGame;
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Probe::journal.clear(); }
     TestGame game;
 };
@@ -124,9 +124,9 @@ object Second
     Probe::journal.clear();
     game.Frames(1);
     // The request does not cut the frame short.
-    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"frame keeper", "frame first",
-                                                        "frame later", "load second",
-                                                        "start second"}));
+    EXPECT_EQ(Probe::journal,
+              (std::vector<std::string>{"frame keeper", "frame first", "frame later", "load second",
+                                        "start second"}));
     EXPECT_EQ(game.engine.sceneName(), "Two");
     EXPECT_EQ(game.engine.Find("First"), nullptr);
     ASSERT_NE(game.engine.Find("Keeper"), nullptr);
@@ -405,7 +405,8 @@ TEST_F(EngineTest, SeededRandomRepeatsAndCoversBothEnds) {
     auto draw = [](uint64_t seed) {
         test::TestGame g("", seed);
         std::vector<int> v;
-        for (int i = 0; i < 200; ++i) v.push_back(g.engine.RandomRange(2, 4));
+        for (int i = 0; i < 200; ++i)
+            v.push_back(g.engine.RandomRange(2, 4));
         return v;
     };
     auto a = draw(7);
@@ -453,8 +454,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"object A\n  tag = Nope\n", 2, "tag", "unknown tag"},
         BadScene{"object A\n  component Button\nbind A -> A.Jump\n", 3, "bind", "Jump"},
         BadScene{"object A\n  component Button\nbind A -> B.Click\n", 3, "bind", "no object B"},
-        BadScene{"object A\n  component Probe\nobject B\n  component Button\nbind B -> A.Show\n",
-                 5, "bind", "takes one object"},
+        BadScene{"object A\n  component Probe\nobject B\n  component Button\nbind B -> A.Show\n", 5,
+                 "bind", "takes one object"},
         BadScene{"object A\n  component Probe\nobject B\n  component Button\n"
                  "bind B -> A.Show(B)\n",
                  5, "bind", "has no Probe"},

@@ -24,7 +24,7 @@ object Progress
 )";
 
 class GameControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.AddScene("First", kProgressScene);
         game.AddScene("Second", R"(
@@ -61,7 +61,8 @@ TEST_F(GameControlTest, TheFirstRecordRegistersAndSurvivesALaterOneRemovesItself
 TEST_F(GameControlTest, LevelCountsAreFixedFromTheFirstFrameAndNoModeIsActive) {
     for (const StageRow& s : kStages)
         EXPECT_EQ(gc().LevelCount(s.stage), s.stage == Stage::BLevel1 ? 10 : 20) << s.countField;
-    for (const ModeRow& m : kModes) EXPECT_FALSE(gc().Flag(m.mode)) << m.flag;
+    for (const ModeRow& m : kModes)
+        EXPECT_FALSE(gc().Flag(m.mode)) << m.flag;
     EXPECT_TRUE(gc().isStart);
     EXPECT_EQ(gc().MaxCount, 2);
 }
@@ -144,7 +145,8 @@ TEST(ModeTable, NamesFollowTheStageDifficultyAndLevel) {
     EXPECT_EQ(ModeByOperation("BLevel3Normal"), Mode::BLev3N);
     EXPECT_EQ(ModeByCounter("L2H"), Mode::Lev2H);
     int results = 0;
-    for (const ModeRow& m : kModes) results += LevelCount(m.mode);
+    for (const ModeRow& m : kModes)
+        results += LevelCount(m.mode);
     EXPECT_EQ(results, kLevelResultCount);
     const auto& members = GameDataMembers();
     ASSERT_EQ(members.size(), 412u);

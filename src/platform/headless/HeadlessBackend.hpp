@@ -13,7 +13,7 @@
 namespace zorva {
 
 class HeadlessAudio : public AudioDevice {
-public:
+  public:
     uint64_t Play(const AudioClip& clip, bool muted, double now) override;
     bool IsPlaying(uint64_t voice, double now) override;
     void SetMuted(uint64_t voice, bool muted) override;
@@ -28,14 +28,14 @@ public:
     // Every clip started, in order: what a child would have heard.
     const std::vector<std::string>& played() const { return played_; }
 
-private:
+  private:
     std::map<uint64_t, Voice> voices_;
     std::vector<std::string> played_;
     uint64_t next_ = 1;
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     explicit HeadlessBackend(Vec2 screen = {1280, 720}, double frameDuration = 1.0 / 60.0);
 
     // Input for the next frame. A tap begins in the next frame and ends in the one after.
@@ -59,7 +59,7 @@ public:
     const std::vector<std::string>& log() const { return log_; }
     HeadlessAudio& audio() { return audio_; }
 
-private:
+  private:
     struct Held {
         Vec2 at;
         bool began = true;
