@@ -39,8 +39,9 @@ inline std::string FixturesDir() { return std::string(ZORVA_SOURCE_DIR) + "/test
 
 class TestGame {
   public:
-    explicit TestGame(std::string dataDir = "", uint64_t seed = 1)
-        : engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed)) {
+    explicit TestGame(std::string dataDir = "", uint64_t seed = 1, double frame = 1.0 / 60)
+        : backend({1280, 720}, frame),
+          engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed)) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
     }

@@ -27,8 +27,8 @@ bool ValidSceneName(const std::string& name) {
 Engine::Engine(Backend& backend, EngineConfig config)
     : backend_(backend),
       config_(std::move(config)),
-      scene_(std::make_unique<Scene>("", [this](const std::string& l) { Log(l); })),
-      survivorRoutines_([this](const std::string& l) { Log(l); }) {
+      scene_(std::make_unique<Scene>("", [this](const std::string& l) { LogOnce(l); })),
+      survivorRoutines_([this](const std::string& l) { LogOnce(l); }) {
     random_.seed(config_.seed ? config_.seed : std::random_device{}());
 }
 
@@ -127,8 +127,13 @@ void Engine::Guard(Component& component, const char* step, const std::function<v
     } catch (const std::exception& e) {
         std::string message = component.className() + " on " + component.object().Path() + ": " +
                               step + " failed: " + e.what();
-        if (logged_.insert({&component, message}).second) Log(message);
+        LogOnce(message);
     }
+}
+
+void Engine::LogOnce(const std::string& line) {
+    // A fault that repeats every frame is told once; the set stays small.
+    if (logged_.size() < 4096 && logged_.insert(line).second) Log(line);
 }
 
 void Engine::ForEachObject(const std::function<void(Object&)>& visit) const {
@@ -204,13 +209,20 @@ void Engine::Step() {
     DeliverPointer();
 
     RunPendingStarts();
-    std::vector<Ref<Component>> steps;
+    // One walk of the tree gathers this frame's steps and what animates after the routines.
+    steps_.clear();
+    animated_.clear();
+    static const ClassInfo* const animatorClass = &ClassOf<Animator>();
+    static const ClassInfo* const particleClass = &ClassOf<ParticleEffect>();
     ForEachObject([&](Object& o) {
         if (!o.isLive() || o.removing() || !o.shown()) return;
-        for (auto& c : o.components_)
-            if (c->started_) steps.push_back(Ref<Component>(c.get()));
+        for (auto& c : o.components_) {
+            if (c->started_) steps_.push_back(Ref<Component>(c.get()));
+            if (&c->classInfo() == animatorClass || &c->classInfo() == particleClass)
+                animated_.push_back(Ref<Component>(c.get()));
+        }
     });
-    for (auto& ref : steps) {
+    for (auto& ref : steps_) {
         Component* c = ref.get();
         if (!c || !c->enabled || c->object().removing() || !c->object().shown()) continue;
         Guard(*c, "frame step", [c] { c->OnFrame(); });
@@ -219,14 +231,12 @@ void Engine::Step() {
     survivorRoutines_.ResumeDue(time(), frame_);
     scene_->routines_.ResumeDue(time(), frame_);
 
-    ForEachObject([&](Object& o) {
-        if (!o.shown()) return;
-        for (auto& c : o.components_) {
-            if (!c->enabled) continue;
-            if (auto* a = dynamic_cast<Animator*>(c.get())) a->Advance(deltaTime());
-            if (auto* p = dynamic_cast<ParticleEffect*>(c.get())) p->Advance(deltaTime());
-        }
-    });
+    for (auto& ref : animated_) {
+        Component* c = ref.get();
+        if (!c || !c->enabled || !c->object().shown()) continue;
+        if (&c->classInfo() == animatorClass) static_cast<Animator*>(c)->Advance(deltaTime());
+        else static_cast<ParticleEffect*>(c)->Advance(deltaTime());
+    }
 
     FlushRemovals();
     if (pendingScene_) SwitchScene();

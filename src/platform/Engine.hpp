@@ -112,11 +112,15 @@ class Engine {
     void Quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     void Log(std::string_view line) { backend_.Log(line); }
+    // Logs a line the first time it comes up in this run.
+    void LogOnce(const std::string& line);
     std::string platform() const { return backend_.Platform(); }
 
-    // Tags an object may carry; "Untagged" and "MainCamera" are always known.
+    // Tags an object may carry: those the game's code registers (ZORVA_TAG) and these.
     void AddTag(std::string tag) { tags_.insert(std::move(tag)); }
-    bool KnownTag(std::string_view tag) const { return tags_.find(tag) != tags_.end(); }
+    bool KnownTag(std::string_view tag) const {
+        return tags_.find(tag) != tags_.end() || Registry::Get().KnownTag(tag);
+    }
 
     // Calls a public operation by name, as a bound control would.
     void Invoke(Component& target, std::string_view operation, Component* argument = nullptr);
@@ -147,9 +151,10 @@ class Engine {
     Scheduler survivorRoutines_;
     std::optional<std::string> pendingScene_;
     std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> steps_, animated_;  // this frame's, kept to reuse their memory
     std::vector<Ref<Object>> removals_;
-    std::set<std::string, std::less<>> tags_{"Untagged", "MainCamera"};
-    std::set<std::pair<const Component*, std::string>> logged_;
+    std::set<std::string, std::less<>> tags_;
+    std::set<std::string, std::less<>> logged_;
     std::mt19937_64 random_;
     Input input_;
     Ref<Object> pressed_;  // the screen control a touch or click went down on

@@ -53,11 +53,7 @@ class Object {
     Object& Copy(Vec2 at) const;
 
     template <class T>
-    T* Get() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
-    }
+    T* Get() const;
     Component* Get(std::string_view className) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component& AddComponent(std::unique_ptr<Component> component);
@@ -96,6 +92,20 @@ class Object {
 #include "platform/Registry.hpp"
 
 namespace zorva {
+template <class T>
+T* Object::Get() const {
+    // Registered classes match by their class record; a base class needs the slower cast.
+    static const ClassInfo* const info = Registry::Get().Find(typeid(T));
+    if (info) {
+        for (auto& c : components_)
+            if (&c->classInfo() == info) return static_cast<T*>(c.get());
+        return nullptr;
+    }
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
 template <class T>
 T& Object::Add() {
     return static_cast<T&>(AddComponent(ClassOf<T>().make()));

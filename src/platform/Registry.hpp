@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,8 +59,15 @@ class Registry {
     ClassInfo& Add(std::string name, std::type_index type);
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* Find(std::type_index type) const;
+    // Tags the game's code gives objects, known to every scene.
+    bool AddTag(std::string tag) {
+        tags_.insert(std::move(tag));
+        return true;
+    }
+    bool KnownTag(std::string_view tag) const { return tags_.find(tag) != tags_.end(); }
 
   private:
+    std::set<std::string, std::less<>> tags_{"Untagged", "MainCamera"};
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
     std::map<std::type_index, ClassInfo*> byType_;
 };
@@ -134,6 +142,9 @@ bool RegisterComponent(const char* name) {
 }
 
 }  // namespace zorva
+
+#define ZORVA_TAG(name) \
+    [[maybe_unused]] static const bool zorva_tag_##name = ::zorva::Registry::Get().AddTag(#name);
 
 #define ZORVA_COMPONENT(T) \
     [[maybe_unused]] static const bool zorva_registered_##T = ::zorva::RegisterComponent<T>(#T);

@@ -138,6 +138,7 @@ void Scheduler::ResumeDue(double now, uint64_t frame) {
     resuming_ = true;
     now_ = now;
     frame_ = frame;
+    const uint64_t queuedDuringThisCall = nextOrder_;
     while (!queue_.empty() && queue_.front().wake <= now) {
         Entry entry = queue_.front();
         std::pop_heap(queue_.begin(), queue_.end(), Later{});
@@ -147,7 +148,8 @@ void Scheduler::ResumeDue(double now, uint64_t frame) {
             continue;
         }
         Slot& slot = slots_[entry.slot];
-        if (slot.waitFrame >= frame) {  // began waiting this frame (a wait of 0 or less)
+        // Waits that began this frame, or during this call whatever frame the starter passed.
+        if (slot.waitFrame >= frame || entry.order >= queuedDuringThisCall) {
             deferred_.push_back(entry);
             continue;
         }

@@ -13,7 +13,7 @@ class SceneBuilder : public LoadContext {
     SceneBuilder(Engine& engine, const std::string& name, const SceneDoc& doc)
         : engine_(engine),
           doc_(doc),
-          scene_(std::make_unique<Scene>(name, [&engine](auto& l) { engine.Log(l); })) {}
+          scene_(std::make_unique<Scene>(name, [&engine](auto& l) { engine.LogOnce(l); })) {}
 
     std::unique_ptr<Scene> Build() {
         for (const SceneObjectDecl& decl : doc_.objects)

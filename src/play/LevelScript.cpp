@@ -1,0 +1,55 @@
+#include "play/LevelScript.hpp"
+
+#include "progress/GameControl.hpp"
+
+namespace zorva {
+
+void LevelScript::OnStart() {
+    lControl = &LevelOf(*this);
+    for (auto& letter : lControl->word) letter->tint = Color::Black();
+    sound = object().Get<AudioPlayer>();
+    if (sound) sound->SetMute(GameControl::control->MuteAudio);
+}
+
+void LevelScript::OnFrame() { StartRoutine(PlaytheWord()); }
+
+// Started every frame; playNext lets exactly one routine at a time play a clip,
+// so consecutive clips are one frame apart.
+Routine LevelScript::PlaytheWord() {
+    const int32_t clips = static_cast<int32_t>(lControl->wordAudio.size());
+    if (playNext && wordANumber < clips) {
+        playNext = false;
+        // A clip beyond the last letter has no letter to highlight: the presentation stops.
+        if (wordANumber > static_cast<int32_t>(lControl->word.size())) co_return;
+        TheWord();
+        const ClipRef& clip = lControl->wordAudio[wordANumber];
+        if (sound) {
+            sound->clip = clip;
+            sound->Play();
+        }
+        co_await Wait{clip ? clip->length : 0.0};
+        ++wordANumber;
+        playNext = true;
+    }
+    if (wordANumber < clips) co_return;
+    playNext = false;
+    for (auto& letter : lControl->word) {
+        letter->tint = Color::Black();
+        lControl->part2 = true;
+    }
+}
+
+void LevelScript::TheWord() {
+    int32_t k = wordANumber;
+    if (k == 1) lControl->word[0]->tint = Color::Blue();
+    if (k >= 2) {
+        lControl->word[k - 1]->tint = Color::Blue();
+        lControl->word[k - 2]->tint = Color::Black();
+    }
+}
+
+void LevelScript::Bind(ClassBuilder<LevelScript>&) {}
+
+ZORVA_COMPONENT(LevelScript)
+
+}  // namespace zorva

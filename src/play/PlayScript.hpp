@@ -1,0 +1,55 @@
+// Letter picking, and the end of the level: judges taps against the letter to
+// find, answers them with a clip, fills the gap, and when the word is complete
+// grades the time with stars, records a better grade, advances the mode's
+// unlock counter, saves, and opens the end panel once the last clip has ended.
+#pragma once
+
+#include "play/LevelControllerScript.hpp"
+
+namespace zorva {
+
+class PlayScript : public Component {
+public:
+    Ref<Sprite> secondLetter;  // left empty: the tapped letter is reset to it after a right tap
+    int32_t CompareScore = 0;  // the level's stored grade, as the set-up read it
+    bool select = false;       // taps are being taken
+    bool over = false;         // the grade has been recorded in this scene
+
+    void OnStart() override;
+    void OnFrame() override { Controller(); }
+
+    void Controller();
+    void GetInfo();
+    void GetFirstLetter();
+    void PickALetter();
+    void GetSecondLetter();
+    void playingCheck();
+    // Level end and stars.
+    void Interactive();
+    void ScoreCard();
+    void EndingStars();
+    void LevelWon();
+    // Reading and writing progress.
+    void SetScore();
+    void UpdateStars();
+    void UpdateLevel();
+
+    static void Bind(ClassBuilder<PlayScript>& b);
+
+private:
+    bool Playing() const { return sound && sound->IsPlaying(); }
+    void PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount, bool evenIfPlaying);
+    void Judge(Vec2 screen);
+    void Grade(float three, float two, float one);
+
+    Object* hitInfo = nullptr;  // what the last tap's hit test found
+    LevelControllerScript* lControl = nullptr;
+    int32_t wordCountC = 0;  // right-answer clips
+    int32_t wordCountI = 0;  // wrong-answer clips
+    int32_t maxCount = 0;
+    AudioPlayer* sound = nullptr;
+    bool start = true;  // the letter to find must be fetched
+    bool saveFailed = false;
+};
+
+}  // namespace zorva

@@ -1,0 +1,46 @@
+#include "play/TimeScript.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace zorva {
+
+float TimeScript::Now() const { return static_cast<float>(engine().time()); }
+
+void TimeScript::OnStart() {
+    lControl = &LevelOf(*this);
+    resetTimer = true;
+    maxCount = HiddenLetterCount(*lControl);
+    Count = static_cast<float>(lControl->CompleteCount);
+}
+
+void TimeScript::OnFrame() {
+    Timer();
+    if (Count < static_cast<float>(lControl->CompleteCount)) ResetTimer();
+    if (lControl->CompleteCount == maxCount && getscore) {
+        lControl->Finishedtime = Now() - startScoreTime;
+        getscore = false;
+    }
+}
+
+void TimeScript::Timer() {
+    if (!lControl->timer) return;
+    if (resetTimer) {
+        startTime = Now();
+        startScoreTime = Now();
+        resetTimer = false;
+    }
+    // Once every letter is found the hint keeps its last state.
+    if (lControl->CompleteCount >= maxCount) return;
+    lControl->flashing = Now() - startTime >= kHintDelay;
+}
+
+void TimeScript::ResetTimer() {
+    startTime = Now();
+    Count = static_cast<float>(lControl->CompleteCount);
+}
+
+void TimeScript::Bind(ClassBuilder<TimeScript>& b) { b.Operation("Timer", &TimeScript::Timer); }
+
+ZORVA_COMPONENT(TimeScript)
+
+}  // namespace zorva
