@@ -51,6 +51,28 @@ class TestGame {
         std::ofstream(data / ("scenes/" + name + ".scene")) << text;
     }
 
+    // Writes a silent WAV clip of that length into the data folder.
+    void AddClip(const std::string& path, double seconds) {
+        const uint32_t rate = 8000, samples = static_cast<uint32_t>(seconds * rate);
+        std::filesystem::create_directories(std::filesystem::path(data / path).parent_path());
+        std::ofstream out(data / path, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out << "RIFF";
+        u32(36 + samples);
+        out << "WAVEfmt ";
+        u32(16);
+        u16(1);  // PCM
+        u16(1);  // mono
+        u32(rate);
+        u32(rate);  // bytes a second
+        u16(1);     // bytes a frame
+        u16(8);     // bits a sample
+        out << "data";
+        u32(samples);
+        out << std::string(samples, '\x80');
+    }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             engine.Step();

@@ -46,6 +46,12 @@ void Engine::StartWith(const std::string& name) {
     Install(std::move(next));
 }
 
+std::optional<SceneDoc> Engine::SceneFromSources(const std::string& name) const {
+    for (const SceneSource& source : sources_)
+        if (auto doc = source(name)) return doc;
+    return std::nullopt;
+}
+
 void Engine::SwitchScene() {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
@@ -108,6 +114,15 @@ void Engine::Activate(Object& object) {
     }
     for (Component* c : shown)
         Guard(*c, "show step", [c] { c->OnShown(); });
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (!c.loaded_) {
+        c.loaded_ = true;
+        pendingStart_.push_back(Ref<Component>(&c));
+        Guard(c, "load step", [&c] { c.OnLoad(); });
+    }
+    Guard(c, "show step", [&c] { c.OnShown(); });
 }
 
 void Engine::RunPendingStarts() {

@@ -33,6 +33,7 @@
 #include "platform/Input.hpp"
 #include "platform/Object.hpp"
 #include "platform/Routine.hpp"
+#include "platform/SceneText.hpp"
 
 namespace zorva {
 
@@ -68,6 +69,10 @@ class Engine {
 
     // Scenes. LoadScene takes effect at the end of the frame; StartWith loads at once.
     void LoadScene(std::string name);
+    // A source makes the text of scenes that have no file of their own; nullopt if not its.
+    using SceneSource = std::function<std::optional<SceneDoc>(const std::string& name)>;
+    void AddSceneSource(SceneSource source) { sources_.push_back(std::move(source)); }
+    std::optional<SceneDoc> SceneFromSources(const std::string& name) const;
     void StartWith(const std::string& name);
     const std::string& sceneName() const { return scene_->name(); }
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
@@ -133,6 +138,7 @@ class Engine {
     friend class Object;
     friend class Component;
     void Activate(Object& object);  // load steps for what became shown
+    void ActivateComponent(Component& component);
     void RunPendingStarts();
     void DeliverPointer();
     void FlushRemovals();
@@ -166,6 +172,7 @@ class Engine {
     double speed_ = 1;
     bool quit_ = false;
     std::map<std::string, ClipRef, std::less<>> clips_;
+    std::vector<SceneSource> sources_;
 };
 
 }  // namespace zorva

@@ -103,7 +103,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     if (!component->info_) component->info_ = Registry::Get().Find(typeid(*component));
     components_.push_back(std::move(component));
     Component& added = *components_.back();
-    if (shown() && engine_.scene_ && isLive()) engine_.Activate(*this);
+    if (isLive() && shown()) engine_.ActivateComponent(added);
     return added;
 }
 
@@ -149,7 +149,6 @@ std::unique_ptr<Object> CopyTree(const Object& source, Engine& engine) {
 Object& Object::Copy(Vec2 at) const {
     auto copy = CopyTree(*this, engine_);
     copy->position = at;
-    copy->live_ = true;
     Object* made;
     if (parent_) {
         made = &parent_->AdoptChild(std::move(copy));

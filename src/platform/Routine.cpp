@@ -17,7 +17,7 @@ struct Later {
     }
 };
 
-// Below this many queued entries cancelled ones are left for ResumeDue to pop.
+// Fewer cancelled entries than this are simply left for ResumeDue to pop.
 constexpr size_t kCompactFloor = 64;
 
 }  // namespace

@@ -19,6 +19,7 @@ class Scheduler;
 struct Wait;
 
 // Returned by a routine function. Lazy: the body does not run until Scheduler::Start.
+// Parameters are copied into the frame, a lambda's captures are not: pass state as parameters.
 class Routine {
   public:
     struct promise_type;

@@ -145,20 +145,30 @@ class SceneBuilder : public LoadContext {
     std::map<std::string, Object*, std::less<>> byPath_;
 };
 
+std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const SceneDoc& doc) {
+    return SceneBuilder(engine, name, doc).Build();
+}
+
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::string_view text,
                                   const std::string& file) {
-    SceneDoc doc = ParseSceneText(text, file);
-    return SceneBuilder(engine, name, doc).Build();
+    return BuildScene(engine, name, ParseSceneText(text, file));
+}
+
+std::optional<std::string> ReadSceneText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::unique_ptr<Scene> LoadSceneFile(Engine& engine, const std::string& dataDir,
                                      const std::string& name) {
     std::string file = dataDir + "/scenes/" + name + ".scene";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file, 0, "", "no such scene file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return BuildScene(engine, name, text.str(), file);
+    if (auto text = ReadSceneText(file)) return BuildScene(engine, name, *text, file);
+    // Scenes without a file of their own, such as levels made from a template.
+    if (auto doc = engine.SceneFromSources(name)) return BuildScene(engine, name, *doc);
+    throw SceneError(file, 0, "", "no such scene file");
 }
 
 }  // namespace zorva

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,9 @@ namespace zorva {
 // Throws SceneError naming the file, the line and the field.
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::string_view text,
                                   const std::string& file);
-// Reads DATA/scenes/NAME.scene.
+std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const SceneDoc& doc);
+std::optional<std::string> ReadSceneText(const std::string& file);
+// Reads DATA/scenes/NAME.scene, or asks the engine's scene sources for NAME.
 std::unique_ptr<Scene> LoadSceneFile(Engine& engine, const std::string& dataDir,
                                      const std::string& name);
 

@@ -145,11 +145,9 @@ void PlayScript::LevelWon() {
     UpdateLevel();
     try {
         GameControl::control->Save();
-        saveFailed = false;
     } catch (const SaveError& e) {
         // The child still gets the end panel; the next frame tries the save again.
-        if (!saveFailed) engine().Log(std::string("cannot save progress: ") + e.what());
-        saveFailed = true;
+        engine().LogOnce(std::string("cannot save progress: ") + e.what());
     }
     if (Playing()) return;
     if (lControl->canvas) lControl->canvas->opacity = 1;

@@ -49,7 +49,6 @@ private:
     int32_t maxCount = 0;
     AudioPlayer* sound = nullptr;
     bool start = true;  // the letter to find must be fetched
-    bool saveFailed = false;
 };
 
 }  // namespace zorva

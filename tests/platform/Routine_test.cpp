@@ -35,11 +35,11 @@ Routine Tagged(std::string& out, char tag, double wait) {
     out += tag;
 }
 
+// Waits a frame at a time; bounded so that a scheduler resuming it within one call fails
+// the test instead of hanging it.
 Routine Spin(int& count) {
-    for (;;) {
-        ++count;
+    while (++count < 1000)
         co_await Wait{0};
-    }
 }
 
 // Waits, then records `ran`; `destroyed` counts the frame's end either way.
@@ -398,6 +398,26 @@ TEST_F(RoutineTest, StartingFromInsideAResumeRunsTheNewRoutineAtOnce) {
     Step(1.0 / 60);
     EXPECT_EQ(out, std::string(kChildren, 'a') + "p" + std::string(kChildren, 'b') + "q");
     EXPECT_EQ(sched.Live(), 0u);
+}
+
+Routine StartsWithOlderClock(Scheduler& sched, std::string& out) {
+    co_await Wait{1.0};
+    sched.Start(Child(out), nullptr, 0.0, 0);  // e.g. a time the caller kept from an earlier frame
+    co_await Wait{1.0};                        // still counted from this frame's time
+    out += 'p';
+}
+
+TEST_F(RoutineTest, ANestedStartDoesNotChangeTheClockOfTheRoutineThatCalledIt) {
+    std::string out;
+    Start(StartsWithOlderClock(sched, out));
+    StepTo(1.0);
+    EXPECT_EQ(out, "a");
+    StepTo(1.5);
+    EXPECT_EQ(out, "ab");
+    StepTo(1.9);
+    EXPECT_EQ(out, "ab");
+    StepTo(2.0);
+    EXPECT_EQ(out, "abp");
 }
 
 Routine CancelsOwner(Scheduler& sched, Owner victim, double wait, std::string& out) {

@@ -1,0 +1,37 @@
+#include "audio/MuteScript.hpp"
+
+#include "progress/GameControl.hpp"
+
+namespace zorva {
+
+namespace {
+// The label names what the next tap does.
+constexpr const char* kMuteLabel = "Mute";
+constexpr const char* kUnmuteLabel = "Unmute";
+}  // namespace
+
+void MuteScript::Mute() {
+    GameControl& progress = *GameControl::control;
+    progress.MuteAudio = !progress.MuteAudio;
+    muteText->text = progress.MuteAudio ? kUnmuteLabel : kMuteLabel;
+    currentImage = progress.MuteAudio ? imageMute : imageUnmute;
+    Image->image = currentImage;
+}
+
+void MuteScript::start() {
+    currentImage = Image->image;
+    muteText->text = GameControl::control->MuteAudio ? kUnmuteLabel : kMuteLabel;
+}
+
+void MuteScript::Bind(ClassBuilder<MuteScript>& b) {
+    b.Field("muteText", &MuteScript::muteText)
+        .Field("imageMute", &MuteScript::imageMute)
+        .Field("imageUnmute", &MuteScript::imageUnmute)
+        .Field("Image", &MuteScript::Image)
+        .Operation("Mute", &MuteScript::Mute)
+        .Operation("start", &MuteScript::start);
+}
+
+ZORVA_COMPONENT(MuteScript)
+
+}  // namespace zorva

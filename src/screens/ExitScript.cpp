@@ -1,0 +1,53 @@
+#include "screens/ExitScript.hpp"
+
+#include "platform/Engine.hpp"
+#include "progress/GameControl.hpp"
+#include "progress/SaveFormat.hpp"
+
+namespace zorva {
+
+namespace {
+constexpr double kPausedSpeed = 0;
+constexpr double kRunningSpeed = 1;
+}  // namespace
+
+void ExitScript::OnFrame() {
+    if (!engine().input().backReleased) return;
+    try {
+        GameControl::control->Save();
+    } catch (const SaveError& e) {
+        // A child who wants to stop must still reach the dialog.
+        engine().LogOnce(std::string("cannot save progress: ") + e.what());
+    }
+    ShowDialog(true);
+    engine().SetSpeed(kPausedSpeed);
+}
+
+void ExitScript::Yes() {
+    engine().Log("working");
+    engine().Quit();
+}
+
+void ExitScript::No() {
+    ShowDialog(false);
+    engine().SetSpeed(kRunningSpeed);
+}
+
+void ExitScript::ShowDialog(bool shown) {
+    canvas->opacity = shown ? 1.0f : 0.0f;
+    canvas->catchesTouches = shown;
+    YesButton->interactable = shown;
+    NoButton->interactable = shown;
+}
+
+void ExitScript::Bind(ClassBuilder<ExitScript>& b) {
+    b.Field("canvas", &ExitScript::canvas)
+        .Field("YesButton", &ExitScript::YesButton)
+        .Field("NoButton", &ExitScript::NoButton)
+        .Operation("Yes", &ExitScript::Yes)
+        .Operation("No", &ExitScript::No);
+}
+
+ZORVA_COMPONENT(ExitScript)
+
+}  // namespace zorva

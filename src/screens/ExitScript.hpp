@@ -1,0 +1,26 @@
+// The quit dialog: the system back key saves the progress, shows the dialog and
+// pauses the game clock; Yes quits the app, No closes the dialog and resumes.
+#pragma once
+
+#include "platform/Controls.hpp"
+
+namespace zorva {
+
+class ExitScript : public Component {
+  public:
+    Ref<PanelGroup> canvas;  // the dialog, laid out hidden: opacity 0, letting touches through
+    Ref<Button> YesButton;
+    Ref<Button> NoButton;
+
+    void OnFrame() override;
+
+    void Yes();
+    void No();
+
+    static void Bind(ClassBuilder<ExitScript>& b);
+
+  private:
+    void ShowDialog(bool shown);
+};
+
+}  // namespace zorva

@@ -1,0 +1,99 @@
+#include "screens/LevelButtonScript.hpp"
+
+#include <array>
+
+#include "platform/Engine.hpp"
+#include "progress/GameControl.hpp"
+#include "screens/LevelControl.hpp"
+#include "screens/ScreenModes.hpp"
+
+namespace zorva {
+
+namespace {
+bool Active(Mode mode) { return GameControl::control->Flag(mode); }
+const StageRow& StageOf(Mode mode) { return Row(Row(mode).stage); }
+
+// The stage pictures, by stage: the regular stages have one each, the bonus stages share Image0.
+constexpr std::array<Ref<Object> LevelButtonScript::*, kStageCount> kStagePictures{
+    &LevelButtonScript::Image1, &LevelButtonScript::Image2, &LevelButtonScript::Image3,
+    &LevelButtonScript::Image0, &LevelButtonScript::Image0, &LevelButtonScript::Image0,
+    &LevelButtonScript::Image0,
+};
+static_assert(Index(Stage::Level3) == 2 && Index(Stage::BLevel1) == 3, "the pictures follow Stage");
+}  // namespace
+
+void LevelButtonScript::OnStart() {
+    LevelCheck();
+    ImageActive();
+    CheckingStars();
+    StarActivate();
+    CheckUnlocked();
+}
+
+void LevelButtonScript::Replay() {
+    if (!unlocked) return;
+    for (const ScreenModeRow& row : kScreenModes)
+        if (Active(row.mode))
+            engine().LoadScene(LevelSceneName(StageOf(row.mode).scenePrefix, Level));
+}
+
+void LevelButtonScript::LevelCheck() {
+    GameControl& progress = *GameControl::control;
+    for (const ScreenModeRow& row : kScreenModes)
+        if (Active(row.mode) && progress.LevelCount(StageOf(row.mode).stage) < Level)
+            object().SetShown(false);
+}
+
+void LevelButtonScript::ImageActive() {
+    DeactiveImages();
+    for (const ScreenModeRow& row : kScreenModes)
+        if (Active(row.mode)) (this->*kStagePictures[Index(Row(row.mode).stage)])->SetShown(true);
+}
+
+void LevelButtonScript::DeactiveImages() {
+    for (Ref<Object>* image : {&Image0, &Image1, &Image2, &Image3})
+        (*image)->SetShown(false);
+}
+
+void LevelButtonScript::CheckingStars() {
+    GameControl& progress = *GameControl::control;
+    for (const ScreenModeRow& row : kScreenModes)
+        if (Active(row.mode) && Level >= 1 && Level <= LevelCount(row.mode))
+            pStarNumber = progress.Result(row.mode, Level);
+}
+
+void LevelButtonScript::StarActivate() {
+    // A result of 0 (or anything but 1 to 3) leaves the stars as the scene lays them out.
+    if (pStarNumber < 1 || pStarNumber > 3) return;
+    Star1->SetShown(true);
+    Star2->SetShown(pStarNumber >= 2);
+    Star3->SetShown(pStarNumber >= 3);
+}
+
+void LevelButtonScript::CheckUnlocked() {
+    GameControl& progress = *GameControl::control;
+    for (const ScreenModeRow& row : kScreenModes)
+        if (Active(row.mode) && progress.Counter(row.mode) >= Level) UnlockedLevel();
+}
+
+void LevelButtonScript::UnlockedLevel() {
+    unlocked = true;
+    LockedImage->SetShown(false);
+}
+
+void LevelButtonScript::Bind(ClassBuilder<LevelButtonScript>& b) {
+    b.Field("Level", &LevelButtonScript::Level)
+        .Field("LockedImage", &LevelButtonScript::LockedImage)
+        .Field("Star1", &LevelButtonScript::Star1)
+        .Field("Star2", &LevelButtonScript::Star2)
+        .Field("Star3", &LevelButtonScript::Star3)
+        .Field("Image0", &LevelButtonScript::Image0)
+        .Field("Image1", &LevelButtonScript::Image1)
+        .Field("Image2", &LevelButtonScript::Image2)
+        .Field("Image3", &LevelButtonScript::Image3)
+        .Operation("Replay", &LevelButtonScript::Replay);
+}
+
+ZORVA_COMPONENT(LevelButtonScript)
+
+}  // namespace zorva

@@ -1,0 +1,57 @@
+#include "screens/LevelControl.hpp"
+
+#include <utility>
+
+#include "platform/Engine.hpp"
+#include "progress/GameControl.hpp"
+
+namespace zorva {
+
+std::string LevelSceneName(std::string_view prefix, int32_t level) {
+    return std::string(prefix) + std::to_string(level);
+}
+
+void LevelControl::LoadLevel() { engine().LoadScene(std::string(kLevelSelectionScene)); }
+
+void LevelControl::Next() { engine().LoadScene(LevelSceneName(Stage, NextLevelNum)); }
+
+void LevelControl::Replay() { engine().LoadScene(LevelSceneName(Stage, CurrentLevelNum)); }
+
+void LevelControl::MainMenu() {
+    // The request takes effect at the end of the frame, so the save still comes first.
+    engine().LoadScene(std::string(kMainMenuScene));
+    GameControl::control->Save();
+}
+
+void LevelControl::Results() { engine().LoadScene(std::string(kResultsScene)); }
+
+void LevelControl::SelectMode(Mode mode) {
+    GameControl& progress = *GameControl::control;
+    for (const ModeRow& row : kModes)
+        progress.Flag(row.mode) = row.mode == mode;
+    progress.MaxCount = Row(mode).maxCount;
+    LoadLevel();
+}
+
+namespace {
+template <size_t... I>
+void BindModeOperations(ClassBuilder<LevelControl>& b, std::index_sequence<I...>) {
+    (b.Operation(std::string(kModes[I].operation), &LevelControl::ModeOperation<I>), ...);
+}
+}  // namespace
+
+void LevelControl::Bind(ClassBuilder<LevelControl>& b) {
+    b.Field("Stage", &LevelControl::Stage)
+        .Field("CurrentLevelNum", &LevelControl::CurrentLevelNum)
+        .Field("NextLevelNum", &LevelControl::NextLevelNum);
+    BindModeOperations(b, std::make_index_sequence<kModeCount>{});
+    b.Operation("LoadLevel", &LevelControl::LoadLevel)
+        .Operation("Next", &LevelControl::Next)
+        .Operation("Replay", &LevelControl::Replay)
+        .Operation("MainMenu", &LevelControl::MainMenu)
+        .Operation("Results", &LevelControl::Results);
+}
+
+ZORVA_COMPONENT(LevelControl)
+
+}  // namespace zorva

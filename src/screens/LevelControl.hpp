@@ -1,0 +1,46 @@
+// The scene flow: the 21 mode operations select a mode and open the
+// level-selection screen; a level scene's end panel goes on to the next level,
+// replays this one or returns to the main menu, all by scene name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Object.hpp"
+#include "progress/ModeTable.hpp"
+
+namespace zorva {
+
+inline constexpr std::string_view kMainMenuScene = "MainMenuScene";
+inline constexpr std::string_view kLevelSelectionScene = "LevelSelectionScene";
+inline constexpr std::string_view kResultsScene = "ResultsScene";
+
+// A level scene's name: the stage's scene prefix and the number without leading zeros (BL1S3).
+std::string LevelSceneName(std::string_view prefix, int32_t level);
+
+class LevelControl : public Component {
+  public:
+    // Set by each level scene; the menus leave them as they are.
+    std::string Stage;  // this level's stage by scene prefix: "A" ... "BL4S"
+    int32_t CurrentLevelNum = 0;
+    int32_t NextLevelNum = 0;
+
+    // The mode operation of row I of the mode table (Level1Easy ... BLevel4Hard).
+    template <size_t I>
+    void ModeOperation() {
+        SelectMode(kModes[I].mode);
+    }
+    void LoadLevel();
+    void Next();
+    void Replay();
+    void MainMenu();
+    void Results();
+
+    static void Bind(ClassBuilder<LevelControl>& b);
+
+  private:
+    void SelectMode(Mode mode);
+};
+
+}  // namespace zorva

@@ -1,0 +1,9 @@
+#include "screens/MenuButtonScript.hpp"
+
+namespace zorva {
+
+void MenuButtonScript::Bind(ClassBuilder<MenuButtonScript>&) {}
+
+ZORVA_COMPONENT(MenuButtonScript)
+
+}  // namespace zorva

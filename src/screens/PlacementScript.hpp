@@ -1,0 +1,15 @@
+// Hides an empty container when its scene starts.
+#pragma once
+
+#include "platform/Object.hpp"
+
+namespace zorva {
+
+class PlacementScript : public Component {
+  public:
+    void OnStart() override;
+
+    static void Bind(ClassBuilder<PlacementScript>& b);
+};
+
+}  // namespace zorva

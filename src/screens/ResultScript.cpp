@@ -1,0 +1,135 @@
+#include "screens/ResultScript.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/Engine.hpp"
+#include "progress/GameControl.hpp"
+#include "screens/ScreenModes.hpp"
+
+namespace zorva {
+
+namespace {
+// Three stars a level at most, so the 10 levels of Bonus Level 1 make "/ 30".
+constexpr int kStarsPerLevel = 3;
+// The fireworks go by the total: up to this one effect, below a full 60 two.
+constexpr float kOneFireworkTotal = 30;
+constexpr float kAllFireworksTotal = 60;
+
+std::string UnlockLine(const std::optional<Mode>& opened) {
+    return opened ? std::string(Row(*opened).title) + " Unlock" : std::string();
+}
+
+float Progress(float from, float to, float at) {
+    return from + (to - from) * std::clamp(at, 0.0f, 1.0f);
+}
+
+// The fraction cut off toward zero; values beyond the integer range stop at its ends.
+int32_t Truncate(float v) {
+    if (std::isnan(v)) return 0;
+    constexpr float lo = static_cast<float>(std::numeric_limits<int32_t>::min());
+    constexpr float hi = 2147483520.0f;  // the largest float below 2^31
+    return static_cast<int32_t>(std::clamp(std::trunc(v), lo, hi));
+}
+}  // namespace
+
+void ResultScript::OnStart() {
+    UpdatetitleText();
+    for (Ref<ParticleEffect>* effect : {&firework1, &firework2, &firework3})
+        (*effect)->object().SetShown(false);
+    // The menus reload the save file when they start: what this screen opened is saved now,
+    // or leaving for the menu would lock the follow-on modes again.
+    if (CountingStars()) Saving();
+}
+
+void ResultScript::OnFrame() {
+    IncreaseScore();
+    DisplayScore();
+    IncreaseTextSize();
+}
+
+void ResultScript::Saving() { GameControl::control->Save(); }
+
+void ResultScript::UpdatetitleText() {
+    GameControl& progress = *GameControl::control;
+    for (const ScreenModeRow& row : kScreenModes) {
+        if (!progress.Flag(row.mode)) continue;
+        titleText->text = Row(row.mode).title;
+        Unlock1->text = UnlockLine(row.opens[0]);
+        Unlock2->text = UnlockLine(row.opens[1]);
+        maxScoreText->text = "/ " + std::to_string(kStarsPerLevel * LevelCount(row.mode));
+    }
+}
+
+bool ResultScript::CountingStars() {
+    GameControl& progress = *GameControl::control;
+    bool counted = false;
+    for (const ScreenModeRow& row : kScreenModes) {
+        if (!progress.Flag(row.mode)) continue;
+        int64_t total = 0;  // results read from a file may be large: no overflow
+        for (int level = 1; level <= LevelCount(row.mode); ++level)
+            total += progress.Result(row.mode, level);
+        scoreValue = static_cast<float>(total);
+        for (const std::optional<Mode>& opened : row.opens)
+            if (opened && progress.Counter(*opened) == 0) progress.Counter(*opened) = 1;
+        counted = true;
+    }
+    return counted;
+}
+
+void ResultScript::IncreaseScore() {
+    t += static_cast<float>(engine().deltaTime()) * speed;
+    value = Progress(0, scoreValue, t);
+    resultScore = Truncate(value);
+    if (fireworks) StartFireworks();
+}
+
+void ResultScript::DisplayScore() {
+    scoreText->text = std::to_string(resultScore);
+    Unlock1->fontSize = fontSize;
+    Unlock2->fontSize = fontSize;
+}
+
+void ResultScript::IncreaseTextSize() {
+    x += static_cast<float>(engine().deltaTime()) * speedFont;
+    fontvalue = Progress(0, SizeofFont, x);
+    fontSize = Truncate(fontvalue);
+}
+
+void ResultScript::StartFireworks() {
+    int effects = 0;
+    if (scoreValue <= kOneFireworkTotal)
+        effects = 1;
+    else if (scoreValue < kAllFireworksTotal)
+        effects = 2;
+    else if (scoreValue == kAllFireworksTotal)
+        effects = 3;
+    if (effects == 0) return;
+    Ref<ParticleEffect>* order[] = {&firework1, &firework2, &firework3};
+    for (int i = 0; i < effects; ++i)
+        (*order[i])->object().SetShown(true);
+    fireworks = false;
+}
+
+void ResultScript::Bind(ClassBuilder<ResultScript>& b) {
+    b.Field("titleText", &ResultScript::titleText)
+        .Field("scoreText", &ResultScript::scoreText)
+        .Field("maxScoreText", &ResultScript::maxScoreText)
+        .Field("Unlock1", &ResultScript::Unlock1)
+        .Field("Unlock2", &ResultScript::Unlock2)
+        .Field("firework1", &ResultScript::firework1)
+        .Field("firework2", &ResultScript::firework2)
+        .Field("firework3", &ResultScript::firework3)
+        .Field("fireworks", &ResultScript::fireworks)
+        .Field("speed", &ResultScript::speed)
+        .Field("speedFont", &ResultScript::speedFont)
+        .Field("SizeofFont", &ResultScript::SizeofFont)
+        .Field("scoreValue", &ResultScript::scoreValue)
+        .Operation("Saving", &ResultScript::Saving);
+}
+
+ZORVA_COMPONENT(ResultScript)
+
+}  // namespace zorva

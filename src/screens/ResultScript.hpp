@@ -1,0 +1,51 @@
+// The results screen of the active mode: names the mode and the modes that
+// finishing it opens, opens them, counts the mode's stars up from 0 to their
+// total, grows the unlock lines to full size and sets off fireworks by the total.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Controls.hpp"
+
+namespace zorva {
+
+class ResultScript : public Component {
+  public:
+    Ref<Text> titleText;
+    Ref<Text> scoreText;
+    Ref<Text> maxScoreText;
+    Ref<Text> Unlock1;
+    Ref<Text> Unlock2;
+    Ref<ParticleEffect> firework1, firework2, firework3;
+    bool fireworks = true;  // still to be set off
+    float speed = 0;        // of the count-up, in whole counts per second
+    float speedFont = 0;    // of the unlock lines' growth, in full sizes per second
+    float SizeofFont = 0;   // the unlock lines' full font size
+    float scoreValue = 0;   // the mode's star total, taken when the screen starts
+
+  private:
+    float t = 0;  // progress of the count-up
+    float x = 0;  // progress of the unlock lines' growth
+    float value = 0;
+    float fontvalue = 0;
+    int32_t resultScore = 0;  // the counted total shown
+    int32_t fontSize = 0;     // the unlock lines' current font size
+
+  public:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void Saving();
+
+    static void Bind(ClassBuilder<ResultScript>& b);
+
+  private:
+    void UpdatetitleText();
+    bool CountingStars();
+    void IncreaseScore();
+    void DisplayScore();
+    void IncreaseTextSize();
+    void StartFireworks();
+};
+
+}  // namespace zorva
