@@ -1,0 +1,263 @@
+#include "progress/SaveFile.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace zorva {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+class SaveFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "zorva-save-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dir = pattern;
+        path = dir + "/Zorva.dat";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static GameData Record(int32_t base) {
+        GameData data;
+        for (const GameDataMember& m : GameDataMembers())
+            SetMemberValue(data, m, base + static_cast<int32_t>(m.name.size()) * 1000 + m.level);
+        return data;
+    }
+    static Bytes Contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void Put(const std::string& file, const Bytes& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    }
+    static struct stat Stat(const std::string& file) {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+        return st;
+    }
+    // Sets the file's modification time, as an old save or a careful editor would leave it.
+    static void SetMtime(const std::string& file, timespec when) {
+        timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    }
+    static constexpr timespec kLongAgo{1700000000, 123456789};
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string dir;
+    std::string path;
+};
+
+TEST_F(SaveFileTest, WhatIsWrittenIsReadBack) {
+    for (const GameData& data : {Record(1), GameData{}, Record(-50)}) {
+        WriteSaveFile(path, data);
+        EXPECT_EQ(Contents(path), EncodeGameData(data));
+        EXPECT_EQ(ReadSaveFile(path), data);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Zorva.dat"});
+}
+
+TEST_F(SaveFileTest, NoFileIsNothing) {
+    EXPECT_EQ(ReadSaveFile(path), std::nullopt);
+    EXPECT_EQ(ReadSaveFile(dir + "/missing/dir/Zorva.dat"), std::nullopt);
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeUsedIsAnError) {
+    auto put = [](Bytes bytes) {
+        return [bytes](const std::string& p) {
+            Put(p, bytes);
+            return p;
+        };
+    };
+    Bytes cut = EncodeGameData(Record(3));
+    cut.resize(100);
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> make;  // returns the path to read
+        const char* message;
+    } cases[] = {
+        {"a folder",
+         [](const std::string& p) {
+             fs::create_directory(p);
+             return p;
+         },
+         "not a regular file"},
+        {"a pipe",
+         [](const std::string& p) {
+             EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+             return p;
+         },
+         "not a regular file"},
+        {"too large", put(Bytes(kMaxSaveFileBytes + 1)), "too large"},
+        {"cut short", put(cut), "not a valid save file"},
+        {"empty", put({}), "not a valid save file"},
+        {"under a file",
+         [](const std::string& p) {
+             Put(p, {});
+             return p + "/Zorva.dat";
+         },
+         "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(path);
+        std::string file = c.make(path);
+        try {
+            ReadSaveFile(file);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const SaveError& e) {
+            std::string what = e.what();
+            EXPECT_EQ(what.rfind(file + ": ", 0), 0u) << c.name << ": " << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << c.name << ": " << what;
+        }
+    }
+}
+
+TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    WriteSaveFile(path, Record(1));
+    const Bytes old = Contents(path);
+    const struct {
+        const char* name;
+        std::string target;
+    } cases[] = {
+        {"folder missing", dir + "/missing/Zorva.dat"},
+        {"target is a folder", dir + "/Folder.dat"},
+        {"parent is a file", path + "/Zorva.dat"},
+    };
+    fs::create_directory(dir + "/Folder.dat");
+    for (const auto& c : cases) {
+        try {
+            WriteSaveFile(c.target, Record(2));
+            ADD_FAILURE() << c.name << ": written";
+        } catch (const SaveError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.target + ": ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(dir + "/Folder.dat"));
+    EXPECT_TRUE(fs::is_empty(dir + "/Folder.dat"));
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Folder.dat", "Zorva.dat"}));
+}
+
+TEST_F(SaveFileTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
+    WriteSaveFile(path, Record(1));
+    const Bytes old = Contents(path);
+    // A file size limit makes the write itself fail, for root too.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(WriteSaveFile(path, Record(2)), SaveError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Zorva.dat"});
+    WriteSaveFile(path, Record(2));
+    EXPECT_EQ(ReadSaveFile(path), Record(2));
+}
+
+TEST_F(SaveFileTest, AChangedSaveReplacesTheFileAndKeepsItsPermissions) {
+    WriteSaveFile(path, Record(1));
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ino_t before = Stat(path).st_ino;
+    WriteSaveFile(path, Record(2));
+    struct stat after = Stat(path);
+    EXPECT_NE(after.st_ino, before) << "written in place, not replaced";
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadSaveFile(path), Record(2));
+}
+
+TEST_F(SaveFileTest, AnUnchangedSaveDoesNotTouchTheFile) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> before;  // how the file came to hold the bytes
+    } cases[] = {
+        {"written by us", [](const std::string& p) { WriteSaveFile(p, Record(1)); }},
+        {"written by someone else",
+         [](const std::string& p) { Put(p, EncodeGameData(Record(1))); }},
+        {"read by us",
+         [](const std::string& p) {
+             Put(p, EncodeGameData(Record(1)));
+             ASSERT_TRUE(ReadSaveFile(p));
+         }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(path);
+        c.before(path);
+        SetMtime(path, kLongAgo);
+        struct stat old = Stat(path);
+        for (int i = 0; i < 3; ++i)
+            WriteSaveFile(path, Record(1));
+        struct stat now = Stat(path);
+        EXPECT_EQ(now.st_ino, old.st_ino) << c.name;
+        EXPECT_EQ(now.st_mtim.tv_sec, kLongAgo.tv_sec) << c.name;
+        EXPECT_EQ(now.st_mtim.tv_nsec, kLongAgo.tv_nsec) << c.name;
+        EXPECT_EQ(Entries(), std::vector<std::string>{"Zorva.dat"}) << c.name;
+    }
+}
+
+TEST_F(SaveFileTest, AFileChangedBySomeoneElseIsWrittenAgain) {
+    const Bytes other = EncodeGameData(Record(9));
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> change;
+    } cases[] = {
+        {"rewritten in place",
+         [&](const std::string& p) {
+             Put(p, other);
+             SetMtime(p, {1600000000, 0});
+         }},
+        {"replaced",
+         [&](const std::string& p) {
+             Put(p + ".new", other);
+             fs::rename(p + ".new", p);
+         }},
+        {"removed", [](const std::string& p) { fs::remove(p); }},
+        {"cut short", [](const std::string& p) { fs::resize_file(p, 10); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(path);
+        WriteSaveFile(path, Record(1));
+        SetMtime(path, kLongAgo);
+        WriteSaveFile(path, Record(1));  // known now, and old enough to trust its stat
+        c.change(path);
+        WriteSaveFile(path, Record(1));
+        EXPECT_EQ(Contents(path), EncodeGameData(Record(1))) << c.name;
+    }
+}
+
+// File times are coarse: a rewrite right after our save can leave inode, size and time
+// exactly as the save left them. Only the bytes tell.
+TEST_F(SaveFileTest, ARewriteRightAfterASaveIsNotMissed) {
+    WriteSaveFile(path, Record(1));
+    timespec written = Stat(path).st_mtim;
+    Put(path, EncodeGameData(Record(9)));
+    SetMtime(path, written);
+    WriteSaveFile(path, Record(1));
+    EXPECT_EQ(ReadSaveFile(path), Record(1));
+}
+
+}  // namespace
+}  // namespace zorva
