@@ -40,12 +40,14 @@ void LevelEndWithHint(benchmark::State& state) {
         engine.Step();
         auto& level = *engine.Find("Level")->Get<LevelControllerScript>();
         // Wait for the hint, then find the letter: the level ends with the hint still set.
-        while (!level.flashing) engine.Step();
+        while (!level.flashing)
+            engine.Step();
         Vec2 at;
         for (Object* copy : engine.FindWithTag("Clone"))
             if (copy->name() == level.firstLetter->object().name()) at = copy->position;
         backend.Tap(engine.WorldToScreen(at));
-        while (level.Finishedtime <= 0) engine.Step();
+        while (level.Finishedtime <= 0)
+            engine.Step();
 
         constexpr int kFrames = 10 * 60 * 60;
         std::vector<double> cost;

@@ -249,8 +249,10 @@ void Engine::Step() {
     for (auto& ref : animated_) {
         Component* c = ref.get();
         if (!c || !c->enabled || !c->object().shown()) continue;
-        if (&c->classInfo() == animatorClass) static_cast<Animator*>(c)->Advance(deltaTime());
-        else static_cast<ParticleEffect*>(c)->Advance(deltaTime());
+        if (&c->classInfo() == animatorClass)
+            static_cast<Animator*>(c)->Advance(deltaTime());
+        else
+            static_cast<ParticleEffect*>(c)->Advance(deltaTime());
     }
 
     FlushRemovals();

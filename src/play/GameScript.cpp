@@ -127,7 +127,8 @@ void GameScript::TimeToSpawn() {
 }
 
 void GameScript::FindLetters() {
-    for (Object* copy : engine().FindWithTag("Clone")) lList.push_back(Ref<Object>(copy));
+    for (Object* copy : engine().FindWithTag("Clone"))
+        lList.push_back(Ref<Object>(copy));
 }
 
 void GameScript::HiddenLetter() {
@@ -154,7 +155,8 @@ void GameScript::Controller() {
 
 void GameScript::WordGone() {
     if (!start) return;
-    for (auto& letter : lControl->word) letter->visible = false;
+    for (auto& letter : lControl->word)
+        letter->visible = false;
     start = false;
     wRandom = true;
 }
@@ -164,8 +166,10 @@ void GameScript::WordGone() {
 Routine GameScript::HideLetter() {
     co_await Wait{static_cast<double>(lControl->time)};
     if (!wRandom) co_return;
-    for (auto& letter : lControl->word) letter->visible = true;
-    for (int32_t k = 0; k < maxCount; ++k) lControl->word[lControl->count[k]]->visible = false;
+    for (auto& letter : lControl->word)
+        letter->visible = true;
+    for (int32_t k = 0; k < maxCount; ++k)
+        lControl->word[lControl->count[k]]->visible = false;
     for (auto& copy : lList)
         if (auto* s = copy->Get<Sprite>()) s->visible = true;
     wRandom = false;

@@ -8,9 +8,9 @@
 namespace zorva {
 
 class GameScript : public Component {
-public:
-    bool vSpawn = false;  // this turn's choice set is the vowel set
-    bool lSpawn = false;  // this turn's choice set is the other-letter set
+  public:
+    bool vSpawn = false;             // this turn's choice set is the vowel set
+    bool lSpawn = false;             // this turn's choice set is the other-letter set
     std::vector<Ref<Object>> lList;  // this turn's choice copies, as gathered
     int32_t Number = 1;              // turns laid out so far
 
@@ -44,7 +44,7 @@ public:
     int32_t hintPhase() const { return colorChange; }
     static void Bind(ClassBuilder<GameScript>& b);
 
-private:
+  private:
     Sprite& LetterToFind() const;
     void PutIntoSlotZero(std::vector<Ref<Sprite>>& set);
     void ShuffleBehindSlotZero(std::vector<Ref<Sprite>>& set);
@@ -56,10 +56,10 @@ private:
     int32_t maxCount = 0;
     int32_t wordcount = 0;
     LevelControllerScript* lControl = nullptr;
-    Ref<Sprite> aRandom;     // the letter being moved by a swap of the choice set
-    Ref<Object> tLetter;     // the choice copy made last
-    Ref<Object> aLocation;   // the spawn point being moved by a swap
-    int32_t thisLetter = 0;  // the other slot of the current swap
+    Ref<Sprite> aRandom;      // the letter being moved by a swap of the choice set
+    Ref<Object> tLetter;      // the choice copy made last
+    Ref<Object> aLocation;    // the spawn point being moved by a swap
+    int32_t thisLetter = 0;   // the other slot of the current swap
     int32_t colorChange = 0;  // hint phase shared by all hint routines: 0 to white, 1 to black
 };
 

@@ -14,7 +14,8 @@ int32_t HiddenLetterCount(const LevelControllerScript& level) {
 
 LevelControllerScript& LevelOf(const Component& component) {
     auto* level = component.object().Get<LevelControllerScript>();
-    if (!level) throw std::runtime_error("no LevelControllerScript on " + component.object().Path());
+    if (!level)
+        throw std::runtime_error("no LevelControllerScript on " + component.object().Path());
     return *level;
 }
 

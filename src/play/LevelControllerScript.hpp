@@ -12,21 +12,21 @@
 namespace zorva {
 
 class LevelControllerScript : public Component {
-public:
+  public:
     // Content.
     std::vector<ClipRef> wordAudio;  // clip 0 the word, then one clip per letter
     std::vector<ClipRef> correctAudio;
     std::vector<ClipRef> notCorrectAudio;
-    std::vector<Ref<Sprite>> word;  // the word letters, in reading order
+    std::vector<Ref<Sprite>> word;       // the word letters, in reading order
     Ref<Object> Star1, Star2, Star3;     // star slots
     Ref<Object> Star1G, Star2G, Star3G;  // earned stars, each with an animation
-    int32_t time = 1;       // whole seconds the word stays away before the reveal
-    float duration = 2.0f;  // seconds of each black or white phase of the hint
+    int32_t time = 1;                    // whole seconds the word stays away before the reveal
+    float duration = 2.0f;               // seconds of each black or white phase of the hint
     float Star1EGoldTime = 0, Star2EGoldTime = 0, Star3EGoldTime = 0;
     float Star1NGoldTime = 0, Star2NGoldTime = 0, Star3NGoldTime = 0;
     float Star1HGoldTime = 0, Star2HGoldTime = 0, Star3HGoldTime = 0;
-    std::vector<Ref<Sprite>> vowels;   // reordered in place every turn
-    std::vector<Ref<Sprite>> letters;  // reordered in place every turn
+    std::vector<Ref<Sprite>> vowels;    // reordered in place every turn
+    std::vector<Ref<Sprite>> letters;   // reordered in place every turn
     std::vector<Ref<Object>> location;  // spawn points, reordered in place every turn
     Ref<PanelGroup> canvas;             // the end panel
     Ref<Button> continueButton, replayButton, mainMenuButton;

@@ -22,7 +22,8 @@ constexpr std::string_view kFillers = "bdgmprstnkhfl";
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -96,7 +97,8 @@ void Substitute(SceneValue& v, const std::string& letter) {
     if (v.kind == SceneValue::Kind::String)
         for (size_t at; (at = v.s.find("{letter}")) != std::string::npos;)
             v.s.replace(at, 8, letter);
-    for (SceneValue& item : v.items) Substitute(item, letter);
+    for (SceneValue& item : v.items)
+        Substitute(item, letter);
 }
 
 std::string OtherLetters(const std::string& word, size_t atLeast) {
@@ -178,13 +180,15 @@ SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& e, bool 
     for (const char* parent : {"Word", "Vowels", "Letters", "Spawns", "Level"})
         if (!find(parent)) fail(std::string("the level template has no object ") + parent);
     size_t spawns = 0;
-    for (auto& o : doc.objects) spawns += o.path.rfind("Spawns/", 0) == 0;
+    for (auto& o : doc.objects)
+        spawns += o.path.rfind("Spawns/", 0) == 0;
 
     // Where the prototype's picture is and how wide, for spacing the word.
     float width = 1;
     if (auto* sprite = ComponentOf(prototype, "Sprite"))
         for (auto& f : sprite->fields)
-            if (f.key == "size" && f.value.kind == SceneValue::Kind::Tuple && !f.value.items.empty())
+            if (f.key == "size" && f.value.kind == SceneValue::Kind::Tuple &&
+                !f.value.items.empty())
                 width = static_cast<float>(f.value.items[0].Number());
     auto center = [&](const std::string& parent) {
         for (auto& f : find(parent)->properties)
@@ -201,7 +205,8 @@ SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& e, bool 
             SceneObjectDecl o = prototype;
             o.path = parent + "/l" + std::to_string(i);
             for (auto& c : o.components)
-                for (auto& f : c.fields) Substitute(f.value, letter);
+                for (auto& f : c.fields)
+                    Substitute(f.value, letter);
             Set(o.properties, "name", Text(letter), o.line);
             double x = spread ? cx + (static_cast<double>(i) - (letters.size() - 1) / 2.0) *
                                          (width + kLetterGap)
@@ -226,7 +231,8 @@ SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& e, bool 
     if (!def) fail("the level template's Level has no LevelControllerScript");
     int line = def->line;
     std::vector<SceneValue> clips{Text("voice/words/" + e.word + ".ogg")};
-    for (char c : e.word) clips.push_back(Text(std::string("voice/letters/") + c + ".ogg"));
+    for (char c : e.word)
+        clips.push_back(Text(std::string("voice/letters/") + c + ".ogg"));
     Set(def->fields, "word", List(word), line);
     Set(def->fields, "vowels", List(vowels), line);
     Set(def->fields, "letters", List(others), line);
@@ -237,8 +243,7 @@ SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& e, bool 
     const char* difficulty = "ENH";
     for (int d = 0; d < 3; ++d)
         for (int stars = 3; stars >= 1; --stars)
-            Set(def->fields,
-                "Star" + std::to_string(stars) + difficulty[d] + "GoldTime",
+            Set(def->fields, "Star" + std::to_string(stars) + difficulty[d] + "GoldTime",
                 Float(e.gold[3 * d + (3 - stars)]), line);
     if (SceneComponentDecl* flow = ComponentOf(level, "LevelControl")) {
         Set(flow->fields, "Stage", Text(std::string(Row(e.stage).scenePrefix)), flow->line);

@@ -6,7 +6,8 @@ namespace zorva {
 
 void LevelScript::OnStart() {
     lControl = &LevelOf(*this);
-    for (auto& letter : lControl->word) letter->tint = Color::Black();
+    for (auto& letter : lControl->word)
+        letter->tint = Color::Black();
     sound = object().Get<AudioPlayer>();
     if (sound) sound->SetMute(GameControl::control->MuteAudio);
 }

@@ -8,7 +8,7 @@
 namespace zorva {
 
 class LevelScript : public Component {
-public:
+  public:
     void OnStart() override;
     void OnFrame() override;
 
@@ -17,7 +17,7 @@ public:
 
     static void Bind(ClassBuilder<LevelScript>& b);
 
-private:
+  private:
     int32_t wordANumber = 0;  // the next word clip to play
     bool playNext = true;     // no clip is playing: the next may start
     LevelControllerScript* lControl = nullptr;

@@ -66,11 +66,13 @@ void PlayScript::GetSecondLetter() {
         }
     }
     Sprite* now = lControl->secondLetter.get();
-    if (now && now->object().name() != expected) PlayFrom(lControl->notCorrectAudio, wordCountI, false);
+    if (now && now->object().name() != expected)
+        PlayFrom(lControl->notCorrectAudio, wordCountI, false);
 }
 
 // A level without answer clips still plays on, silently.
-void PlayScript::PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount, bool evenIfPlaying) {
+void PlayScript::PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount,
+                          bool evenIfPlaying) {
     int32_t i = engine().RandomRange(0, clipCount - 1);
     if (!sound || i < 0 || i >= static_cast<int32_t>(clips.size())) return;
     sound->clip = clips[i];
@@ -86,8 +88,8 @@ void PlayScript::playingCheck() {
 // Level end and stars.
 
 void PlayScript::Interactive() {
-    for (auto* button : {&lControl->continueButton, &lControl->replayButton,
-                         &lControl->mainMenuButton})
+    for (auto* button :
+         {&lControl->continueButton, &lControl->replayButton, &lControl->mainMenuButton})
         if (*button) (*button)->interactable = false;
     for (auto* star : {&lControl->Star1, &lControl->Star2, &lControl->Star3, &lControl->Star1G,
                        &lControl->Star2G, &lControl->Star3G})
@@ -97,9 +99,12 @@ void PlayScript::Interactive() {
 void PlayScript::Grade(float three, float two, float one) {
     float t = lControl->Finishedtime;
     // From three stars down; a time equal to a gold time earns that grade.
-    if (t <= three) lControl->score = 3;
-    else if (t <= two) lControl->score = 2;
-    else if (t <= one) lControl->score = 1;
+    if (t <= three)
+        lControl->score = 3;
+    else if (t <= two)
+        lControl->score = 2;
+    else if (t <= one)
+        lControl->score = 1;
 }
 
 void PlayScript::ScoreCard() {
@@ -118,7 +123,8 @@ void PlayScript::ScoreCard() {
     };
     for (const Group& g : kGroups) {
         bool any = false;
-        for (const ModeRow& row : kModes) any = any || (row.difficulty == g.difficulty && gc.Flag(row.mode));
+        for (const ModeRow& row : kModes)
+            any = any || (row.difficulty == g.difficulty && gc.Flag(row.mode));
         if (!any) continue;
         Grade(lControl->*g.three, lControl->*g.two, lControl->*g.one);
         EndingStars();
@@ -151,8 +157,8 @@ void PlayScript::LevelWon() {
     }
     if (Playing()) return;
     if (lControl->canvas) lControl->canvas->opacity = 1;
-    for (auto* button : {&lControl->continueButton, &lControl->replayButton,
-                         &lControl->mainMenuButton})
+    for (auto* button :
+         {&lControl->continueButton, &lControl->replayButton, &lControl->mainMenuButton})
         if (*button) (*button)->interactable = true;
 }
 

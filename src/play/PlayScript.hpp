@@ -9,7 +9,7 @@
 namespace zorva {
 
 class PlayScript : public Component {
-public:
+  public:
     Ref<Sprite> secondLetter;  // left empty: the tapped letter is reset to it after a right tap
     int32_t CompareScore = 0;  // the level's stored grade, as the set-up read it
     bool select = false;       // taps are being taken
@@ -36,7 +36,7 @@ public:
 
     static void Bind(ClassBuilder<PlayScript>& b);
 
-private:
+  private:
     bool Playing() const { return sound && sound->IsPlaying(); }
     void PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount, bool evenIfPlaying);
     void Judge(Vec2 screen);

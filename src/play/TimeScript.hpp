@@ -8,7 +8,7 @@
 namespace zorva {
 
 class TimeScript : public Component {
-public:
+  public:
     static constexpr float kHintDelay = 30.0f;  // seconds without a found letter before the hint
 
     void OnStart() override;
@@ -19,7 +19,7 @@ public:
 
     static void Bind(ClassBuilder<TimeScript>& b);
 
-private:
+  private:
     float Now() const;
 
     float startTime = 0;       // when the hint clock last started

@@ -72,9 +72,7 @@ std::string Show(const SceneDoc& doc) {
     return out;
 }
 
-SceneDoc Parse(const std::string& text) {
-    return ParseSceneText(text, "test.scene");
-}
+SceneDoc Parse(const std::string& text) { return ParseSceneText(text, "test.scene"); }
 
 struct ValidCase {
     const char* name;

@@ -14,7 +14,8 @@ using test::LevelSpec;
 
 std::vector<std::string> Names(const std::vector<Ref<Sprite>>& set) {
     std::vector<std::string> out;
-    for (auto& s : set) out.push_back(s->object().name());
+    for (auto& s : set)
+        out.push_back(s->object().name());
     return out;
 }
 
@@ -73,7 +74,8 @@ TEST(GameScript, TheSlotsBehindTheLetterToFindAreShuffledButTheLastStays) {
         auto vowels = Names(g.level().vowels);
         EXPECT_EQ(vowels[0], "a");
         EXPECT_EQ(vowels[5], "y");
-        for (Object* c : g.Copies()) offered.insert(c->name());
+        for (Object* c : g.Copies())
+            offered.insert(c->name());
     }
     EXPECT_EQ(offered, (std::set<std::string>{"a", "e", "i", "o", "u"}));
 }
@@ -83,12 +85,14 @@ TEST(GameScript, ASeededRunLaysOutTheSameLettersAtTheSameSpots) {
         LevelGame g(seed);
         g.Enter(LevelSpec{.word = "horse", .letters = "hrsbt"}, Mode::Lev3N);
         std::vector<std::pair<std::string, float>> out;
-        for (Object* c : g.Copies()) out.push_back({c->name(), c->position.x});
+        for (Object* c : g.Copies())
+            out.push_back({c->name(), c->position.x});
         return std::pair{g.level().count, out};
     };
     EXPECT_EQ(layout(11), layout(11));
     bool differs = false;
-    for (uint64_t seed = 12; seed < 20 && !differs; ++seed) differs = layout(seed) != layout(11);
+    for (uint64_t seed = 12; seed < 20 && !differs; ++seed)
+        differs = layout(seed) != layout(11);
     EXPECT_TRUE(differs);
 }
 
@@ -96,7 +100,8 @@ TEST(GameScript, TheWordVanishesAndReturnsWithGapsAfterTimeSeconds) {
     for (int time : {1, 0}) {
         LevelGame g;
         g.Enter(LevelSpec{.time = time}, Mode::Lev1N);
-        for (Object* c : g.Copies()) EXPECT_FALSE(c->Get<Sprite>()->visible);
+        for (Object* c : g.Copies())
+            EXPECT_FALSE(c->Get<Sprite>()->visible);
         ASSERT_TRUE(g.StepUntil([&] { return !g.level().word[0]->visible; }));
         uint64_t vanished = g.engine.frame();
         double at = g.engine.time();
@@ -105,9 +110,12 @@ TEST(GameScript, TheWordVanishesAndReturnsWithGapsAfterTimeSeconds) {
                 if (!c->Get<Sprite>()->visible) return false;
             return true;
         }));
-        if (time == 0) EXPECT_EQ(g.engine.frame(), vanished + 1);
-        else EXPECT_NEAR(g.engine.time() - at, 1.0, 1.5 / 60);
-        for (int k : g.level().count) EXPECT_FALSE(g.level().word[k]->visible);
+        if (time == 0)
+            EXPECT_EQ(g.engine.frame(), vanished + 1);
+        else
+            EXPECT_NEAR(g.engine.time() - at, 1.0, 1.5 / 60);
+        for (int k : g.level().count)
+            EXPECT_FALSE(g.level().word[k]->visible);
         EXPECT_FALSE(g.level().playGame);
         g.Frames(1);
         EXPECT_TRUE(g.level().playGame && g.level().timer);

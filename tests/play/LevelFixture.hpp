@@ -16,7 +16,7 @@ namespace zorva::test {
 // A game that boots into a scene holding the progress record, picks a mode and
 // enters a level scene made from a LevelSpec.
 class LevelGame : public TestGame {
-public:
+  public:
     explicit LevelGame(uint64_t seed = 1, double frame = 1.0 / 60) : TestGame("", seed, frame) {
         AddScene("Boot", "object Progress\n  component GameControl\n");
         engine.StartWith("Boot");
@@ -26,7 +26,8 @@ public:
 
     // Enters the level in `mode` (flag and hidden-letter count as a mode button sets them).
     void Enter(const LevelSpec& spec, Mode mode, const std::string& scene = "A1") {
-        for (const ModeRow& row : kModes) progress().Flag(row.mode) = row.mode == mode;
+        for (const ModeRow& row : kModes)
+            progress().Flag(row.mode) = row.mode == mode;
         progress().MaxCount = Row(mode).maxCount;
         AddScene(scene, LevelScene(spec));
         engine.LoadScene(scene);

@@ -49,9 +49,10 @@ bind Next -> Level.Next
 )";
 
 TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
-    auto entries = ReadWordList("# scene word gold times\nBL2S13 frog 6 9 12 8 12 16 10 15 20 "
-                                "time=2 duration=1.5\n",
-                                "words.txt");
+    auto entries = ReadWordList(
+        "# scene word gold times\nBL2S13 frog 6 9 12 8 12 16 10 15 20 "
+        "time=2 duration=1.5\n",
+        "words.txt");
     ASSERT_EQ(entries.size(), 1u);
     const WordEntry& e = entries[0];
     EXPECT_EQ(e.stage, Stage::BLevel2);
@@ -60,7 +61,8 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
 
     test::TestGame game;
     game.AddClip("voice/words/frog.ogg", 0.7);
-    for (const char* l : {"f", "r", "o", "g"}) game.AddClip(std::string("voice/letters/") + l + ".ogg", 0.3);
+    for (const char* l : {"f", "r", "o", "g"})
+        game.AddClip(std::string("voice/letters/") + l + ".ogg", 0.3);
     game.AddScene("Boot", "object Progress\n  component GameControl\n    MaxCount = 2\n");
     game.engine.StartWith("Boot");
     SceneDoc doc = MakeLevelScene(ParseSceneText(kTemplate, "LevelTemplate.scene"), e, false);
@@ -73,12 +75,16 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     ASSERT_EQ(game.engine.sceneName(), "BL2S13") << game.backend.log().at(0);
     auto& level = game.Get<LevelControllerScript>("Level");
     std::string word, vowels, others;
-    for (auto& l : level.word) word += l->object().name();
-    for (auto& l : level.vowels) vowels += l->object().name();
-    for (auto& l : level.letters) others += l->object().name();
+    for (auto& l : level.word)
+        word += l->object().name();
+    for (auto& l : level.vowels)
+        vowels += l->object().name();
+    for (auto& l : level.letters)
+        others += l->object().name();
     EXPECT_EQ(word, "frog");
     EXPECT_EQ(std::string(vowels.begin(), vowels.end()).size(), 5u);
-    for (char c : std::string("frg")) EXPECT_NE(others.find(c), std::string::npos) << c;
+    for (char c : std::string("frg"))
+        EXPECT_NE(others.find(c), std::string::npos) << c;
     EXPECT_GE(level.letters.size(), level.location.size());
     EXPECT_EQ(level.word[0]->image, "pictures/letters/f.png");
     // The word is laid out in a row around its centre.

@@ -34,7 +34,8 @@ inline std::string LevelScene(const LevelSpec& s) {
     o << "object Level\n  component LevelControllerScript\n";
     o << "    word = " << list("Word", s.word) << "\n";
     o << "    wordAudio = [" << clip(s.wordClip);
-    for (size_t i = 0; i < s.word.size() + s.clipsBeyond; ++i) o << ", " << clip(s.letterClip);
+    for (size_t i = 0; i < s.word.size() + s.clipsBeyond; ++i)
+        o << ", " << clip(s.letterClip);
     o << "]\n";
     o << "    correctAudio = [" << clip(s.rightClip) << "]\n";
     o << "    notCorrectAudio = [" << clip(s.wrongClip) << "]\n";
@@ -49,7 +50,8 @@ inline std::string LevelScene(const LevelSpec& s) {
     o << "    vowels = " << list("Vowels", s.vowels) << "\n";
     o << "    letters = " << list("Letters", s.letters) << "\n";
     o << "    location = [";
-    for (int i = 0; i < s.spawns; ++i) o << (i ? ", " : "") << "Spawns/s" << i;
+    for (int i = 0; i < s.spawns; ++i)
+        o << (i ? ", " : "") << "Spawns/s" << i;
     o << "]\n    canvas = EndPanel\n    continueButton = EndPanel/Next\n"
          "    replayButton = EndPanel/Replay\n    mainMenuButton = EndPanel/Menu\n";
     o << "    CurrentLevelNum = " << s.level << "\n";
@@ -71,7 +73,8 @@ inline std::string LevelScene(const LevelSpec& s) {
         o << "object Spawns/s" << i << "\n  position = " << -3 + 2 * i << ", -2\n";
     o << "object Stars\n";
     for (int k = 1; k <= 3; ++k)
-        o << "object Stars/Star" << k << "\n  component Picture\n" << "object Stars/Star" << k
+        o << "object Stars/Star" << k << "\n  component Picture\n"
+          << "object Stars/Star" << k
           << "G\n  component Picture\n  component Animator\n    enabled = false\n"
              "    states = [\"Grow:0.5\", \"Shine\"]\n    transitions = [\"Grow -> Shine\"]\n";
     o << "object EndPanel\n  component PanelGroup\n    opacity = 0\n";

@@ -55,7 +55,8 @@ TEST(LevelScript, MutedOrPausedThePresentationKeepsOrStretchesItsTime) {
         EXPECT_EQ(g.voice().mute, muted);
         g.Frames(10);
         g.engine.SetSpeed(0);
-        for (int i = 0; i < pause * 60; ++i) g.engine.Step();
+        for (int i = 0; i < pause * 60; ++i)
+            g.engine.Step();
         g.engine.SetSpeed(1);
         double start = g.engine.unscaledTime();
         EXPECT_TRUE(g.StepUntil([&] { return g.level().part2; }));

@@ -130,7 +130,8 @@ TEST(PlayScript, ALetterTwiceInTheWordIsRightFromAnyCopyOfThatName) {
         g.Enter(LevelSpec{.word = "see", .vowels = "eaeou", .letters = "sbcdt"}, Mode::Lev1N);
         g.FindAll();
         EXPECT_EQ(g.level().CompleteCount, 2);
-        for (auto& letter : g.level().word) EXPECT_TRUE(letter->visible);
+        for (auto& letter : g.level().word)
+            EXPECT_TRUE(letter->visible);
     }
 }
 
@@ -183,7 +184,8 @@ void FinishAt(LevelGame& g, double seconds) {
     while (g.level().CompleteCount < hidden) {
         g.UntilQuiet();
         if (g.level().CompleteCount + 1 == hidden)
-            while (g.engine.time() < started + seconds - 2 * frame - 1e-9) g.engine.Step();
+            while (g.engine.time() < started + seconds - 2 * frame - 1e-9)
+                g.engine.Step();
         g.TapCopy(g.Expected());
         g.Frames(1);  // judged here; the timer sees it in the next frame
     }
@@ -205,7 +207,8 @@ TEST_P(Grading, TheTimeIsGradedAgainstThePlayedDifficultysGoldTimes) {
     for (const char* s : {"Stars/Star1G", "Stars/Star2G", "Stars/Star3G"})
         shown += g.Obj(s).shown() && g.Obj(s).Get<Animator>()->enabled;
     EXPECT_EQ(shown, f.shown) << g.level().Finishedtime;
-    for (const char* s : {"Stars/Star1", "Stars/Star2", "Stars/Star3"}) EXPECT_TRUE(g.Obj(s).shown());
+    for (const char* s : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
+        EXPECT_TRUE(g.Obj(s).shown());
     EXPECT_EQ(g.progress().Result(f.mode, 1), f.recorded);
     auto saved = ReadSaveFile(g.progress().SavePath());
     ASSERT_TRUE(saved);
@@ -248,9 +251,9 @@ TEST(PlayScript, TheEndStateRecordsOnceAndRaisesTheCounterOnceOverManyFrames) {
         Mode mode;
         int level, counter, after;
     };
-    for (const Case& c : {Case{Mode::Lev1E, 1, 1, 2}, Case{Mode::Lev1E, 20, 20, 21},
-                          Case{Mode::Lev1E, 20, 21, 21}, Case{Mode::BLev1E, 10, 10, 11},
-                          Case{Mode::Lev2N, 7, 9, 9}}) {
+    for (const Case& c :
+         {Case{Mode::Lev1E, 1, 1, 2}, Case{Mode::Lev1E, 20, 20, 21}, Case{Mode::Lev1E, 20, 21, 21},
+          Case{Mode::BLev1E, 10, 10, 11}, Case{Mode::Lev2N, 7, 9, 9}}) {
         LevelGame g;
         g.progress().Counter(c.mode) = c.counter;
         g.Enter(LevelSpec{.level = c.level}, c.mode);
@@ -289,7 +292,8 @@ TEST(PlayScript, AFailingSaveStillOpensTheEndPanel) {
     EXPECT_EQ(g.level().canvas->opacity, 1);
     EXPECT_EQ(g.progress().Result(Mode::Lev1E, 1), 3);
     size_t complaints = 0;
-    for (auto& line : g.backend.log()) complaints += line.find("cannot save") != std::string::npos;
+    for (auto& line : g.backend.log())
+        complaints += line.find("cannot save") != std::string::npos;
     EXPECT_EQ(complaints, 1u);
 }
 
