@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Checks data/words.txt: the 130 level scenes once each, well-formed words, ordered gold times.
+
+Usage: tools/check-words.py [PATH] [--voices DIR]
+Standard library only. Exits 0 when the file is good, 1 with one message per problem.
+"""
+import math
+import os
+import re
+import sys
+
+# The level scenes by stage, with the word lengths each stage allows.
+STAGES = [
+    ("A", 20, (3, 3)),
+    ("B", 20, (4, 4)),
+    ("C", 20, (5, 5)),
+    ("BL1S", 10, (3, 6)),
+    ("BL2S", 20, (3, 6)),
+    ("BL3S", 20, (3, 6)),
+    ("BL4S", 20, (3, 6)),
+]
+GOLD_NAMES = ["E3", "E2", "E1", "N3", "N2", "N1", "H3", "H2", "H1"]
+NUMBER = re.compile(r"^[0-9]+(\.[0-9]+)?$")
+
+
+def expected_scenes():
+    scenes = {}
+    for prefix, count, lengths in STAGES:
+        for i in range(1, count + 1):
+            scenes[prefix + str(i)] = lengths
+    return scenes
+
+
+def check(path, voice_dir=None):
+    errors = []
+    scenes = expected_scenes()
+    seen = {}
+    words = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except OSError as e:
+        return ["cannot read %s: %s" % (path, e.strerror)], 0
+
+    for number, raw in enumerate(lines, 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        where = "%s:%d" % (path, number)
+        fields = line.split()
+        if len(fields) < 11:
+            errors.append("%s: expected SCENE WORD and nine gold times, found %d fields" % (where, len(fields)))
+            continue
+        scene, word, golds, options = fields[0], fields[1], fields[2:11], fields[11:]
+
+        if scene not in scenes:
+            errors.append("%s: unknown level scene %r (A1-A20, B1-B20, C1-C20, BL1S1-BL1S10, BL2S1-BL4S20)" % (where, scene))
+        elif scene in seen:
+            errors.append("%s: scene %s is already on line %d" % (where, scene, seen[scene]))
+        else:
+            seen[scene] = number
+
+        if not re.fullmatch(r"[a-z]+", word):
+            errors.append("%s: word %r must be lower-case letters a-z only" % (where, word))
+        elif scene in scenes:
+            low, high = scenes[scene]
+            if not low <= len(word) <= high:
+                want = str(low) if low == high else "%d to %d" % (low, high)
+                errors.append("%s: word %r has %d letters, scene %s needs %s" % (where, word, len(word), scene, want))
+        if word in words:
+            errors.append("%s: word %r is already used on line %d" % (where, word, words[word]))
+        else:
+            words[word] = number
+        if voice_dir and re.fullmatch(r"[a-z]+", word):
+            clip = os.path.join(voice_dir, "words", word + ".ogg")
+            if not os.path.isfile(clip):
+                errors.append("%s: no voice clip %s (run tools/make-voices.sh)" % (where, clip))
+
+        values = []
+        for name, text in zip(GOLD_NAMES, golds):
+            if not NUMBER.match(text) or not (0 < float(text) < 1000) or not math.isfinite(float(text)):
+                errors.append("%s: gold time %s = %r must be a number of seconds above 0 and below 1000" % (where, name, text))
+                values = None
+                break
+            values.append(float(text))
+        if values:
+            for d in range(3):
+                three, two, one = values[3 * d : 3 * d + 3]
+                if not three <= two <= one:
+                    names = GOLD_NAMES[3 * d : 3 * d + 3]
+                    errors.append("%s: gold times must be ordered %s <= %s <= %s, found %g %g %g"
+                                  % (where, names[0], names[1], names[2], three, two, one))
+
+        given = set()
+        for option in options:
+            key, eq, value = option.partition("=")
+            if not eq:
+                errors.append("%s: option %r must be time=N or duration=X" % (where, option))
+            elif key in given:
+                errors.append("%s: option %s is given twice" % (where, key))
+            elif key == "time":
+                if not re.fullmatch(r"[0-9]+", value) or not 0 <= int(value) <= 60:
+                    errors.append("%s: time=%s must be whole seconds from 0 to 60" % (where, value))
+            elif key == "duration":
+                if not NUMBER.match(value) or not 0 < float(value) <= 60:
+                    errors.append("%s: duration=%s must be seconds above 0, at most 60" % (where, value))
+            else:
+                errors.append("%s: unknown option %r (time=N or duration=X)" % (where, key))
+            given.add(key)
+
+    missing = [s for s in scenes if s not in seen]
+    if missing:
+        errors.append("%s: missing level scenes: %s" % (path, " ".join(missing)))
+    return errors, len(seen)
+
+
+def main(argv):
+    args = argv[1:]
+    voice_dir = None
+    if "--voices" in args:
+        i = args.index("--voices")
+        if i + 1 >= len(args):
+            print("check-words: --voices needs a folder", file=sys.stderr)
+            return 2
+        voice_dir = args[i + 1]
+        del args[i : i + 2]
+    if len(args) > 1:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    path = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "words.txt")
+    path = os.path.normpath(path)
+    errors, count = check(path, voice_dir)
+    if errors:
+        for e in errors:
+            print(e, file=sys.stderr)
+        print("check-words: %d problem(s) in %s" % (len(errors), path), file=sys.stderr)
+        return 1
+    print("check-words: %s is good: %d levels" % (path, count))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Renders the SVG sources in art/ into the PNGs the game shows, in data/pictures/.
+#
+# Packages this generator needs (the build and the game do not):
+#   librsvg2-bin fonts-sil-andika
+# For regenerating the assets:
+#   apt-get install librsvg2-bin fonts-sil-andika
+#
+# Most sources render as they are, at the size written in the SVG. A few are templates
+# filled in here: the buttons in several colours, the mode buttons with one to three
+# pips, the 26 letter tiles, and the logo split into its letters for the intro.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+art="$root/art"
+out="$root/data/pictures"
+command -v rsvg-convert >/dev/null || { echo "make-pictures: rsvg-convert is missing (librsvg2-bin)" >&2; exit 1; }
+fc-list 2>/dev/null | grep -q "Andika" || { echo "make-pictures: the Andika font is missing (fonts-sil-andika)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# Old renders go, so a picture dropped from art/ does not linger; README.md stays.
+find "$out" -name "*.png" -delete 2>/dev/null || true
+mkdir -p "$out/letters/glyph" "$out/backgrounds" "$out/buttons" "$out/stages"
+
+render() {  # render SOURCE.svg OUT.png
+  rsvg-convert --format=png -o "$2" "$1"
+}
+
+# Pictures that render as they are: source name -> picture name.
+for name in lock star star-empty firework panel-quit panel logo logo-glow logo-sparkle; do
+  render "$art/$name.svg" "$out/$name.png"
+done
+for name in title menu level results; do
+  render "$art/bg-$name.svg" "$out/backgrounds/$name.png"
+done
+for name in back next continue menu replay mute unmute; do
+  render "$art/icon-$name.svg" "$out/buttons/icon-$name.png"
+done
+for name in level1 level2 level3 bonus bonus1 bonus2 bonus3 bonus4; do
+  render "$art/stage-$name.svg" "$out/stages/$name.png"
+done
+
+# The colours of the buttons: name fill light dark.
+colours=(
+  "blue   #3FA9F5 #A8DDFF #1F7FCC"
+  "green  #5CCB5F #B5EDB0 #33A03A"
+  "orange #FF9F1C #FFD08A #E07800"
+  "pink   #FF6FA8 #FFC2DA #E0407F"
+  "purple #9B6CF0 #D3C0FF #7043C9"
+  "yellow #FFD23F #FFF0A8 #E6A800"
+  "grey   #B8BCC8 #E6E8EE #8D93A3"
+)
+fill() {  # fill TEMPLATE OUT.svg FILL LIGHT DARK
+  sed -e "s/@FILL@/$3/g" -e "s/@LIGHT@/$4/g" -e "s/@DARK@/$5/g" "$1" > "$2"
+}
+for entry in "${colours[@]}"; do
+  read -r name f l d <<<"$entry"
+  fill "$art/button.svg" "$work/b.svg" "$f" "$l" "$d"
+  render "$work/b.svg" "$out/buttons/button-$name.png"
+  fill "$art/level-button.svg" "$work/l.svg" "$f" "$l" "$d"
+  render "$work/l.svg" "$out/buttons/level-$name.png"
+done
+
+# The mode buttons: Easy green with one pip, Normal orange with two, Hard pink with three.
+pip() { echo "<circle cx=\"$1\" cy=\"146\" r=\"13\"/>"; }
+modes=(
+  "easy   #5CCB5F #B5EDB0 #33A03A 230"
+  "normal #FF9F1C #FFD08A #E07800 210 250"
+  "hard   #FF6FA8 #FFC2DA #E0407F 190 230 270"
+)
+for entry in "${modes[@]}"; do
+  read -r name f l d xs <<<"$entry"
+  pips=""; for x in $xs; do pips+="$(pip "$x")"; done
+  fill "$art/mode-button.svg" "$work/m.svg" "$f" "$l" "$d"
+  sed -i "s|@PIPS@|$pips|" "$work/m.svg"
+  render "$work/m.svg" "$out/buttons/mode-$name.png"
+done
+
+# The letter tiles: a..z with a dark letter, the plain tile, and the white letters alone
+# (for the game to tint, e.g. blue while the letter is spoken).
+for l in {a..z}; do
+  sed -e "s/@LETTER@/$l/" -e "s/@GLYPH@/#2A2F4F/" "$art/letter-tile.svg" > "$work/t.svg"
+  render "$work/t.svg" "$out/letters/$l.png"
+  sed -e "s/@LETTER@/$l/" -e "s/@GLYPH@/#FFFFFF/" -e 's|<g id="tile">|<g id="tile" display="none">|' \
+    "$art/letter-tile.svg" > "$work/g.svg"
+  render "$work/g.svg" "$out/letters/glyph/$l.png"
+done
+sed -e "s/@LETTER@//" -e "s/@GLYPH@/#2A2F4F/" "$art/letter-tile.svg" > "$work/t.svg"
+render "$work/t.svg" "$out/letters/tile.png"
+
+# The logo's letters one by one, each on the logo's own canvas and in its own place,
+# so the intro can drop them in one after another and end on logo.png.
+for i in 1 2 3 4 5; do
+  sed "s|<!--SHOW-->|<style>.part, .deco { display: none } #part$i { display: inline }</style>|" "$art/logo.svg" > "$work/p.svg"
+  render "$work/p.svg" "$out/logo-part$i.png"
+done
+
+count=$(find "$out" -name '*.png' | wc -l)
+echo "make-pictures: $count pictures in ${out#"$root"/}"
