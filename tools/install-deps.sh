@@ -7,6 +7,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang-format
   mono-mcs mono-runtime
+  # The window, sound, text and pictures.
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  # The end-to-end tests and tools/bench-app.sh: a window under Xvfb clicked by
+  # xdotool, screenshots read by ImageMagick, dumps by jq, timings by hyperfine and time.
+  xvfb xdotool imagemagick jq hyperfine time
 )
 
 missing=()

@@ -1,14 +1,20 @@
 #include "app/App.hpp"
 
-#include <charconv>
-#include <cstdlib>
+#include <SDL.h>
+
 #include <filesystem>
 #include <iostream>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 
+#include "app/InputScript.hpp"
+#include "app/ScriptRunner.hpp"
 #include "platform/Engine.hpp"
+#include "play/LevelLibrary.hpp"
 #include "platform/SceneText.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "platform/sdl/OffscreenBackend.hpp"
+#include "platform/sdl/SdlBackend.hpp"
 
 #ifndef ZORVA_DATA_DIR
 #define ZORVA_DATA_DIR "data"
@@ -17,89 +23,112 @@
 namespace zorva {
 
 namespace {
+
 constexpr const char* kFirstScene = "TitleScene";
-// Without a window the game stops by itself after this many frames (10 s at 60 a second).
-constexpr uint64_t kHeadlessDefaultFrames = 600;
+constexpr Vec2 kCanvas{1280, 720};
+constexpr const char* kFontFile = "/fonts/Andika-Regular.ttf";
 
-uint64_t ParseCount(const std::string& option, const std::string& value) {
-    uint64_t n = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-    if (ec != std::errc() || end != value.data() + value.size() || value.empty())
-        throw std::invalid_argument(option + " takes a whole number, not \"" + value + "\"");
-    return n;
-}
+// SDL's subsystems end with the run, after everything that used them.
+struct SdlSession {
+    SdlSession() { SDL_SetMainReady(); }
+    ~SdlSession() { SDL_Quit(); }
+};
 
-std::string DefaultSaveDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    std::string base = xdg && *xdg ? xdg : std::string(home ? home : ".") + "/.local/share";
-    return base + "/Zorva";
-}
-}  // namespace
+int Play(const AppOptions& options, const std::string& dataDir, std::vector<ScriptEvent> script,
+         std::ostream& out, std::ostream& err) {
+    auto log = [&out](std::string_view line) { out << line << std::endl; };
+    RendererConfig drawing;
+    drawing.dataDir = dataDir;
+    // A data folder of its own may bring its own font; the shipped one is the fallback.
+    drawing.fontFiles = {dataDir + kFontFile, std::string(ZORVA_DATA_DIR) + kFontFile};
+    drawing.log = [log](const std::string& line) { log(line); };
 
-std::string Usage() {
-    return "usage: zorva [--headless] [--data DIR] [--save-dir DIR] [--seed N] [--frames N]\n"
-           "       zorva save show FILE | zorva save make FILE < JSON\n"
-           "       zorva --help | --version\n";
-}
-
-AppOptions ParseOptions(const std::vector<std::string>& args) {
-    AppOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--help" || a == "-h")
-            o.help = true;
-        else if (a == "--version")
-            o.version = true;
-        else if (a == "--headless")
-            o.headless = true;
-        else if (a == "--data")
-            o.dataDir = value();
-        else if (a == "--save-dir")
-            o.saveDir = value();
-        else if (a == "--seed")
-            o.seed = ParseCount(a, value());
-        else if (a == "--frames")
-            o.frames = ParseCount(a, value());
-        else
-            throw std::invalid_argument("unknown option " + a);
+    std::unique_ptr<Backend> backend;
+    Drivable* driven = nullptr;
+    try {
+        if (options.headless) {
+            auto offscreen = std::make_unique<OffscreenBackend>(kCanvas, drawing);
+            driven = offscreen.get();
+            backend = std::move(offscreen);
+            driven->SetLogSink(log);
+        } else {
+            WindowOptions window;
+            window.fullscreen = options.fullscreen;
+            auto sdl = std::make_unique<SdlBackend>(kCanvas, window, drawing);
+            sdl->SetLogSink(log);
+            sdl->StartAudio(options.mute);
+            driven = sdl.get();
+            backend = std::move(sdl);
+        }
+    } catch (const std::exception& e) {
+        err << "zorva: " << e.what() << (options.headless ? "" : " (try --headless)") << "\n";
+        return 1;
     }
-    return o;
-}
 
-int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
-    HeadlessBackend backend;
-    backend.SetPlatform("Linux");
     EngineConfig config;
-    config.dataDir = options.dataDir.empty() ? ZORVA_DATA_DIR : options.dataDir;
+    config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
-    config.seed = options.seed.value_or(0);
-    backend.SetPersistentDir(DefaultSaveDir());
-    uint64_t frames = options.frames.value_or(kHeadlessDefaultFrames);
-    if (!options.headless)
-        out << "zorva: no window backend in this build yet; running headless for " << frames
-            << " frames\n";
-
-    std::filesystem::create_directories(options.saveDir.empty() ? DefaultSaveDir()
-                                                                : options.saveDir);
-    Engine engine(backend, config);
+    Engine engine(*backend, config);
+    // Level scenes without a file of their own come from the template and the word list.
+    InstallLevelLibrary(engine, config.dataDir);
+    if (options.seed) engine.Seed(*options.seed);
     try {
         engine.StartWith(kFirstScene);
     } catch (const std::exception& e) {
         err << "zorva: " << e.what() << "\n";
         return 1;
     }
-    size_t logged = 0;
-    for (uint64_t f = 0; f < frames && !engine.quitRequested(); ++f) {
+
+    ScriptRunner runner(std::move(script), options.script, *driven);
+    uint64_t limit = std::numeric_limits<uint64_t>::max();
+    if (options.frames)
+        limit = *options.frames;
+    else if (options.headless && runner.empty())
+        limit = kHeadlessDefaultFrames;
+    while (true) {
         engine.Step();
-        for (; logged < backend.log().size(); ++logged)
-            out << backend.log()[logged] << "\n";
+        try {
+            runner.AfterFrame(engine);
+        } catch (const ScriptError& e) {
+            err << "zorva: " << e.what() << "\n";
+            return 1;
+        }
+        if (engine.quitRequested() || runner.quit() || driven->closeRequested()) break;
+        if (engine.frame() >= limit) break;
+        // Headless, a script without quit ends with its last event.
+        if (options.headless && !runner.empty() && runner.done() && !options.frames) break;
     }
     return 0;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    std::string dataDir = options.dataDir.empty() ? ZORVA_DATA_DIR : options.dataDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        err << "zorva: --data: no folder \"" << dataDir << "\"\n";
+        return 2;
+    }
+    std::vector<ScriptEvent> script;
+    if (!options.script.empty()) {
+        try {
+            script = LoadScript(options.script);
+        } catch (const ScriptError& e) {
+            err << "zorva: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    if (!options.saveDir.empty()) {
+        std::filesystem::create_directories(options.saveDir, ec);
+        if (ec && !std::filesystem::is_directory(options.saveDir)) {
+            err << "zorva: --save-dir: cannot make \"" << options.saveDir << "\": " << ec.message()
+                << "\n";
+            return 1;
+        }
+    }
+    SdlSession sdl;
+    return Play(options, dataDir, std::move(script), out, err);
 }
 
 }  // namespace zorva

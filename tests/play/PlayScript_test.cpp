@@ -173,6 +173,10 @@ struct Finish {
     int recorded;    // the result afterwards
 };
 
+void PrintTo(const Finish& f, std::ostream* out) {
+    *out << Row(f.mode).flag << " in " << f.seconds << " s, stored " << f.stored;
+}
+
 class Grading : public ::testing::TestWithParam<Finish> {};
 
 // Finds every hidden letter, the last one so that the finishing time is `seconds`.

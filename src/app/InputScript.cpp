@@ -1,0 +1,159 @@
+#include "app/InputScript.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace zorva {
+
+namespace {
+
+constexpr size_t kMaxScriptBytes = size_t{4} << 20;
+
+// A problem with one line; the caller adds the file and the line number.
+struct LineError {
+    std::string what;
+};
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        std::string word;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size()) d = line[i++];
+                word += d;
+            }
+            if (!closed) throw LineError{"unterminated \"...\""};
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '#')
+                word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+double Number(const std::string& word, const char* what) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
+        throw LineError{std::string(what) + " must be a number, not \"" + word + "\""};
+    return v;
+}
+
+bool EndsWith(const std::string& s, std::string_view suffix) {
+    if (s.size() <= suffix.size()) return false;
+    return std::equal(
+        suffix.begin(), suffix.end(), s.end() - static_cast<long>(suffix.size()),
+        [](char want, char c) { return std::tolower(static_cast<unsigned char>(c)) == want; });
+}
+
+std::string OutputPath(const std::vector<std::string>& w, std::string_view suffix) {
+    if (w.size() != 3)
+        throw LineError{w[1] + " takes one file name ending in " + std::string(suffix)};
+    if (!EndsWith(w[2], suffix))
+        throw LineError{w[1] + " writes a " + std::string(suffix) + " file, not \"" + w[2] + "\""};
+    std::error_code ec;
+    if (std::filesystem::is_directory(w[2], ec))
+        throw LineError{"\"" + w[2] + "\" is a directory; " + w[1] + " will not write over it"};
+    return w[2];
+}
+
+ScriptEvent ParseLine(const std::vector<std::string>& w) {
+    ScriptEvent e;
+    e.time = Number(w[0], "the time");
+    if (e.time < 0) throw LineError{"the time must not be negative"};
+    if (w.size() < 2) throw LineError{"an event must follow the time"};
+    const std::string& event = w[1];
+    auto args = [&](size_t least, size_t most, const char* form) {
+        if (w.size() - 2 < least || w.size() - 2 > most)
+            throw LineError{"expected \"" + std::string(form) + "\""};
+    };
+    if (event == "tap" || event == "click") {
+        args(2, 2, event == "tap" ? "tap X Y" : "click X Y");
+        e.kind = event == "tap" ? ScriptEvent::Kind::Tap : ScriptEvent::Kind::Click;
+        e.at = {static_cast<float>(Number(w[2], "X")), static_cast<float>(Number(w[3], "Y"))};
+    } else if (event == "tap-object") {
+        args(1, 2, "tap-object NAME [TAG]");
+        e.kind = ScriptEvent::Kind::TapObject;
+        e.name = w[2];
+        if (w.size() == 4) e.tag = w[3];
+        if (e.name.empty()) throw LineError{"tap-object needs a name"};
+    } else if (event == "key") {
+        args(1, 1, "key back");
+        if (w[2] != "back") throw LineError{"the only key is back, not \"" + w[2] + "\""};
+        e.kind = ScriptEvent::Kind::Back;
+    } else if (event == "screenshot") {
+        e.kind = ScriptEvent::Kind::Screenshot;
+        e.path = OutputPath(w, ".png");
+    } else if (event == "dump") {
+        e.kind = ScriptEvent::Kind::Dump;
+        e.path = OutputPath(w, ".json");
+    } else if (event == "quit") {
+        args(0, 0, "quit");
+        e.kind = ScriptEvent::Kind::Quit;
+    } else {
+        throw LineError{"unknown event \"" + event + "\""};
+    }
+    return e;
+}
+
+}  // namespace
+
+std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& file) {
+    std::vector<ScriptEvent> events;
+    int number = 0;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        try {
+            std::vector<std::string> words = Words(line);
+            if (words.empty()) continue;
+            ScriptEvent e = ParseLine(words);
+            e.line = number;
+            events.push_back(std::move(e));
+        } catch (const LineError& e) {
+            throw ScriptError(file + ":" + std::to_string(number) + ": " + e.what);
+        }
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+    return events;
+}
+
+std::vector<ScriptEvent> LoadScript(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path + ": is a directory");
+    if (auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxScriptBytes)
+        throw ScriptError(path + ": larger than 4 MiB");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path + ": cannot read the script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), path);
+}
+
+}  // namespace zorva

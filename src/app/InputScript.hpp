@@ -1,0 +1,48 @@
+// Input scripts: a session to play without a person, one event a line,
+//
+//   <seconds> <event> [args]     # a comment
+//
+// seconds on the unscaled clock since the game started. Events:
+//   tap X Y                 a touch at canvas point X, Y
+//   click X Y               the left mouse button at X, Y
+//   tap-object NAME [TAG]   a touch at the centre of the first shown object of
+//                           that name (and tag)
+//   key back                the system back key
+//   screenshot FILE.png     the canvas as the frame shows it
+//   dump FILE.json          every shown object: name, tag, place, tint, text
+//   quit
+// A word with spaces goes in double quotes. The whole script is checked before
+// the first frame; a bad line is refused with its number.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.hpp"
+
+namespace zorva {
+
+struct ScriptEvent {
+    enum class Kind { Tap, Click, TapObject, Back, Screenshot, Dump, Quit };
+    double time = 0;
+    Kind kind = Kind::Quit;
+    Vec2 at;           // Tap, Click
+    std::string name;  // TapObject
+    std::string tag;   // TapObject: empty for any
+    std::string path;  // Screenshot, Dump
+    int line = 0;
+};
+
+// "FILE:LINE: what is wrong".
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The events in time order (lines of the same time in file order). Throws ScriptError.
+std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& file);
+// Reads and parses a script file. Throws ScriptError.
+std::vector<ScriptEvent> LoadScript(const std::string& path);
+
+}  // namespace zorva

@@ -1,0 +1,76 @@
+#include <charconv>
+#include <stdexcept>
+
+#include "app/App.hpp"
+
+namespace zorva {
+
+namespace {
+uint64_t ParseCount(const std::string& option, const std::string& value, uint64_t least) {
+    uint64_t n = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || n < least)
+        throw std::invalid_argument(option + " takes a whole number" +
+                                    (least ? " of " + std::to_string(least) + " or more" : "") +
+                                    ", not \"" + value + "\"");
+    return n;
+}
+}  // namespace
+
+std::string Usage() {
+    return "usage: zorva [options]\n"
+           "       zorva save show FILE | zorva save make FILE < VALUES.json\n"
+           "\n"
+           "  --fullscreen      start on the whole screen (F11 switches at any time)\n"
+           "  --windowed        start in a window (the default)\n"
+           "  --mute            play every sound silently\n"
+           "  --data DIR        the game's data folder of scenes and assets (default: data/)\n"
+           "  --save-dir DIR    keep the save file Zorva.dat in DIR\n"
+           "  --seed N          seed the random source: the same choices every run\n"
+           "  --headless        no window and no sound; frames of exactly 1/60 s, as fast as\n"
+           "                    the machine allows, still drawn offscreen for screenshots\n"
+           "  --script FILE     play an input script: one '<seconds> <event> [args]' a line\n"
+           "                    (see docs/input-scripts.md)\n"
+           "  --frames N        quit after N frames (headless without a script: 600)\n"
+           "  --help, --version\n";
+}
+
+AppOptions ParseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            const std::string& v = args[++i];
+            if (v.empty()) throw std::invalid_argument(a + " needs a value, not an empty word");
+            return v;
+        };
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--windowed")
+            o.fullscreen = false;
+        else if (a == "--mute")
+            o.mute = true;
+        else if (a == "--data")
+            o.dataDir = value();
+        else if (a == "--save-dir")
+            o.saveDir = value();
+        else if (a == "--script")
+            o.script = value();
+        else if (a == "--seed")
+            o.seed = ParseCount(a, value(), 0);
+        else if (a == "--frames")
+            o.frames = ParseCount(a, value(), 1);
+        else
+            throw std::invalid_argument("unknown option " + a);
+    }
+    return o;
+}
+
+}  // namespace zorva

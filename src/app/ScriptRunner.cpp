@@ -1,0 +1,125 @@
+#include "app/ScriptRunner.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Controls.hpp"
+
+namespace zorva {
+
+namespace {
+// Events at the frame's time, give or take the clock's rounding, are due.
+constexpr double kDueSlack = 1e-6;
+
+nlohmann::ordered_json ColorJson(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptEvent> events, std::string file, Drivable& backend)
+    : events_(std::move(events)), file_(std::move(file)), backend_(backend) {}
+
+void ScriptRunner::Fail(const ScriptEvent& e, const std::string& what) const {
+    throw ScriptError(file_ + ":" + std::to_string(e.line) + ": " + what);
+}
+
+void ScriptRunner::AfterFrame(const Engine& engine) {
+    bool built = false;
+    while (!quit_ && next_ < events_.size() &&
+           events_[next_].time <= engine.unscaledTime() + kDueSlack) {
+        const ScriptEvent& e = events_[next_++];
+        if (!built &&
+            (e.kind == ScriptEvent::Kind::TapObject || e.kind == ScriptEvent::Kind::Dump)) {
+            list_.Build(engine);
+            built = true;
+        }
+        Run(e, engine);
+    }
+}
+
+void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
+    using Kind = ScriptEvent::Kind;
+    auto refuseDirectory = [&] {
+        std::error_code ec;
+        if (std::filesystem::is_directory(e.path, ec))
+            Fail(e, "\"" + e.path + "\" is a directory; not writing over it");
+    };
+    switch (e.kind) {
+        case Kind::Tap:
+            backend_.InjectTap(e.at);
+            break;
+        case Kind::Click:
+            backend_.InjectClick(e.at);
+            break;
+        case Kind::Back:
+            backend_.InjectBack();
+            break;
+        case Kind::Quit:
+            quit_ = true;
+            break;
+        case Kind::TapObject: {
+            auto at = ShownObjectCentre(list_, e.name, e.tag);
+            if (!at)
+                Fail(e, "no shown object named \"" + e.name + "\"" +
+                            (e.tag.empty() ? "" : " with tag \"" + e.tag + "\"") + " in scene " +
+                            engine.sceneName());
+            backend_.InjectTap(*at);
+            break;
+        }
+        case Kind::Screenshot: {
+            refuseDirectory();
+            std::string error;
+            if (!backend_.Screenshot(engine, e.path, error))
+                Fail(e, "cannot write \"" + e.path + "\": " + error);
+            break;
+        }
+        case Kind::Dump: {
+            refuseDirectory();
+            std::ofstream out(e.path, std::ios::binary | std::ios::trunc);
+            out << DumpFrame(engine, list_).dump(2) << '\n';
+            out.close();
+            if (!out) Fail(e, "cannot write \"" + e.path + "\"");
+            break;
+        }
+    }
+}
+
+nlohmann::ordered_json DumpFrame(const Engine& engine, const DrawList& list) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    for (const ShownObject& s : list.shown()) {
+        const Object& o = *s.object;
+        nlohmann::ordered_json j;
+        j["name"] = o.name();
+        j["path"] = o.Path();
+        j["tag"] = o.tag();
+        if (s.rect)
+            j["rect"] = {s.rect->x, s.rect->y, s.rect->w, s.rect->h};
+        else
+            j["rect"] = nullptr;
+        j["tint"] = s.tint ? ColorJson(*s.tint) : nlohmann::ordered_json();
+        if (auto* text = o.Get<Text>())
+            j["text"] = text->text;
+        else
+            j["text"] = nullptr;
+        j["drawn"] = s.drawn;
+        objects.push_back(std::move(j));
+    }
+    nlohmann::ordered_json frame;
+    frame["scene"] = engine.sceneName();
+    frame["frame"] = engine.frame();
+    frame["time"] = engine.time();
+    frame["unscaledTime"] = engine.unscaledTime();
+    frame["canvas"] = {list.canvas.x, list.canvas.y};
+    frame["objects"] = std::move(objects);
+    return frame;
+}
+
+std::optional<Vec2> ShownObjectCentre(const DrawList& list, const std::string& name,
+                                      const std::string& tag) {
+    for (const ShownObject& s : list.shown()) {
+        if (!s.drawn || !s.rect || s.object->name() != name) continue;
+        if (!tag.empty() && s.object->tag() != tag) continue;
+        return s.rect->center();
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorva

@@ -1,0 +1,333 @@
+#include "platform/sdl/DrawList.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+namespace zorva {
+
+namespace {
+
+constexpr Vec2 kDefaultControlSize{100, 100};
+constexpr float kPulsePeriod = 1.2f;  // seconds
+constexpr float kPulseDepth = 0.06f;
+constexpr float kBlinkPeriod = 0.5f;  // seconds
+constexpr float kBlinkDim = 0.35f;
+constexpr float kAppearFrom = 0.85f;  // scale a fading-in object starts at
+
+bool ScreenControl(const Object& o) {
+    return o.Get<LayoutRect>() || o.Get<Picture>() || o.Get<Text>() || o.Get<Button>() ||
+           o.Get<PanelGroup>() || o.Get<GridLayout>();
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool HasAny(const std::string& name, std::initializer_list<std::string_view> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return name.find(w) != std::string::npos; });
+}
+
+// The length a state's entry gives it ("Grow:0.5"), or 0.
+float StateLength(const Animator& animator, const std::string& state) {
+    for (const std::string& entry : animator.states) {
+        size_t colon = entry.find(':');
+        std::string_view name(entry.data(), colon == std::string::npos ? entry.size() : colon);
+        while (!name.empty() && name.front() == ' ')
+            name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ')
+            name.remove_suffix(1);
+        if (name != state || colon == std::string::npos) continue;
+        try {
+            return std::max(0.0f, std::stof(entry.substr(colon + 1)));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+float EaseOutBack(float t) {
+    constexpr float c1 = 1.70158f, c3 = c1 + 1;
+    float u = t - 1;
+    return 1 + c3 * u * u * u + c1 * u * u;
+}
+
+Color Times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+}  // namespace
+
+AnimationLook LookOf(const Animator& animator) {
+    AnimationLook look;
+    if (!animator.enabled) return look;
+    const std::string& state = animator.CurrentStateName();
+    if (state.empty()) return look;
+    std::string name = Lower(state);
+    auto time = static_cast<float>(animator.stateTime());
+    float length = StateLength(animator, state);
+    float t = length > 0 ? std::clamp(time / length, 0.0f, 1.0f) : 1.0f;
+    if (HasAny(name, {"closing", "fadeout", "vanish", "disappear", "exit", "leave"})) {
+        look.alpha = 1 - t;
+    } else if (HasAny(name, {"opening", "appear", "fadein", "show"})) {
+        look.alpha = t;
+        look.scale = kAppearFrom + (1 - kAppearFrom) * t;
+    } else if (HasAny(name, {"grow", "pop", "intro", "enter", "spawn"})) {
+        look.scale = std::max(0.0f, EaseOutBack(t));
+    } else if (HasAny(name, {"shrink"})) {
+        look.scale = 1 - t;
+    } else if (HasAny(name, {"closed", "hidden"})) {
+        look.alpha = 0;
+    } else if (HasAny(name, {"blink", "flash"})) {
+        look.alpha = std::fmod(time, kBlinkPeriod) < kBlinkPeriod / 2 ? 1 : kBlinkDim;
+    } else if (HasAny(name, {"shine", "pulse", "glow", "bounce"})) {
+        look.scale = 1 + kPulseDepth * std::sin(2 * 3.14159265f * time / kPulsePeriod);
+    }
+    return look;
+}
+
+// What is handed down the tree: opacity, input, and the animations' scaling.
+struct DrawList::Context {
+    float alpha = 1;
+    bool interactable = true;
+    bool screen = false;
+    // Canvas point p is drawn at p * scale + shift.
+    float scale = 1;
+    Vec2 shift{0, 0};
+    Vec2 Map(Vec2 p) const { return p * scale + shift; }
+    Rect Map(Rect r) const {
+        Vec2 c = Map(r.center());
+        return Rect::Around(c, Vec2{r.w, r.h} * scale);
+    }
+};
+
+void DrawList::Build(const Engine& engine) {
+    engine_ = &engine;
+    canvas = engine.screenSize();
+    world_.clear();
+    screen_.clear();
+    items_.clear();
+    shown_.clear();
+    pressed_.clear();
+
+    // The camera's mapping is affine: two points give it without walking the scene per sprite.
+    worldOrigin_ = engine.WorldToScreen({0, 0});
+    pixelsPerUnit_ = engine.WorldToScreen({1, 0}).x - worldOrigin_.x;
+    background = Color::White();
+    bool haveCamera = false;
+    engine.ForEachObject([&](Object& o) {
+        if (haveCamera || !o.shown()) return;
+        if (auto* camera = o.Get<Camera>()) {
+            background = camera->background;
+            haveCamera = true;
+        }
+    });
+
+    // A button looks pressed while a touch or the held mouse is on it.
+    const Input& input = engine.input();
+    auto hold = [&](Vec2 at) {
+        for (Object* o = engine.ControlAt(at); o; o = o->parent())
+            if (o->Get<Button>()) {
+                pressed_.push_back(o);
+                return;
+            }
+    };
+    for (const Touch& t : input.touches)
+        if (!t.ended) hold(t.position);
+    if (input.mouseHeld && !input.mouseUp) hold(input.pointer);
+
+    for (auto& root : engine.survivors())
+        Visit(*root, Context{});
+    for (auto& root : engine.roots())
+        Visit(*root, Context{});
+
+    std::stable_sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+    });
+    items_.reserve(world_.size() + screen_.size());
+    for (auto& w : world_)
+        items_.push_back(w.item);
+    items_.insert(items_.end(), screen_.begin(), screen_.end());
+}
+
+void DrawList::Add(DrawItem item, bool world, int order, ShownObject& entry) {
+    if (item.color.a <= 0 || item.rect.w < 0 || item.rect.h < 0) return;
+    // Pictures wholly off the canvas (a choice set waiting below the screen) cost nothing.
+    bool boxed = item.kind == DrawItem::Kind::Image || item.kind == DrawItem::Kind::Plate;
+    if (boxed && (item.rect.x + item.rect.w < 0 || item.rect.y + item.rect.h < 0 ||
+                  item.rect.x > canvas.x || item.rect.y > canvas.y))
+        return;
+    entry.drawn = true;
+    if (world)
+        world_.push_back({order, world_.size(), item});
+    else
+        screen_.push_back(item);
+}
+
+void DrawList::Visit(const Object& o, Context ctx) {
+    if (!o.shownSelf() || o.removing()) return;
+
+    auto* sprite = o.Get<Sprite>();
+    ctx.screen = !sprite && (ScreenControl(o) || ctx.screen);
+    if (auto* group = o.Get<PanelGroup>()) {
+        ctx.alpha *= std::clamp(group->opacity, 0.0f, 1.0f);
+        ctx.interactable = ctx.interactable && group->interactable;
+    }
+    Vec2 place =
+        ctx.screen ? o.position : worldOrigin_ + Vec2{o.position.x, -o.position.y} * pixelsPerUnit_;
+    if (auto* animator = o.Get<Animator>()) {
+        AnimationLook look = LookOf(*animator);
+        ctx.alpha *= std::clamp(look.alpha, 0.0f, 1.0f);
+        // Scaling about the object's own place, after what the parents did.
+        Vec2 pivot = ctx.Map(place);
+        ctx.scale *= look.scale;
+        ctx.shift = pivot + (ctx.shift - pivot) * look.scale;
+    }
+
+    shown_.push_back({&o, std::nullopt, std::nullopt, false});
+    size_t at = shown_.size() - 1;
+    auto entry = [&]() -> ShownObject& { return shown_[at]; };
+
+    if (sprite) {
+        Rect r = ctx.Map(Rect::Around(place, sprite->size * pixelsPerUnit_));
+        entry().rect = r;
+        entry().tint = sprite->tint;
+        if (sprite->visible) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Image;
+            item.object = &o;
+            item.rect = r;
+            item.color = Times(sprite->tint, ctx.alpha);
+            item.image = &sprite->image;
+            Add(item, true, sprite->order, entry());
+        }
+    }
+
+    if (ctx.screen) {
+        auto* layout = o.Get<LayoutRect>();
+        auto* picture = o.Get<Picture>();
+        auto* button = o.Get<Button>();
+        auto* text = o.Get<Text>();
+        Rect r = ctx.Map(Rect::Around(place, layout ? layout->size : kDefaultControlSize));
+        if (layout || picture || button) entry().rect = r;
+        Look look = Look::Normal;
+        if (button) {
+            if (!button->interactable || !ctx.interactable)
+                look = Look::Disabled;
+            else if (std::find(pressed_.begin(), pressed_.end(), &o) != pressed_.end())
+                look = Look::Pressed;
+        }
+        if (picture) {
+            entry().tint = picture->tint;
+            if (picture->visible) {
+                DrawItem item;
+                item.kind = DrawItem::Kind::Image;
+                item.object = &o;
+                item.rect = r;
+                item.color = Times(picture->tint, ctx.alpha);
+                item.image = &picture->image;
+                item.look = look;
+                Add(item, false, 0, entry());
+            }
+        } else if (button) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Plate;
+            item.object = &o;
+            item.rect = r;
+            item.color = Times(Color::White(), ctx.alpha);
+            item.look = look;
+            Add(item, false, 0, entry());
+        }
+        if (text) {
+            if (!entry().tint) entry().tint = text->color;
+            Rect box = layout ? r : ctx.Map(Rect::Around(place, {0, 0}));
+            if (!entry().rect) entry().rect = box;
+            if (!text->text.empty() && text->fontSize > 0) {
+                DrawItem item;
+                item.kind = DrawItem::Kind::Label;
+                item.object = &o;
+                item.rect = box;
+                item.color = Times(text->color, ctx.alpha);
+                item.text = &text->text;
+                item.fontSize = static_cast<float>(text->fontSize) * ctx.scale;
+                item.wrap = layout && box.w > 0;
+                Add(item, false, 0, entry());
+            }
+        }
+    }
+
+    if (auto* burst = o.Get<ParticleEffect>(); burst && burst->playing()) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Burst;
+        item.object = &o;
+        item.rect = ctx.Map(Rect::Around(place, {0, 0}));
+        item.color = Times(Color::White(), ctx.alpha);
+        item.image = &burst->image;
+        item.age = static_cast<float>(burst->age());
+        item.duration = burst->duration;
+        if (!entry().rect) entry().rect = item.rect;
+        Add(item, !ctx.screen, sprite ? sprite->order : 0, entry());
+    }
+
+    for (auto& child : o.children())
+        Visit(*child, ctx);
+}
+
+const ShownObject* DrawList::Find(const Object& object) const {
+    for (const ShownObject& s : shown_)
+        if (s.object == &object) return &s;
+    return nullptr;
+}
+
+// Grid layouts.
+
+namespace {
+void Shift(Object& o, Vec2 by) {
+    o.position = o.position + by;
+    for (auto& child : o.children())
+        Shift(*child, by);
+}
+
+void LayOut(Object& o) {
+    if (!o.shownSelf() || o.removing()) return;
+    if (auto* grid = o.Get<GridLayout>()) {
+        std::vector<Object*> cells;
+        for (auto& child : o.children())
+            if (child->shownSelf() && !child->removing()) cells.push_back(child.get());
+        if (!cells.empty()) {
+            auto* area = o.Get<LayoutRect>();
+            Vec2 size = area ? area->size : Vec2{0, 0};
+            int columns = std::max(1, grid->columns);
+            int perRow = std::min<int>(columns, static_cast<int>(cells.size()));
+            Vec2 step = grid->cellSize + grid->spacing;
+            float rowWidth = static_cast<float>(perRow) * step.x - grid->spacing.x;
+            float left = o.position.x - rowWidth / 2;
+            float top = o.position.y - size.y / 2;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                auto col = static_cast<float>(static_cast<int>(i) % columns);
+                auto row = static_cast<float>(static_cast<int>(i) / columns);
+                Vec2 centre{left + col * step.x + grid->cellSize.x / 2,
+                            top + row * step.y + grid->cellSize.y / 2};
+                Shift(*cells[i], centre - cells[i]->position);
+                if (auto* cell = cells[i]->Get<LayoutRect>()) cell->size = grid->cellSize;
+            }
+        }
+    }
+    for (auto& child : o.children())
+        LayOut(*child);
+}
+}  // namespace
+
+void LayOutGrids(Engine& engine) {
+    for (auto& root : engine.survivors())
+        LayOut(*root);
+    for (auto& root : engine.roots())
+        LayOut(*root);
+}
+
+}  // namespace zorva

@@ -1,0 +1,108 @@
+// What one frame shows, read from the engine's model: every drawn piece in
+// painting order, in canvas pixels, with its tint and every opacity above it
+// multiplied in. The renderer paints it; script dumps and scripted taps read
+// the same places, so what they report is what the child sees.
+//
+// Painting order: the camera's background, then the world's sprites by their
+// `order` (ties in scene order), then the screen controls in scene order, a
+// parent before its children.
+//
+// Animators shape what they animate by their current state's name (the
+// first listed keyword found, ignoring case, wins), over the state's length:
+//   closing, fadeout, vanish, disappear, exit, leave   fade out
+//   opening, appear, fadein, show                      fade and grow in
+//   grow, pop, intro, enter, spawn                     grow from nothing
+//   shrink                                             shrink to nothing
+//   closed, hidden                                     not seen
+//   blink, flash                                       blink
+//   shine, pulse, glow, bounce                         a gentle pulse
+// Any other state (Open, Idle, Finished, ...) shows the object as it is.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.hpp"
+#include "platform/Engine.hpp"
+
+namespace zorva {
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size
+    Vec2 center() const { return {x + w / 2, y + h / 2}; }
+    static Rect Around(Vec2 c, Vec2 size) {
+        return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+    }
+};
+
+// How a button shows: as it is, held down, or refusing input.
+enum class Look { Normal, Pressed, Disabled };
+
+// Pointers into the model stay valid until the model next changes.
+struct DrawItem {
+    enum class Kind { Image, Plate, Label, Burst };
+    Kind kind = Kind::Image;
+    const Object* object = nullptr;
+    Rect rect;                           // canvas pixels; a label with no width is centred on it
+    Color color;                         // tint times every opacity above it
+    const std::string* image = nullptr;  // Image, Burst: a file in the data folder, or empty
+    const std::string* text = nullptr;   // Label
+    float fontSize = 0;                  // Label: canvas pixels
+    bool wrap = false;                   // Label: wrap lines at rect.w
+    Look look = Look::Normal;            // Image, Plate
+    float age = 0, duration = 0;         // Burst: seconds since it began, and its length
+};
+
+// One shown object, as a dump or a scripted tap sees it.
+struct ShownObject {
+    const Object* object = nullptr;
+    std::optional<Rect> rect;   // its place on the canvas, if it has one
+    std::optional<Color> tint;  // its sprite's or picture's tint, or its text's colour
+    bool drawn = false;         // some of it reaches the screen
+};
+
+// The scale and opacity an animator gives its object, from its current state.
+struct AnimationLook {
+    float scale = 1, alpha = 1;
+};
+AnimationLook LookOf(const Animator& animator);
+
+class DrawList {
+  public:
+    // Reads the model; the memory of the last frame is reused.
+    void Build(const Engine& engine);
+
+    Vec2 canvas{1280, 720};  // the logical canvas the places are on
+    Color background = Color::White();
+    const std::vector<DrawItem>& items() const { return items_; }
+    const std::vector<ShownObject>& shown() const { return shown_; }
+    // The entry of a shown object, or nullptr.
+    const ShownObject* Find(const Object& object) const;
+
+  private:
+    struct Context;
+    void Visit(const Object& object, Context context);
+    void Add(DrawItem item, bool world, int order, ShownObject& entry);
+
+    const Engine* engine_ = nullptr;
+    Vec2 worldOrigin_;  // where world (0, 0) is on the canvas
+    float pixelsPerUnit_ = 1;
+    std::vector<const Object*> pressed_;
+    struct WorldItem {
+        int order;
+        size_t seq;
+        DrawItem item;
+    };
+    std::vector<WorldItem> world_;
+    std::vector<DrawItem> screen_, items_;
+    std::vector<ShownObject> shown_;
+};
+
+// Lays the shown children of every grid layout out in its cells, row by row
+// from the top of the grid's rectangle, the rows centred across it; each child
+// takes the cell's size and moves with everything under it. Touches then find
+// the controls where they are drawn.
+void LayOutGrids(Engine& engine);
+
+}  // namespace zorva

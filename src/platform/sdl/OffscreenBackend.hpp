@@ -1,0 +1,39 @@
+// The headless backend that still draws: fixed frames, scripted input and
+// clips that "play" for their length, as HeadlessBackend, with every frame
+// painted offscreen by the same renderer as the window's.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/headless/HeadlessBackend.hpp"
+#include "platform/sdl/DrawList.hpp"
+#include "platform/sdl/Drivable.hpp"
+#include "platform/sdl/Offscreen.hpp"
+
+namespace zorva {
+
+class OffscreenBackend : public HeadlessBackend, public Drivable {
+  public:
+    // Throws std::runtime_error if SDL cannot draw offscreen.
+    OffscreenBackend(Vec2 canvas, RendererConfig config);
+
+    void Present(Engine& engine) override;
+    void Log(std::string_view line) override { Emit(line); }
+    std::string Platform() const override;
+    std::string DefaultPersistentDir() const override;
+
+    void InjectTap(Vec2 at) override { Tap(at); }
+    void InjectClick(Vec2 at) override { Click(at); }
+    void InjectBack() override { PressBack(); }
+    bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
+
+    const Offscreen& canvas() const { return *canvas_; }
+
+  private:
+    std::unique_ptr<Offscreen> canvas_;
+    DrawList list_;
+    mutable std::string userDir_;
+};
+
+}  // namespace zorva

@@ -1,0 +1,54 @@
+// Sound through SDL_mixer: each voice plays on a mixer channel. Whether a
+// voice is still playing follows the unscaled clock and the clip's length read
+// from its decoded sound, as with the headless device, so the game's waits last
+// the same with or without a sound card.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Audio.hpp"
+
+namespace zorva {
+
+class SdlAudio : public AudioDevice {
+  public:
+    SdlAudio() = default;
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Opens the default output; false with the reason when there is none.
+    bool Open(std::string& error);
+    bool isOpen() const { return open_; }
+    // Every voice silent, whatever its player says.
+    void MuteAll(bool muted);
+    // Decodes a WAV or Ogg file; the clip's length comes from the decoded samples.
+    std::optional<AudioClip> Load(const std::string& path);
+
+    uint64_t Play(const AudioClip& clip, bool muted, double now) override;
+    bool IsPlaying(uint64_t voice, double now) override;
+    void SetMuted(uint64_t voice, bool muted) override;
+    void Stop(uint64_t voice) override;
+
+  private:
+    struct Voice {
+        int channel = -1;  // -1: no sound of its own (a clip of silence), only its length
+        double end = 0;
+    };
+    int FreeChannel();
+    bool Owns(uint64_t voice, const Voice& v) const;
+    int Volume(bool muted) const;
+
+    std::unordered_map<uint64_t, Voice> voices_;
+    std::vector<uint64_t> owners_;  // the voice on each channel
+    uint64_t next_ = 1;
+    int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
+    bool open_ = false;
+    bool muteAll_ = false;
+};
+
+}  // namespace zorva

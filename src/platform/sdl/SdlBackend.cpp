@@ -1,0 +1,254 @@
+#include "platform/sdl/SdlBackend.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/ClipFile.hpp"
+
+namespace zorva {
+
+namespace {
+constexpr double kFrameTarget = 1.0 / 60;  // the loop's own cap where vsync does not hold it
+constexpr float kWindowShare = 0.85f;      // of the display a new window takes at most
+constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180;
+
+std::runtime_error SdlError(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+}  // namespace
+
+SdlBackend::SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config)
+    : canvas_(canvas), config_(std::move(config)) {
+    // Touches arrive as touches only; the back key of a phone comes as a key.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw SdlError("cannot open a window");
+
+    int width = static_cast<int>(canvas.x), height = static_cast<int>(canvas.y);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        float fit = std::min({1.0f, kWindowShare * static_cast<float>(usable.w) / canvas.x,
+                              kWindowShare * static_cast<float>(usable.h) / canvas.y});
+        width = std::max(kMinWindowWidth, static_cast<int>(canvas.x * fit));
+        height = std::max(kMinWindowHeight, static_cast<int>(canvas.y * fit));
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw SdlError("cannot open a window");
+    }
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!target_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw SdlError("cannot draw into the window");
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(target_, &info) == 0)
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    renderer_ = std::make_unique<Renderer>(target_, config_);
+}
+
+SdlBackend::~SdlBackend() {
+    screenshots_.reset();
+    renderer_.reset();
+    SDL_DestroyRenderer(target_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::StartAudio(bool muteAll) {
+    std::string why;
+    if (!audio_.Open(why)) {
+        Emit("no audio device (" + why + "): the game runs silent");
+        return;
+    }
+    audio_.MuteAll(muteAll);
+}
+
+AudioDevice& SdlBackend::Audio() {
+    if (audio_.isOpen()) return audio_;
+    return silent_;
+}
+
+std::optional<AudioClip> SdlBackend::LoadClip(const std::string& path) {
+    if (audio_.isOpen()) return audio_.Load(path);
+    auto length = ClipFileLength(path);
+    if (!length) return std::nullopt;
+    AudioClip clip;
+    clip.length = *length;
+    return clip;
+}
+
+std::string SdlBackend::Platform() const { return SDL_GetPlatform(); }
+
+std::string SdlBackend::DefaultPersistentDir() const {
+    if (userDir_.empty()) userDir_ = UserDataDir();
+    return userDir_;
+}
+
+double SdlBackend::FrameDuration() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = frameStart_ ? static_cast<double>(now - frameStart_) /
+                                       static_cast<double>(SDL_GetPerformanceFrequency())
+                                 : kFrameTarget;
+    frameStart_ = now;
+    return seconds;
+}
+
+Letterbox SdlBackend::CurrentBox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    return Letterbox::Fit(canvas_, static_cast<float>(w), static_cast<float>(h));
+}
+
+Vec2 SdlBackend::WindowToCanvas(float x, float y) const {
+    // Mouse positions come in window points; a HiDPI output has more pixels than points.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(target_, &ow, &oh);
+    float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1;
+    return CurrentBox().ToCanvas({x * sx, y * sy});
+}
+
+Vec2 SdlBackend::NormalToCanvas(float x, float y) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(target_, &ow, &oh);
+    return CurrentBox().ToCanvas({x * static_cast<float>(ow), y * static_cast<float>(oh)});
+}
+
+int SdlBackend::FreeTouchIndex() const {
+    int index = 0;
+    while (touches_.count(index))
+        ++index;
+    return index;
+}
+
+void SdlBackend::InjectTap(Vec2 at) { touches_[FreeTouchIndex()] = {at, true, true}; }
+
+void SdlBackend::InjectClick(Vec2 at) {
+    mouse_.push_back({true, at});
+    mouse_.push_back({false, at});
+}
+
+void SdlBackend::GatherInput(Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                close_ = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)
+                    back_ = true;
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer_ = WindowToCanvas(static_cast<float>(e.motion.x),
+                                              static_cast<float>(e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    mouse_.push_back({e.type == SDL_MOUSEBUTTONDOWN,
+                                      WindowToCanvas(static_cast<float>(e.button.x),
+                                                     static_cast<float>(e.button.y))});
+                break;
+            case SDL_FINGERDOWN: {
+                int index = FreeTouchIndex();
+                fingers_[e.tfinger.fingerId] = index;
+                touches_[index] = {NormalToCanvas(e.tfinger.x, e.tfinger.y), true, false};
+                break;
+            }
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                auto it = fingers_.find(e.tfinger.fingerId);
+                if (it == fingers_.end()) break;
+                Held& held = touches_[it->second];
+                held.at = NormalToCanvas(e.tfinger.x, e.tfinger.y);
+                if (e.type == SDL_FINGERUP) {
+                    held.ending = true;
+                    fingers_.erase(it);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    for (auto it = touches_.begin(); it != touches_.end();) {
+        Held& h = it->second;
+        // A touch that begins and lifts within one frame still spans two.
+        bool ends = h.ending && !h.began;
+        input.touches.push_back({it->first, h.at, h.began, ends});
+        h.began = false;
+        it = ends ? touches_.erase(it) : std::next(it);
+    }
+    // One press or release a frame, so a quick click is a down and then an up.
+    if (!mouse_.empty()) {
+        MouseChange change = mouse_.front();
+        mouse_.pop_front();
+        pointer_ = change.at;
+        input.mouseDown = change.down;
+        input.mouseUp = !change.down;
+        mouseHeld_ = change.down;
+    }
+    input.pointer = pointer_;
+    input.mouseHeld = mouseHeld_;
+    input.backReleased = back_;
+    back_ = false;
+}
+
+void SdlBackend::Present(Engine& engine) {
+    LayOutGrids(engine);
+    list_.Build(engine);
+    renderer_->Paint(list_);
+    SDL_RenderPresent(target_);
+    Pace();
+}
+
+void SdlBackend::Pace() {
+    // With vsync the present has already waited; this only trims what is left.
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto elapsed = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
+    };
+    double left = kFrameTarget - elapsed();
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    while (elapsed() < kFrameTarget && !vsync_) {
+    }
+}
+
+bool SdlBackend::Screenshot(const Engine& engine, const std::string& path, std::string& error) {
+    try {
+        if (!screenshots_)
+            screenshots_ = std::make_unique<Offscreen>(static_cast<int>(canvas_.x),
+                                                       static_cast<int>(canvas_.y), config_);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    list_.Build(engine);
+    screenshots_->Paint(list_);
+    return screenshots_->SavePng(path, error);
+}
+
+}  // namespace zorva

@@ -1,0 +1,95 @@
+// The window backend: a resizable window (or the whole screen) showing the
+// logical canvas letterboxed at the display's full resolution, touches, the
+// left mouse button and the back key mapped onto the canvas, sound through
+// SDL_mixer, frames paced by vsync where it works and by the loop otherwise.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+#include "platform/sdl/DrawList.hpp"
+#include "platform/sdl/Drivable.hpp"
+#include "platform/sdl/Letterbox.hpp"
+#include "platform/sdl/Offscreen.hpp"
+#include "platform/sdl/Renderer.hpp"
+#include "platform/sdl/SdlAudio.hpp"
+
+struct SDL_Window;
+
+namespace zorva {
+
+struct WindowOptions {
+    bool fullscreen = false;
+    std::string title = "Zorva";
+};
+
+class SdlBackend : public Backend, public Drivable {
+  public:
+    // Throws std::runtime_error when no window can be opened.
+    SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Opens the sound device; without one the game runs silent and says so once.
+    void StartAudio(bool muteAll);
+
+    double FrameDuration() override;
+    void GatherInput(Input& input) override;
+    Vec2 ScreenSize() const override { return canvas_; }
+    void Present(Engine& engine) override;
+    AudioDevice& Audio() override;
+    std::optional<AudioClip> LoadClip(const std::string& path) override;
+    void Log(std::string_view line) override { Emit(line); }
+    std::string Platform() const override;
+    std::string DefaultPersistentDir() const override;
+
+    void InjectTap(Vec2 at) override;
+    void InjectClick(Vec2 at) override;
+    void InjectBack() override { back_ = true; }
+    bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
+    bool closeRequested() const override { return close_; }
+
+  private:
+    struct Held {
+        Vec2 at;
+        bool began = true;
+        bool ending = false;
+    };
+    struct MouseChange {
+        bool down;
+        Vec2 at;
+    };
+    Vec2 WindowToCanvas(float x, float y) const;
+    Vec2 NormalToCanvas(float x, float y) const;
+    Letterbox CurrentBox() const;
+    int FreeTouchIndex() const;
+    void Pace();
+
+    Vec2 canvas_;
+    RendererConfig config_;
+    SdlAudio audio_;
+    HeadlessAudio silent_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* target_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Offscreen> screenshots_;
+    DrawList list_;
+    std::map<int, Held> touches_;     // by touch index
+    std::map<int64_t, int> fingers_;  // SDL finger id to touch index
+    std::deque<MouseChange> mouse_;   // one change reaches each frame
+    Vec2 pointer_;
+    bool mouseHeld_ = false;
+    bool back_ = false;
+    bool close_ = false;
+    bool vsync_ = false;
+    uint64_t frameStart_ = 0;
+    mutable std::string userDir_;
+};
+
+}  // namespace zorva
