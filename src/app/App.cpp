@@ -11,10 +11,10 @@
 #include "app/InputScript.hpp"
 #include "app/ScriptRunner.hpp"
 #include "platform/Engine.hpp"
-#include "play/LevelLibrary.hpp"
 #include "platform/SceneText.hpp"
 #include "platform/sdl/OffscreenBackend.hpp"
 #include "platform/sdl/SdlBackend.hpp"
+#include "play/LevelLibrary.hpp"
 
 #ifndef ZORVA_DATA_DIR
 #define ZORVA_DATA_DIR "data"
