@@ -1,0 +1,193 @@
+// The 130 level scenes as the level library makes them from the shipped template
+// and word list: each loads, names only pictures and clips that exist, can be
+// spelled from its choices, speaks one clip per letter after the word, fits the
+// screen, grades by ordered gold times and leads on to a scene that exists. And
+// the template's own touches: the word's gaps, wrong letters, the hear button and
+// the quit dialog over the letters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "ShippedGame.hpp"
+
+namespace zorva {
+namespace {
+
+using test::ShippedGame;
+
+constexpr float kFingertip = 90;  // canvas pixels
+
+Mode EasyOf(Stage stage) {
+    for (const ModeRow& row : kModes)
+        if (row.stage == stage && row.difficulty == Difficulty::Easy) return row.mode;
+    throw std::logic_error("no Easy mode");
+}
+
+std::string Names(const std::vector<Ref<Sprite>>& letters) {
+    std::string names;
+    for (const Ref<Sprite>& l : letters)
+        names += l->object().name();
+    return names;
+}
+
+std::vector<std::string> ClipNames(const std::vector<ClipRef>& clips) {
+    std::vector<std::string> names;
+    for (const ClipRef& c : clips)
+        names.push_back(c ? c->name : "null");
+    return names;
+}
+
+TEST(LevelData, EveryLevelIsPlayableAsTheWordListSays) {
+    auto entries = test::WordList();
+    std::set<std::string> scenes;
+    for (const WordEntry& e : entries)
+        scenes.insert(e.scene);
+    ShippedGame game;
+    game.Boot();
+    for (const WordEntry& e : entries) {
+        SCOPED_TRACE(e.scene + " " + e.word);
+        game.Choose(EasyOf(e.stage));
+        ASSERT_TRUE(game.Enter(e.scene)) << game.Log();
+        LevelControllerScript& level = game.level();
+
+        EXPECT_EQ(test::MissingAssets(game), std::vector<std::string>{});
+        EXPECT_EQ(Names(level.word), e.word);
+        std::string choices = Names(level.vowels) + Names(level.letters);
+        for (char c : e.word)
+            EXPECT_NE(choices.find(c), std::string::npos) << "no choice letter " << c;
+        ASSERT_GE(level.location.size(), 1u);
+        EXPECT_GE(level.vowels.size(), level.location.size());
+        EXPECT_GE(level.letters.size(), level.location.size());
+
+        std::vector<std::string> clips{"voice/words/" + e.word + ".ogg"};
+        for (char c : e.word)
+            clips.push_back(std::string("voice/letters/") + c + ".ogg");
+        EXPECT_EQ(ClipNames(level.wordAudio), clips);
+
+        for (auto [three, two, one] : {
+                 std::tuple{level.Star3EGoldTime, level.Star2EGoldTime, level.Star1EGoldTime},
+                 std::tuple{level.Star3NGoldTime, level.Star2NGoldTime, level.Star1NGoldTime},
+                 std::tuple{level.Star3HGoldTime, level.Star2HGoldTime, level.Star1HGoldTime},
+             }) {
+            EXPECT_GT(three, 0);
+            EXPECT_LE(three, two);
+            EXPECT_LE(two, one);
+        }
+
+        // The whole word on the canvas, each choice a fingertip to hit.
+        for (const Ref<Sprite>& letter : level.word) {
+            Vec2 at = game.engine.WorldToScreen(letter->object().position);
+            Vec2 half = game.engine.WorldToScreen({letter->size.x / 2, 0}) -
+                        game.engine.WorldToScreen({0, 0});
+            EXPECT_GE(at.x - half.x, 0);
+            EXPECT_LE(at.x + half.x, 1280);
+        }
+        for (const Ref<Sprite>& choice : level.vowels) {
+            EXPECT_TRUE(choice->collider);
+            Vec2 box =
+                game.engine.WorldToScreen(choice->colliderSize) - game.engine.WorldToScreen({0, 0});
+            EXPECT_GE(std::min(box.x, -box.y), kFingertip);
+        }
+
+        // The numbers of the scene's name, and where continue leads.
+        auto& flow = game.Get<LevelControl>("Level");
+        EXPECT_EQ(level.CurrentLevelNum, e.level);
+        EXPECT_EQ(flow.Stage, Row(e.stage).scenePrefix);
+        EXPECT_EQ(flow.CurrentLevelNum, e.level);
+        const auto& next = level.continueButton->bindings;
+        ASSERT_EQ(next.size(), 1u);
+        if (e.level == Row(e.stage).levelCount) {
+            EXPECT_EQ(next[0].operation->name, "Results");
+        } else {
+            EXPECT_EQ(next[0].operation->name, "Next");
+            EXPECT_EQ(scenes.count(LevelSceneName(flow.Stage, flow.NextLevelNum)), 1u);
+        }
+        EXPECT_FALSE(level.win);
+        EXPECT_EQ(level.CompleteCount, 0);
+    }
+    EXPECT_EQ(game.Log(), "");
+}
+
+// Level 1 of Level 1 Easy with the challenge laid out and taps taken.
+void ReadyInA1(ShippedGame& game) {
+    game.Boot();
+    game.Choose(Mode::Lev1E);
+    ASSERT_TRUE(game.Enter("A1"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.level().playGame; }));
+    ASSERT_TRUE(game.StepUntil([&] { return !game.voice().IsPlaying(); }));
+}
+
+bool Heard(ShippedGame& game, const std::vector<ClipRef>& clips) {
+    const ClipRef& now = game.voice().clip;
+    return game.voice().IsPlaying() &&
+           std::any_of(clips.begin(), clips.end(), [&](const ClipRef& c) { return c == now; });
+}
+
+TEST(LevelTemplate, TheWordsGapAndItsLettersAreNotChoices) {
+    ShippedGame game;
+    ReadyInA1(game);
+    auto& level = game.level();
+    Object& gap = level.word.at(level.count.at(0))->object();
+    ASSERT_FALSE(level.word.at(level.count.at(0))->visible);
+    game.backend.Tap(game.engine.WorldToScreen(gap.position));
+    game.Frames(1);
+    EXPECT_EQ(level.CompleteCount, 0);
+    EXPECT_TRUE(Heard(game, level.notCorrectAudio));
+}
+
+TEST(LevelTemplate, AWrongLetterIsAnsweredAndTheRightOneFillsTheGap) {
+    ShippedGame game;
+    ReadyInA1(game);
+    auto& level = game.level();
+    Object* wrong = nullptr;
+    for (Object* copy : game.engine.FindWithTag("Clone"))
+        if (copy->name() != game.Expected()) wrong = copy;
+    ASSERT_NE(wrong, nullptr);
+    game.backend.Tap(game.engine.WorldToScreen(wrong->position));
+    game.Frames(1);
+    EXPECT_TRUE(Heard(game, level.notCorrectAudio));
+    EXPECT_EQ(level.CompleteCount, 0);
+
+    ASSERT_TRUE(game.StepUntil([&] { return !game.voice().IsPlaying(); }));
+    game.backend.Tap(game.engine.WorldToScreen(game.CopyNamed(game.Expected())->position));
+    game.Frames(1);
+    EXPECT_TRUE(Heard(game, level.correctAudio));
+    EXPECT_EQ(level.CompleteCount, 1);
+    EXPECT_TRUE(level.word.at(level.count.at(0))->visible);
+}
+
+TEST(LevelTemplate, TheHearButtonSaysTheWordAgain) {
+    ShippedGame game;
+    ReadyInA1(game);
+    game.Tap("Hear");
+    EXPECT_TRUE(game.voice().IsPlaying());
+    EXPECT_EQ(game.voice().clip, game.level().wordAudio.at(0));
+    // A tap on the button is not a letter.
+    EXPECT_EQ(game.level().CompleteCount, 0);
+    EXPECT_FALSE(game.level().secondLetter);
+}
+
+// Taps reach the letters even through the open quit dialog, so its buttons must
+// not lie over a choice tile, nor over the word's guard.
+TEST(LevelTemplate, TheQuitDialogsButtonsLieClearOfEveryCollider) {
+    ShippedGame game;
+    ReadyInA1(game);
+    auto overlap = [](Vec2 a, Vec2 aSize, Vec2 b, Vec2 bSize) {
+        return std::abs(a.x - b.x) * 2 < aSize.x + bSize.x &&
+               std::abs(a.y - b.y) * 2 < aSize.y + bSize.y;
+    };
+    Vec2 perUnit = game.engine.WorldToScreen({1, -1}) - game.engine.WorldToScreen({0, 0});
+    for (const char* button : {"Quit/Yes", "Quit/No"})
+        for (Object* o : game.Objects()) {
+            auto* sprite = o->Get<Sprite>();
+            if (!o->shown() || !sprite || !sprite->collider) continue;
+            Vec2 box{sprite->colliderSize.x * perUnit.x, sprite->colliderSize.y * perUnit.y};
+            EXPECT_FALSE(overlap(game.Obj(button).position, game.Get<LayoutRect>(button).size,
+                                 game.engine.WorldToScreen(o->position), box))
+                << button << " lies over " << o->Path();
+        }
+}
+
+}  // namespace
+}  // namespace zorva
