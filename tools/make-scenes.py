@@ -231,6 +231,9 @@ def main_menu():
                         ("Image", Path("Mute"))])])
     s.obj("Mute/Label", (1196, 138), components=[label("Mute", 26)])
     s.bind("Mute", "Mute.Mute")
+    s.comment("Once the panels have read the save, the label shows the saved setting.")
+    s.obj("Opening", components=[("StartTrigger", [])])
+    s.bind("Opening", "Mute.start")
     quit_dialog(s)
     return s.text()
 

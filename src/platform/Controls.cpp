@@ -26,16 +26,25 @@ void PanelGroup::Bind(ClassBuilder<PanelGroup>& b) {
         .Field("catchesTouches", &PanelGroup::catchesTouches);
 }
 
-void Button::Click() {
-    // Bindings run in order; one that fails does not stop the others.
+void RunBindings(Engine& engine, const std::vector<Binding>& bindings) {
     for (const Binding& binding : bindings) {
         Component* target = binding.target.get();
         if (!target) continue;
         Component* argument = binding.argument.get();
-        engine().Guard(*target, binding.operation->name.c_str(),
-                       [&] { binding.operation->invoke(*target, argument); });
+        engine.Guard(*target, binding.operation->name.c_str(),
+                     [&] { binding.operation->invoke(*target, argument); });
     }
 }
+
+void Button::Click() { RunBindings(engine(), bindings); }
+
+void StartTrigger::OnFrame() {
+    if (fired_) return;
+    fired_ = true;
+    RunBindings(engine(), bindings);
+}
+
+void StartTrigger::Bind(ClassBuilder<StartTrigger>&) {}
 
 void Button::Bind(ClassBuilder<Button>& b) {
     b.Field("interactable", &Button::interactable).Operation("Click", &Button::Click);
@@ -223,6 +232,7 @@ ZORVA_COMPONENT(Camera)
 ZORVA_COMPONENT(LayoutRect)
 ZORVA_COMPONENT(PanelGroup)
 ZORVA_COMPONENT(Button)
+ZORVA_COMPONENT(StartTrigger)
 ZORVA_COMPONENT(Text)
 ZORVA_COMPONENT(Picture)
 ZORVA_COMPONENT(GridLayout)

@@ -52,19 +52,35 @@ class PanelGroup : public Component {
     static void Bind(ClassBuilder<PanelGroup>& b);
 };
 
+// A bound operation: what a control calls when it is used.
+struct Binding {
+    Ref<Component> target;
+    const OperationInfo* operation = nullptr;
+    Ref<Component> argument;
+};
+// Runs bindings in order; one that fails does not stop the others.
+void RunBindings(Engine& engine, const std::vector<Binding>& bindings);
+
 class Button : public Component {
   public:
     bool interactable = true;
-
-    struct Binding {
-        Ref<Component> target;
-        const OperationInfo* operation = nullptr;
-        Ref<Component> argument;
-    };
     std::vector<Binding> bindings;
 
     void Click();  // runs the bindings in order
     static void Bind(ClassBuilder<Button>& b);
+};
+
+// Runs its bindings once, in its first frame, so after every start step of its
+// scene: for operations a scene wants done as it opens.
+class StartTrigger : public Component {
+  public:
+    std::vector<Binding> bindings;
+
+    void OnFrame() override;
+    static void Bind(ClassBuilder<StartTrigger>& b);
+
+  private:
+    bool fired_ = false;
 };
 
 class Text : public Component {

@@ -112,11 +112,15 @@ class SceneBuilder : public LoadContext {
 
     void Bind(const SceneBindingDecl& bind) {
         try {
-            Object& button = ResolveObject(bind.button);
-            auto* b = button.Get<Button>();
-            if (!b) throw FieldError(bind.button + " has no Button");
+            Object& source = ResolveObject(bind.button);
+            std::vector<Binding>* bindings = nullptr;
+            if (auto* b = source.Get<Button>())
+                bindings = &b->bindings;
+            else if (auto* t = source.Get<StartTrigger>())
+                bindings = &t->bindings;
+            if (!bindings) throw FieldError(bind.button + " has no Button or StartTrigger");
             Object& target = ResolveObject(bind.target);
-            Button::Binding binding;
+            Binding binding;
             for (auto& c : target.components())
                 if (const OperationInfo* op = c->classInfo().FindOperation(bind.operation)) {
                     binding.target = Ref<Component>(c.get());
@@ -133,7 +137,7 @@ class SceneBuilder : public LoadContext {
             if (bind.argument)
                 binding.argument =
                     binding.operation->resolveArgument(ResolveObject(*bind.argument));
-            b->bindings.push_back(binding);
+            bindings->push_back(binding);
         } catch (const FieldError& e) {
             Fail(bind.line, "bind", e.what());
         }

@@ -197,7 +197,7 @@ SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& e, bool 
         return std::pair{0.0, 0.0};
     };
 
-    auto addLetters = [&](const std::string& parent, const std::string& letters, bool spread) {
+    auto addLetters = [&](const std::string& parent, const std::string& letters, bool word) {
         std::vector<SceneValue> paths;
         auto [cx, cy] = center(parent);
         for (size_t i = 0; i < letters.size(); ++i) {
@@ -208,9 +208,16 @@ SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& e, bool 
                 for (auto& f : c.fields)
                     Substitute(f.value, letter);
             Set(o.properties, "name", Text(letter), o.line);
-            double x = spread ? cx + (static_cast<double>(i) - (letters.size() - 1) / 2.0) *
-                                         (width + kLetterGap)
-                              : cx;
+            // Only the choice copies are tapped: a hidden word letter must not answer its gap.
+            if (SceneComponentDecl* sprite = word ? ComponentOf(o, "Sprite") : nullptr) {
+                SceneValue off;
+                off.kind = SceneValue::Kind::Bool;
+                off.b = false;
+                Set(sprite->fields, "collider", off, sprite->line);
+            }
+            double x = word ? cx + (static_cast<double>(i) - (letters.size() - 1) / 2.0) *
+                                       (width + kLetterGap)
+                            : cx;
             SceneValue pos;
             pos.kind = SceneValue::Kind::Tuple;
             pos.items = {Float(x), Float(cy)};

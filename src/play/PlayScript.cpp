@@ -38,6 +38,8 @@ void PlayScript::GetFirstLetter() {
 // Only taps that begin in this frame count, and none while a clip plays: every
 // judged tap starts a clip, so taps during it are dropped, not queued.
 void PlayScript::PickALetter() {
+    // While the quit dialog pauses the game, a tap through it must not answer a letter.
+    if (engine().speed() == 0) return;
     for (const Touch& touch : engine().input().touches) {
         if (!touch.began || Playing()) continue;
         Judge(touch.position);

@@ -132,8 +132,10 @@ TEST(LevelTemplate, TheWordsGapAndItsLettersAreNotChoices) {
     ASSERT_FALSE(level.word.at(level.count.at(0))->visible);
     game.backend.Tap(game.engine.WorldToScreen(gap.position));
     game.Frames(1);
+    // The word's letters take no taps: nothing is judged, nothing is heard.
     EXPECT_EQ(level.CompleteCount, 0);
-    EXPECT_TRUE(Heard(game, level.notCorrectAudio));
+    EXPECT_FALSE(Heard(game, level.notCorrectAudio));
+    EXPECT_FALSE(level.word.at(0)->collider);
 }
 
 TEST(LevelTemplate, AWrongLetterIsAnsweredAndTheRightOneFillsTheGap) {

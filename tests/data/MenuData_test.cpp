@@ -3,6 +3,8 @@
 // counter and results, and load the levels of that stage.
 #include <gtest/gtest.h>
 
+#include "progress/SaveFile.hpp"
+
 #include "ShippedGame.hpp"
 #include "screens/LevelButtonScript.hpp"
 #include "screens/UnlockMenuScript.hpp"
@@ -71,6 +73,21 @@ TEST(MainMenuScene, TheMuteButtonSwitchesTheMusicAndSaysWhatItWillDo) {
     game.Tap("Mute");
     EXPECT_FALSE(game.progress().MuteAudio);
     EXPECT_EQ(game.Get<Picture>("Mute").image, "pictures/buttons/icon-unmute.png");
+}
+
+TEST(MainMenuScene, ASavedMuteSilencesTheTitleAndLabelsTheButtonFromTheStart) {
+    ShippedGame game;
+    GameData saved;
+    saved.MuteAudio = true;
+    saved.counters[Index(Mode::Lev1E)] = 1;
+    WriteSaveFile(game.save / "Zorva.dat", saved);
+    game.Boot();
+    game.Frames(2);
+    EXPECT_TRUE(game.progress().MuteAudio);
+    EXPECT_TRUE(game.Get<AudioPlayer>("Music/Intro").mute);
+    ASSERT_TRUE(game.Enter("MainMenuScene"));
+    game.Frames(1);
+    EXPECT_EQ(game.Get<Text>("Mute/Label").text, "Unmute");
 }
 
 TEST(LevelSelectionScene, ButtonsFollowTheActiveModesStageCounterAndStars) {

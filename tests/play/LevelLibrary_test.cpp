@@ -87,6 +87,9 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
         EXPECT_NE(others.find(c), std::string::npos) << c;
     EXPECT_GE(level.letters.size(), level.location.size());
     EXPECT_EQ(level.word[0]->image, "pictures/letters/f.png");
+    // Only choice copies answer taps; a hidden word letter has no collider.
+    EXPECT_FALSE(level.word[0]->collider);
+    EXPECT_TRUE(level.vowels[0]->collider);
     // The word is laid out in a row around its centre.
     EXPECT_FLOAT_EQ(level.word[0]->object().position.x, -level.word[3]->object().position.x);
     ASSERT_EQ(level.wordAudio.size(), 5u);

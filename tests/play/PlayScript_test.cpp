@@ -113,6 +113,21 @@ TEST(PlayScript, OfTwoTouchesBeginningTogetherTheFirstByIndexIsJudged) {
     EXPECT_EQ(g.level().CompleteCount, 0);
 }
 
+TEST(PlayScript, TapsWaitWhileTheGameIsPaused) {
+    LevelGame g;
+    g.Enter(LevelSpec{}, Mode::Lev1E);
+    g.UntilReady();
+    g.UntilQuiet();
+    g.engine.SetSpeed(0);  // the quit dialog is open
+    g.TapCopy(g.Expected());
+    g.Frames(2);
+    EXPECT_EQ(g.level().CompleteCount, 0);
+    g.engine.SetSpeed(1);
+    g.TapCopy(g.Expected());
+    g.Frames(1);
+    EXPECT_EQ(g.level().CompleteCount, 1);
+}
+
 TEST(PlayScript, ClicksCountLikeTouches) {
     LevelGame g;
     g.Enter(LevelSpec{}, Mode::Lev1E);
