@@ -2,6 +2,7 @@
 // logical canvas pixels, origin at the top left, y pointing down.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/Math.hpp"
@@ -22,6 +23,26 @@ struct Input {
     bool mouseHeld = false;
     bool mouseUp = false;       // the left button came up in this frame
     bool backReleased = false;  // the system back key was released in this frame
+};
+
+// Touches as their fingers go down, move and lift, handed on frame by frame: a
+// touch has `began` in its first frame and `ended` in the frame after its finger
+// lifted, so one that begins and lifts between two frames still spans two.
+class TouchTracker {
+  public:
+    void Begin(int index, Vec2 at) { held_[index] = {at, true, false}; }
+    void Move(int index, Vec2 at);
+    void End(int index);
+    int FreeIndex() const;  // the lowest index no touch holds
+    void Emit(std::vector<Touch>& out);
+
+  private:
+    struct Held {
+        Vec2 at;
+        bool began = true;
+        bool ending = false;
+    };
+    std::map<int, Held> held_;
 };
 
 }  // namespace zorva

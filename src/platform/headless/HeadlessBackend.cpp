@@ -25,15 +25,13 @@ void HeadlessAudio::Stop(uint64_t voice) { voices_.erase(voice); }
 HeadlessBackend::HeadlessBackend(Vec2 screen, double frameDuration)
     : screen_(screen), frameDuration_(frameDuration) {}
 
-void HeadlessBackend::TouchBegin(int index, Vec2 at) { touches_[index] = {at, true, false}; }
+void HeadlessBackend::TouchBegin(int index, Vec2 at) { touches_.Begin(index, at); }
 
-void HeadlessBackend::TouchEnd(int index) {
-    if (auto it = touches_.find(index); it != touches_.end()) it->second.ending = true;
-}
+void HeadlessBackend::TouchEnd(int index) { touches_.End(index); }
 
 void HeadlessBackend::Tap(Vec2 at, int index) {
-    TouchBegin(index, at);
-    touches_[index].ending = true;
+    touches_.Begin(index, at);
+    touches_.End(index);
 }
 
 void HeadlessBackend::Click(Vec2 at) {
@@ -44,14 +42,7 @@ void HeadlessBackend::Click(Vec2 at) {
 void HeadlessBackend::PressBack() { back_ = true; }
 
 void HeadlessBackend::GatherInput(Input& input) {
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        Held& h = it->second;
-        // A touch that begins and is let go at once still spans two frames.
-        bool ends = h.ending && !h.began;
-        input.touches.push_back({it->first, h.at, h.began, ends});
-        h.began = false;
-        it = ends ? touches_.erase(it) : std::next(it);
-    }
+    touches_.Emit(input.touches);
     input.pointer = pointer_;
     if (mouseState_ == 1) {
         input.mouseDown = input.mouseHeld = true;

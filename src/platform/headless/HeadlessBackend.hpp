@@ -60,14 +60,9 @@ class HeadlessBackend : public Backend {
     HeadlessAudio& audio() { return audio_; }
 
   private:
-    struct Held {
-        Vec2 at;
-        bool began = true;
-        bool ending = false;
-    };
     Vec2 screen_;
     double frameDuration_;
-    std::map<int, Held> touches_;
+    TouchTracker touches_;
     int mouseState_ = 0;  // 0 up; 1 goes down next frame; 2 held, goes up next frame
     Vec2 pointer_;
     bool back_ = false;

@@ -128,14 +128,11 @@ Vec2 SdlBackend::NormalToCanvas(float x, float y) const {
     return CurrentBox().ToCanvas({x * static_cast<float>(ow), y * static_cast<float>(oh)});
 }
 
-int SdlBackend::FreeTouchIndex() const {
-    int index = 0;
-    while (touches_.count(index))
-        ++index;
-    return index;
+void SdlBackend::InjectTap(Vec2 at) {
+    int index = touches_.FreeIndex();
+    touches_.Begin(index, at);
+    touches_.End(index);
 }
-
-void SdlBackend::InjectTap(Vec2 at) { touches_[FreeTouchIndex()] = {at, true, true}; }
 
 void SdlBackend::InjectClick(Vec2 at) {
     mouse_.push_back({true, at});
@@ -172,19 +169,18 @@ void SdlBackend::GatherInput(Input& input) {
                                                      static_cast<float>(e.button.y))});
                 break;
             case SDL_FINGERDOWN: {
-                int index = FreeTouchIndex();
+                int index = touches_.FreeIndex();
                 fingers_[e.tfinger.fingerId] = index;
-                touches_[index] = {NormalToCanvas(e.tfinger.x, e.tfinger.y), true, false};
+                touches_.Begin(index, NormalToCanvas(e.tfinger.x, e.tfinger.y));
                 break;
             }
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 auto it = fingers_.find(e.tfinger.fingerId);
                 if (it == fingers_.end()) break;
-                Held& held = touches_[it->second];
-                held.at = NormalToCanvas(e.tfinger.x, e.tfinger.y);
+                touches_.Move(it->second, NormalToCanvas(e.tfinger.x, e.tfinger.y));
                 if (e.type == SDL_FINGERUP) {
-                    held.ending = true;
+                    touches_.End(it->second);
                     fingers_.erase(it);
                 }
                 break;
@@ -194,14 +190,7 @@ void SdlBackend::GatherInput(Input& input) {
         }
     }
 
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        Held& h = it->second;
-        // A touch that begins and lifts within one frame still spans two.
-        bool ends = h.ending && !h.began;
-        input.touches.push_back({it->first, h.at, h.began, ends});
-        h.began = false;
-        it = ends ? touches_.erase(it) : std::next(it);
-    }
+    touches_.Emit(input.touches);
     // One press or release a frame, so a quick click is a down and then an up.
     if (!mouse_.empty()) {
         MouseChange change = mouse_.front();

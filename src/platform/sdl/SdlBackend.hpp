@@ -56,11 +56,6 @@ class SdlBackend : public Backend, public Drivable {
     bool closeRequested() const override { return close_; }
 
   private:
-    struct Held {
-        Vec2 at;
-        bool began = true;
-        bool ending = false;
-    };
     struct MouseChange {
         bool down;
         Vec2 at;
@@ -68,7 +63,6 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 WindowToCanvas(float x, float y) const;
     Vec2 NormalToCanvas(float x, float y) const;
     Letterbox CurrentBox() const;
-    int FreeTouchIndex() const;
     void Pace();
 
     Vec2 canvas_;
@@ -80,7 +74,7 @@ class SdlBackend : public Backend, public Drivable {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Offscreen> screenshots_;
     DrawList list_;
-    std::map<int, Held> touches_;     // by touch index
+    TouchTracker touches_;
     std::map<int64_t, int> fingers_;  // SDL finger id to touch index
     std::deque<MouseChange> mouse_;   // one change reaches each frame
     Vec2 pointer_;
