@@ -93,7 +93,7 @@ render "$work/t.svg" "$out/letters/tile.png"
 # so the intro can drop them in one after another and end on logo.png.
 for i in 1 2 3 4 5; do
   sed "s|<!--SHOW-->|<style>.part, .deco { display: none } #part$i { display: inline }</style>|" "$art/logo.svg" > "$work/p.svg"
-  render "$work/p.svg" "$out/logo-part$i.png"
+  render "$work/p.svg" "$out/logo-letter$i.png"
 done
 
 count=$(find "$out" -name '*.png' | wc -l)

@@ -25,11 +25,11 @@ class LevelGame : public TestGame {
     GameControl& progress() { return *GameControl::control; }
 
     // Enters the level in `mode` (flag and hidden-letter count as a mode button sets them).
-    void Enter(const LevelSpec& spec, Mode mode, const std::string& scene = "A1") {
+    void Enter(const LevelSpec& layout, Mode mode, const std::string& scene = "A1") {
         for (const ModeRow& row : kModes)
             progress().Flag(row.mode) = row.mode == mode;
         progress().MaxCount = Row(mode).maxCount;
-        AddScene(scene, LevelScene(spec));
+        AddScene(scene, LevelScene(layout));
         engine.LoadScene(scene);
         Frames(1);
     }

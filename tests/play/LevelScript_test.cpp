@@ -78,8 +78,8 @@ TEST(LevelScript, WrongNumbersOfClipsEndThePresentationAsFarAsItCan) {
     }
     {
         LevelGame g;  // no word letters at all
-        LevelSpec spec{.word = ""};
-        g.Enter(spec, Mode::Lev1E);
+        LevelSpec empty{.word = ""};
+        g.Enter(empty, Mode::Lev1E);
         g.RunFor(5);
         EXPECT_FALSE(g.level().part2);
     }
