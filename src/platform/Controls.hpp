@@ -142,6 +142,8 @@ class Animator : public Component {
     void SetBool(const std::string& parameter, bool value);
     const std::string& CurrentStateName() const;
     double stateTime() const { return stateTime_; }
+    // How long the current state's animation lasts ("Grow:0.5"); 0 if it gives none.
+    double stateLength() const { return compiled_.empty() ? 0 : compiled_[current_].length; }
 
     void Compile();  // checks the states and transitions; throws FieldError
     void Advance(double dt);

@@ -34,25 +34,6 @@ bool HasAny(const std::string& name, std::initializer_list<std::string_view> wor
                        [&](std::string_view w) { return name.find(w) != std::string::npos; });
 }
 
-// The length a state's entry gives it ("Grow:0.5"), or 0.
-float StateLength(const Animator& animator, const std::string& state) {
-    for (const std::string& entry : animator.states) {
-        size_t colon = entry.find(':');
-        std::string_view name(entry.data(), colon == std::string::npos ? entry.size() : colon);
-        while (!name.empty() && name.front() == ' ')
-            name.remove_prefix(1);
-        while (!name.empty() && name.back() == ' ')
-            name.remove_suffix(1);
-        if (name != state || colon == std::string::npos) continue;
-        try {
-            return std::max(0.0f, std::stof(entry.substr(colon + 1)));
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
 float EaseOutBack(float t) {
     constexpr float c1 = 1.70158f, c3 = c1 + 1;
     float u = t - 1;
@@ -70,7 +51,7 @@ AnimationLook LookOf(const Animator& animator) {
     if (state.empty()) return look;
     std::string name = Lower(state);
     auto time = static_cast<float>(animator.stateTime());
-    float length = StateLength(animator, state);
+    auto length = static_cast<float>(animator.stateLength());
     float t = length > 0 ? std::clamp(time / length, 0.0f, 1.0f) : 1.0f;
     if (HasAny(name, {"closing", "fadeout", "vanish", "disappear", "exit", "leave"})) {
         look.alpha = 1 - t;
