@@ -42,6 +42,16 @@ float EaseOutBack(float t) {
 
 Color Times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
+DrawItem ImageItem(const Object& o, const Rect& r, Color color, const std::string& image) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Image;
+    item.object = &o;
+    item.rect = r;
+    item.color = color;
+    item.image = &image;
+    return item;
+}
+
 }  // namespace
 
 AnimationLook LookOf(const Animator& animator) {
@@ -178,15 +188,9 @@ void DrawList::Visit(const Object& o, Context ctx) {
         Rect r = ctx.Map(Rect::Around(place, sprite->size * pixelsPerUnit_));
         entry().rect = r;
         entry().tint = sprite->tint;
-        if (sprite->visible) {
-            DrawItem item;
-            item.kind = DrawItem::Kind::Image;
-            item.object = &o;
-            item.rect = r;
-            item.color = Times(sprite->tint, ctx.alpha);
-            item.image = &sprite->image;
-            Add(item, true, sprite->order, entry());
-        }
+        if (sprite->visible)
+            Add(ImageItem(o, r, Times(sprite->tint, ctx.alpha), sprite->image), true, sprite->order,
+                entry());
     }
 
     if (ctx.screen) {
@@ -206,12 +210,7 @@ void DrawList::Visit(const Object& o, Context ctx) {
         if (picture) {
             entry().tint = picture->tint;
             if (picture->visible) {
-                DrawItem item;
-                item.kind = DrawItem::Kind::Image;
-                item.object = &o;
-                item.rect = r;
-                item.color = Times(picture->tint, ctx.alpha);
-                item.image = &picture->image;
+                DrawItem item = ImageItem(o, r, Times(picture->tint, ctx.alpha), picture->image);
                 item.look = look;
                 Add(item, false, 0, entry());
             }
