@@ -54,7 +54,6 @@ struct DrawnScene {
     ~DrawnScene() { std::filesystem::remove_all(save); }
 
     void Draw() {
-        LayOutGrids(engine);
         list.Build(engine);
         canvas.Paint(list);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Controls.hpp"
+#include "platform/Layout.hpp"
 #include "platform/SceneLoader.hpp"
 
 namespace zorva {
@@ -44,6 +45,7 @@ void Engine::StartWith(const std::string& name) {
     if (!ValidSceneName(name)) throw SceneError(name, 0, "", "not a scene name");
     auto next = LoadSceneFile(*this, config_.dataDir, name);
     Install(std::move(next));
+    LayOutGrids(*this);
 }
 
 std::optional<SceneDoc> Engine::SceneFromSources(const std::string& name) const {
@@ -257,6 +259,7 @@ void Engine::Step() {
 
     FlushRemovals();
     if (pendingScene_) SwitchScene();
+    LayOutGrids(*this);
     backend_.Present(*this);
 }
 

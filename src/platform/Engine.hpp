@@ -8,7 +8,8 @@
 //   6. objects removed in this frame go; a scene change requested in this frame
 //      takes effect: the old scene's objects and routines go, the new scene's
 //      objects are made, then every load step runs, then every start step
-//   7. draw
+//   7. layout: grids place their shown children in their cells (Layout.hpp)
+//   8. draw: the backend reads the model and changes nothing in it
 //
 // The game clock reads the time at the start of the frame: the sum of the earlier
 // frames' durations times the speed factor. A factor of 0 stops the clock, so every

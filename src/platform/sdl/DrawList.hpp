@@ -99,10 +99,4 @@ class DrawList {
     std::vector<ShownObject> shown_;
 };
 
-// Lays the shown children of every grid layout out in its cells, row by row
-// from the top of the grid's rectangle, the rows centred across it; each child
-// takes the cell's size and moves with everything under it. Touches then find
-// the controls where they are drawn.
-void LayOutGrids(Engine& engine);
-
 }  // namespace zorva

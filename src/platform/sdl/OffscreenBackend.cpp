@@ -13,7 +13,6 @@ OffscreenBackend::OffscreenBackend(Vec2 canvas, RendererConfig config)
                                           std::move(config))) {}
 
 void OffscreenBackend::Present(Engine& engine) {
-    LayOutGrids(engine);
     list_.Build(engine);
     canvas_->Paint(list_);
 }

@@ -207,7 +207,6 @@ void SdlBackend::GatherInput(Input& input) {
 }
 
 void SdlBackend::Present(Engine& engine) {
-    LayOutGrids(engine);
     list_.Build(engine);
     renderer_->Paint(list_);
     SDL_RenderPresent(target_);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TestGame.hpp"
+#include "platform/Layout.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
