@@ -106,6 +106,14 @@ class ClassBuilder {
         info_.operations[name] = std::move(o);
         return *this;
     }
+    // An operation written in place, for operations that differ only in the data they act on.
+    ClassBuilder& Operation(std::string name, std::function<void(T&)> op) {
+        OperationInfo o;
+        o.name = name;
+        o.invoke = [op = std::move(op)](Component& c, Component*) { op(static_cast<T&>(c)); };
+        info_.operations[name] = std::move(o);
+        return *this;
+    }
     // An operation taking one component, named in the binding by its object's path.
     template <class A>
     ClassBuilder& Operation(std::string name, void (T::*op)(A*)) {

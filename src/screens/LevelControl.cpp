@@ -1,7 +1,5 @@
 #include "screens/LevelControl.hpp"
 
-#include <utility>
-
 #include "platform/Engine.hpp"
 #include "progress/GameControl.hpp"
 
@@ -33,18 +31,13 @@ void LevelControl::SelectMode(Mode mode) {
     LoadLevel();
 }
 
-namespace {
-template <size_t... I>
-void BindModeOperations(ClassBuilder<LevelControl>& b, std::index_sequence<I...>) {
-    (b.Operation(std::string(kModes[I].operation), &LevelControl::ModeOperation<I>), ...);
-}
-}  // namespace
-
 void LevelControl::Bind(ClassBuilder<LevelControl>& b) {
     b.Field("Stage", &LevelControl::Stage)
         .Field("CurrentLevelNum", &LevelControl::CurrentLevelNum)
         .Field("NextLevelNum", &LevelControl::NextLevelNum);
-    BindModeOperations(b, std::make_index_sequence<kModeCount>{});
+    for (const ModeRow& row : kModes)
+        b.Operation(std::string(row.operation),
+                    [mode = row.mode](LevelControl& c) { c.SelectMode(mode); });
     b.Operation("LoadLevel", &LevelControl::LoadLevel)
         .Operation("Next", &LevelControl::Next)
         .Operation("Replay", &LevelControl::Replay)

@@ -26,11 +26,8 @@ class LevelControl : public Component {
     int32_t CurrentLevelNum = 0;
     int32_t NextLevelNum = 0;
 
-    // The mode operation of row I of the mode table (Level1Easy ... BLevel4Hard).
-    template <size_t I>
-    void ModeOperation() {
-        SelectMode(kModes[I].mode);
-    }
+    // Bound once per row of the mode table, by its operation name (Level1Easy ... BLevel4Hard).
+    void SelectMode(Mode mode);
     void LoadLevel();
     void Next();
     void Replay();
@@ -38,9 +35,6 @@ class LevelControl : public Component {
     void Results();
 
     static void Bind(ClassBuilder<LevelControl>& b);
-
-  private:
-    void SelectMode(Mode mode);
 };
 
 }  // namespace zorva
