@@ -4,25 +4,6 @@
 
 namespace zorva {
 
-uint32_t ObjectSlots::Acquire(Object* object) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.push_back({});
-    }
-    slots_[index].object = object;
-    return index;
-}
-
-void ObjectSlots::Release(uint32_t index) {
-    slots_[index].object = nullptr;
-    ++slots_[index].generation;
-    free_.push_back(index);
-}
-
 SlotId SlotOf(const Object* object) {
     return {object->slot(), ObjectSlots::Generation(object->slot())};
 }

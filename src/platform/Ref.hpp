@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/SlotPool.hpp"
+
 namespace zorva {
 
 class Object;
@@ -16,21 +18,22 @@ class Component;
 // Every live object owns one slot; a slot's generation changes when its object goes.
 class ObjectSlots {
   public:
-    static uint32_t Acquire(Object* object);
-    static void Release(uint32_t index);
-    static bool Alive(uint32_t index, uint32_t generation) {
-        return index < slots_.size() && slots_[index].generation == generation &&
-               slots_[index].object;
+    static uint32_t Acquire(Object* object) {
+        uint32_t index = pool_.Acquire();
+        pool_[index] = object;
+        return index;
     }
-    static uint32_t Generation(uint32_t index) { return slots_[index].generation; }
+    static void Release(uint32_t index) {
+        pool_[index] = nullptr;
+        pool_.Release(index);
+    }
+    static bool Alive(uint32_t index, uint32_t generation) {
+        return pool_.Holds(index, generation) && pool_[index];
+    }
+    static uint32_t Generation(uint32_t index) { return pool_.Generation(index); }
 
   private:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
-    static inline std::vector<Slot> slots_;
-    static inline std::vector<uint32_t> free_;
+    static inline SlotPool<Object*> pool_;
 };
 
 struct SlotId {

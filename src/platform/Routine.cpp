@@ -47,14 +47,7 @@ Scheduler::~Scheduler() {
 void Scheduler::Start(Routine routine, Owner owner, double now, uint64_t frame) {
     if (!routine || closing_) return;  // while closing, the frame dies with `routine`
 
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    uint32_t index = slots_.Acquire();
     Slot& slot = slots_[index];
     slot.handle = std::exchange(routine.handle_, {});
     slot.owner = owner;
@@ -85,7 +78,7 @@ void Scheduler::Park(uint32_t index, double seconds) {
     double wake = seconds > 0 ? now_ + seconds : now_;
     slot.waitFrame = frame_;
     slot.waiting = true;
-    queue_.push_back({wake, nextOrder_++, index, slot.generation});
+    queue_.push_back({wake, nextOrder_++, index, slots_.Generation(index)});
     std::push_heap(queue_.begin(), queue_.end(), Later{});
 }
 
@@ -113,8 +106,7 @@ void Scheduler::Finish(uint32_t index) {
     slot.waiting = false;
     slot.running = false;
     slot.cancelled = false;
-    ++slot.generation;
-    free_.push_back(index);
+    slots_.Release(index);
     --live_;
     // Last, with the slot already free: the frame's destructors may call back into us.
     handle.destroy();

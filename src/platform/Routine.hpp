@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SlotPool.hpp"
+
 namespace zorva {
 
 class Scheduler;
@@ -104,8 +106,7 @@ class Scheduler {
     struct Slot {
         Routine::Handle handle;  // empty when the slot is free
         Owner owner = nullptr;
-        uint64_t waitFrame = 0;  // frame in which the current wait began
-        uint32_t generation = 0;
+        uint64_t waitFrame = 0;                         // frame in which the current wait began
         uint32_t prevOwned = kNone, nextOwned = kNone;  // the owner's list of routines
         bool waiting = false;                           // has a live entry in queue_
         bool running = false;
@@ -126,12 +127,11 @@ class Scheduler {
     void Report(const std::exception_ptr& error);
     void DropCancelledEntries();
     bool Stale(const Entry& entry) const {
-        return slots_[entry.slot].generation != entry.generation;
+        return slots_.Generation(entry.slot) != entry.generation;
     }
 
     Logger log_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotPool<Slot> slots_;
     std::vector<Entry> queue_;                    // min-heap on (wake, order)
     std::vector<Entry> deferred_;                 // due by time but began waiting this frame
     std::unordered_map<Owner, uint32_t> owners_;  // owner -> first slot of its list
