@@ -18,7 +18,8 @@ class Component {
   public:
     Component() = default;
     // A copy belongs to no object until it is attached; engine bookkeeping is not copied.
-    Component(const Component& other) : enabled(other.enabled), info_(other.info_) {}
+    Component(const Component& other)
+        : enabled(other.enabled), info_(other.info_), lateFrame_(other.lateFrame_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -37,13 +38,23 @@ class Component {
     virtual void OnStart() {}
     virtual void OnFrame() {}
     virtual void OnShown() {}  // the object became shown (with its parents)
+    // After every frame step and the due routines, for components whose look follows what
+    // the others did in the frame (animators, particle effects); only for UseLateFrame ones.
+    virtual void OnLateFrame() {}
+    bool hasLateFrame() const { return lateFrame_; }
+    bool started() const { return started_; }  // its start step has run
+
+  protected:
+    // Called in the constructor of a component that has a late step.
+    void UseLateFrame() { lateFrame_ = true; }
 
   private:
     friend class Object;
-    friend class Engine;
+    friend class Lifecycle;
     friend struct ClassInfo;
     Object* object_ = nullptr;
     const ClassInfo* info_ = nullptr;
+    bool lateFrame_ = false;
     bool loaded_ = false;
     bool started_ = false;
 };

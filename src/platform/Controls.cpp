@@ -205,6 +205,8 @@ void Animator::Advance(double dt) {
     }
 }
 
+void Animator::OnLateFrame() { Advance(engine().deltaTime()); }
+
 void Animator::Bind(ClassBuilder<Animator>& b) {
     b.Field("states", &Animator::states)
         .Field("transitions", &Animator::transitions)
@@ -222,6 +224,8 @@ void ParticleEffect::Advance(double dt) {
     age_ += dt;
     if (age_ >= duration) playing_ = false;
 }
+
+void ParticleEffect::OnLateFrame() { Advance(engine().deltaTime()); }
 
 void ParticleEffect::Bind(ClassBuilder<ParticleEffect>& b) {
     b.Field("duration", &ParticleEffect::duration).Field("image", &ParticleEffect::image);

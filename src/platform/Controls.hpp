@@ -134,6 +134,7 @@ class AudioPlayer : public Component {
 // animation has run its length) or "From -> To if param" / "if !param".
 class Animator : public Component {
   public:
+    Animator() { UseLateFrame(); }
     std::vector<std::string> states;
     std::vector<std::string> transitions;
     std::vector<std::string> parameters;  // boolean parameters, false at start
@@ -148,6 +149,7 @@ class Animator : public Component {
     void Compile();  // checks the states and transitions; throws FieldError
     void Advance(double dt);
     void OnLoad() override;
+    void OnLateFrame() override;
     static void Bind(ClassBuilder<Animator>& b);
 
   private:
@@ -170,6 +172,7 @@ class Animator : public Component {
 // Plays when its object is shown, for `duration` seconds of game time.
 class ParticleEffect : public Component {
   public:
+    ParticleEffect() { UseLateFrame(); }
     float duration = 2;
     std::string image;
 
@@ -178,6 +181,7 @@ class ParticleEffect : public Component {
     double age() const { return age_; }
     void Advance(double dt);
     void OnShown() override;
+    void OnLateFrame() override;
     static void Bind(ClassBuilder<ParticleEffect>& b);
 
   private:

@@ -26,17 +26,11 @@ bool ValidSceneName(const std::string& name) {
 }  // namespace
 
 Engine::Engine(Backend& backend, EngineConfig config)
-    : backend_(backend),
-      config_(std::move(config)),
-      scene_(std::make_unique<Scene>("", [this](const std::string& l) { LogOnce(l); })),
-      survivorRoutines_([this](const std::string& l) { LogOnce(l); }) {
+    : backend_(backend), config_(std::move(config)) {
     random_.seed(config_.seed ? config_.seed : std::random_device{}());
 }
 
-Engine::~Engine() {
-    scene_.reset();
-    survivors_.clear();
-}
+Engine::~Engine() = default;
 
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 
@@ -74,68 +68,11 @@ void Engine::SwitchScene() {
 
 void Engine::Install(std::unique_ptr<Scene> next) {
     pressed_ = nullptr;
-    scene_ = std::move(next);
-    for (auto& root : scene_->roots_)
-        root->MarkLive();
-    // Every load step of the scene runs before any start step.
-    std::vector<Object*> roots;
-    for (auto& root : scene_->roots_)
-        roots.push_back(root.get());
-    for (Object* root : roots)
-        if (root->shown()) Activate(*root);
-    RunPendingStarts();
-    FlushRemovals();
+    lifecycle_.Install(std::move(next));
 }
 
 Object& Engine::CreateObject(std::string name, Object* parent) {
-    Object* made;
-    if (parent) {
-        made = &parent->AddChild(std::move(name));
-    } else {
-        scene_->roots_.push_back(std::make_unique<Object>(*this, std::move(name)));
-        made = scene_->roots_.back().get();
-    }
-    made->MarkLive();
-    return *made;
-}
-
-void Engine::Activate(Object& object) {
-    if (!object.isLive() || !object.shown()) return;
-    std::vector<Component*> newlyLoaded, shown;
-    VisitTree(object, [&](Object& o) {
-        if (!o.shown()) return;
-        for (auto& c : o.components_) {
-            shown.push_back(c.get());
-            if (!c->loaded_) newlyLoaded.push_back(c.get());
-        }
-    });
-    for (Component* c : newlyLoaded) {
-        c->loaded_ = true;
-        pendingStart_.push_back(Ref<Component>(c));
-        Guard(*c, "load step", [c] { c->OnLoad(); });
-    }
-    for (Component* c : shown)
-        Guard(*c, "show step", [c] { c->OnShown(); });
-}
-
-void Engine::ActivateComponent(Component& c) {
-    if (!c.loaded_) {
-        c.loaded_ = true;
-        pendingStart_.push_back(Ref<Component>(&c));
-        Guard(c, "load step", [&c] { c.OnLoad(); });
-    }
-    Guard(c, "show step", [&c] { c.OnShown(); });
-}
-
-void Engine::RunPendingStarts() {
-    // A start step may make objects whose start steps join this round.
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i].get();
-        if (!c || c->started_ || c->object().removing()) continue;
-        c->started_ = true;
-        Guard(*c, "start step", [c] { c->OnStart(); });
-    }
-    pendingStart_.clear();
+    return lifecycle_.Place(std::make_unique<Object>(*this, std::move(name)), parent, false);
 }
 
 void Engine::Guard(Component& component, const char* step, const std::function<void()>& run) {
@@ -154,9 +91,9 @@ void Engine::LogOnce(const std::string& line) {
 }
 
 void Engine::ForEachObject(const std::function<void(Object&)>& visit) const {
-    for (auto& root : survivors_)
+    for (auto& root : survivors())
         VisitTree(*root, visit);
-    for (auto& root : scene_->roots_)
+    for (auto& root : roots())
         VisitTree(*root, visit);
 }
 
@@ -187,15 +124,15 @@ Object* Engine::Find(std::string_view path) const {
         }
         return nullptr;
     };
-    if (Object* o = lookIn(scene_->roots_)) return o;
-    return lookIn(survivors_);
+    if (Object* o = lookIn(roots())) return o;
+    return lookIn(survivors());
 }
 
 Scheduler& Engine::SchedulerFor(const Object& object) {
     const Object* root = &object;
     while (root->parent())
         root = root->parent();
-    return root->survives() ? survivorRoutines_ : scene_->routines_;
+    return root->survives() ? lifecycle_.survivorRoutines() : lifecycle_.scene().routines();
 }
 
 void Engine::Invoke(Component& target, std::string_view operation, Component* argument) {
@@ -225,18 +162,15 @@ void Engine::Step() {
     backend_.GatherInput(input_);
     DeliverPointer();
 
-    RunPendingStarts();
-    // One walk of the tree gathers this frame's steps and what animates after the routines.
+    lifecycle_.RunPendingStarts();
+    // One walk of the tree gathers this frame's steps and the late ones.
     steps_.clear();
-    animated_.clear();
-    static const ClassInfo* const animatorClass = &ClassOf<Animator>();
-    static const ClassInfo* const particleClass = &ClassOf<ParticleEffect>();
+    lateSteps_.clear();
     ForEachObject([&](Object& o) {
         if (!o.isLive() || o.removing() || !o.shown()) return;
         for (auto& c : o.components_) {
-            if (c->started_) steps_.push_back(Ref<Component>(c.get()));
-            if (&c->classInfo() == animatorClass || &c->classInfo() == particleClass)
-                animated_.push_back(Ref<Component>(c.get()));
+            if (c->started()) steps_.push_back(Ref<Component>(c.get()));
+            if (c->hasLateFrame()) lateSteps_.push_back(Ref<Component>(c.get()));
         }
     });
     for (auto& ref : steps_) {
@@ -245,46 +179,19 @@ void Engine::Step() {
         Guard(*c, "frame step", [c] { c->OnFrame(); });
     }
 
-    survivorRoutines_.ResumeDue(time(), frame_);
-    scene_->routines_.ResumeDue(time(), frame_);
+    lifecycle_.survivorRoutines().ResumeDue(time(), frame_);
+    lifecycle_.scene().routines().ResumeDue(time(), frame_);
 
-    for (auto& ref : animated_) {
+    for (auto& ref : lateSteps_) {
         Component* c = ref.get();
         if (!c || !c->enabled || !c->object().shown()) continue;
-        if (&c->classInfo() == animatorClass)
-            static_cast<Animator*>(c)->Advance(deltaTime());
-        else
-            static_cast<ParticleEffect*>(c)->Advance(deltaTime());
+        Guard(*c, "late step", [c] { c->OnLateFrame(); });
     }
 
-    FlushRemovals();
+    lifecycle_.FlushRemovals();
     if (pendingScene_) SwitchScene();
     LayOutGrids(*this);
     backend_.Present(*this);
-}
-
-void Engine::FlushRemovals() {
-    while (!removals_.empty()) {
-        std::vector<Ref<Object>> batch;
-        batch.swap(removals_);
-        for (auto& ref : batch) {
-            Object* o = ref.get();
-            if (!o) continue;
-            Scheduler& routines = SchedulerFor(*o);
-            VisitTree(*o, [&](Object& each) {
-                for (auto& c : each.components_)
-                    routines.CancelOwner(c.get());
-            });
-            if (o->parent()) {
-                o->Detach();
-                continue;
-            }
-            auto& roots = o->survives() ? survivors_ : scene_->roots_;
-            auto it =
-                std::find_if(roots.begin(), roots.end(), [o](auto& r) { return r.get() == o; });
-            if (it != roots.end()) roots.erase(it);
-        }
-    }
 }
 
 // Screen and world.

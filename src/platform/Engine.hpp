@@ -4,7 +4,7 @@
 //   2. start steps of components made or shown since the last frame
 //   3. every component's per-frame step, in scene order (surviving objects first)
 //   4. routines whose wait is over resume, in wake order
-//   5. animators and particle effects advance
+//   5. late steps of the components that have one (animators, particle effects)
 //   6. objects removed in this frame go; a scene change requested in this frame
 //      takes effect: the old scene's objects and routines go, the new scene's
 //      objects are made, then every load step runs, then every start step
@@ -16,7 +16,7 @@
 // wait, timer and tween stands still. Sound follows the unscaled clock.
 //
 // A step that throws ends that component's work for the frame; the engine logs it
-// once and goes on.
+// once and goes on. Making, showing, keeping and removing objects: Lifecycle.hpp.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,7 @@
 
 #include "platform/Backend.hpp"
 #include "platform/Input.hpp"
+#include "platform/Lifecycle.hpp"
 #include "platform/Object.hpp"
 #include "platform/Routine.hpp"
 #include "platform/SceneText.hpp"
@@ -42,23 +43,6 @@ struct EngineConfig {
     std::string dataDir = "data";  // scenes/, and the assets they name
     std::string persistentDir;     // empty: the backend's per-user folder
     uint64_t seed = 0;             // 0: seeded from the system's entropy
-};
-
-class Scene {
-  public:
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
-    explicit Scene(std::string name, Scheduler::Logger log)
-        : name_(std::move(name)), routines_(std::move(log)) {}
-    const std::string& name() const { return name_; }
-
-  private:
-    friend class Engine;
-    friend class SceneBuilder;
-    friend class Object;
-    std::string name_;
-    std::vector<std::unique_ptr<Object>> roots_;
-    Scheduler routines_;  // declared last: routines go before the objects they use
 };
 
 class Engine {
@@ -75,11 +59,11 @@ class Engine {
     void AddSceneSource(SceneSource source) { sources_.push_back(std::move(source)); }
     std::optional<SceneDoc> SceneFromSources(const std::string& name) const;
     void StartWith(const std::string& name);
-    const std::string& sceneName() const { return scene_->name(); }
+    const std::string& sceneName() const { return lifecycle_.scene().name(); }
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
     // Root objects of the current scene; then those that survive scene changes.
-    const std::vector<std::unique_ptr<Object>>& roots() const { return scene_->roots_; }
-    const std::vector<std::unique_ptr<Object>>& survivors() const { return survivors_; }
+    const std::vector<std::unique_ptr<Object>>& roots() const { return lifecycle_.scene().roots(); }
+    const std::vector<std::unique_ptr<Object>>& survivors() const { return lifecycle_.survivors(); }
     Object& CreateObject(std::string name, Object* parent = nullptr);
     // Every shown object with that tag, in the order the objects were made.
     std::vector<Object*> FindWithTag(std::string_view tag) const;
@@ -134,15 +118,11 @@ class Engine {
     void Guard(Component& component, const char* step, const std::function<void()>& run);
 
     Scheduler& SchedulerFor(const Object& object);
+    Lifecycle& lifecycle() { return lifecycle_; }
 
   private:
     friend class Object;
-    friend class Component;
-    void Activate(Object& object);  // load steps for what became shown
-    void ActivateComponent(Component& component);
-    void RunPendingStarts();
     void DeliverPointer();
-    void FlushRemovals();
     void SwitchScene();
     void Install(std::unique_ptr<Scene> next);
 
@@ -153,13 +133,8 @@ class Engine {
   private:
     Backend& backend_;
     EngineConfig config_;
-    std::unique_ptr<Scene> scene_;
-    std::vector<std::unique_ptr<Object>> survivors_;
-    Scheduler survivorRoutines_;
     std::optional<std::string> pendingScene_;
-    std::vector<Ref<Component>> pendingStart_;
-    std::vector<Ref<Component>> steps_, animated_;  // this frame's, kept to reuse their memory
-    std::vector<Ref<Object>> removals_;
+    std::vector<Ref<Component>> steps_, lateSteps_;  // this frame's, kept to reuse their memory
     std::set<std::string, std::less<>> tags_;
     std::set<std::string, std::less<>> logged_;
     std::mt19937_64 random_;
@@ -174,6 +149,7 @@ class Engine {
     bool quit_ = false;
     std::map<std::string, ClipRef, std::less<>> clips_;
     std::vector<SceneSource> sources_;
+    Lifecycle lifecycle_{*this};  // last: objects go before what their destructors may use
 };
 
 }  // namespace zorva

@@ -36,7 +36,7 @@ void Object::SetShown(bool shown) {
     if (shown_ == shown) return;
     bool before = this->shown();
     shown_ = shown;
-    if (!before && this->shown()) engine_.Activate(*this);
+    if (!before && this->shown()) engine_.lifecycle().Shown(*this);
 }
 
 Object* Object::FindChild(std::string_view name) const {
@@ -45,33 +45,9 @@ Object* Object::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-void Object::MarkSurvive() {
-    if (survives_) return;
-    Object* root = this;
-    while (root->parent_)
-        root = root->parent_;
-    if (root != this) {
-        // Only a whole tree can outlive its scene: lift this object to the root.
-        auto self = Detach();
-        self->survives_ = true;
-        engine_.survivors_.push_back(std::move(self));
-        return;
-    }
-    survives_ = true;
-    auto& roots = engine_.scene_->roots_;
-    for (auto it = roots.begin(); it != roots.end(); ++it)
-        if (it->get() == this) {
-            engine_.survivors_.push_back(std::move(*it));
-            roots.erase(it);
-            return;
-        }
-}
+void Object::MarkSurvive() { engine_.lifecycle().Survive(*this); }
 
-void Object::Remove() {
-    if (removing_) return;
-    removing_ = true;
-    engine_.removals_.push_back(Ref<Object>(this));
-}
+void Object::Remove() { engine_.lifecycle().Remove(*this); }
 
 Component* Object::Get(std::string_view className) const {
     for (auto& c : components_)
@@ -84,12 +60,8 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     if (!component->info_) component->info_ = Registry::Get().Find(typeid(*component));
     components_.push_back(std::move(component));
     Component& added = *components_.back();
-    if (isLive() && shown()) engine_.ActivateComponent(added);
+    engine_.lifecycle().Added(added);
     return added;
-}
-
-Object& Object::AddChild(std::string name) {
-    return AdoptChild(std::make_unique<Object>(engine_, std::move(name)));
 }
 
 Object& Object::AdoptChild(std::unique_ptr<Object> child) {
@@ -130,24 +102,7 @@ std::unique_ptr<Object> CopyTree(const Object& source, Engine& engine) {
 Object& Object::Copy(Vec2 at) const {
     auto copy = CopyTree(*this, engine_);
     copy->position = at;
-    Object* made;
-    if (parent_) {
-        made = &parent_->AdoptChild(std::move(copy));
-    } else {
-        auto& roots = survives_ ? engine_.survivors_ : engine_.scene_->roots_;
-        roots.push_back(std::move(copy));
-        made = roots.back().get();
-    }
-    made->survives_ = survives_;
-    made->MarkLive();
-    if (made->shown()) engine_.Activate(*made);
-    return *made;
-}
-
-void Object::MarkLive() {
-    live_ = true;
-    for (auto& c : children_)
-        c->MarkLive();
+    return engine_.lifecycle().Place(std::move(copy), parent_, survives_);
 }
 
 }  // namespace zorva

@@ -60,7 +60,7 @@ class Object {
     template <class T>
     T& Add();
 
-    Object& AddChild(std::string name);
+    // Parenting while a tree is built; live objects are placed through the engine.
     Object& AdoptChild(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
 
@@ -69,10 +69,10 @@ class Object {
     std::string Path() const;
     // Objects being built by the scene loader are not live yet: no steps run for them.
     bool isLive() const { return live_; }
-    void MarkLive();
 
   private:
-    friend class Engine;
+    friend class Engine;     // reads the components of shown objects each frame
+    friend class Lifecycle;  // the only place that makes objects live, moves and removes them
     Engine& engine_;
     std::string name_;
     std::string tag_ = "Untagged";

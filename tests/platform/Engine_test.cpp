@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestGame.hpp"
 #include "platform/SceneText.hpp"
 
@@ -64,6 +66,22 @@ class Waiter : public Component {
     static void Bind(ClassBuilder<Waiter>& b) { b.Field("seconds", &Waiter::seconds); }
 };
 ZORVA_COMPONENT(Waiter)
+
+// Has a late step, and a routine that wakes every frame.
+class LateProbe : public Component {
+  public:
+    LateProbe() { UseLateFrame(); }
+    Routine Tick() {
+        for (;;) {
+            co_await Wait{0};
+            Probe::journal.push_back("routine");
+        }
+    }
+    void OnStart() override { StartRoutine(Tick()); }
+    void OnLateFrame() override { Probe::journal.push_back("late " + object().name()); }
+    static void Bind(ClassBuilder<LateProbe>&) {}
+};
+ZORVA_COMPONENT(LateProbe)
 
 namespace {
 
@@ -227,6 +245,24 @@ TEST_F(EngineTest, RoutinesResumeAfterTheFrameStepsAndStandStillWhileTheClockIs)
     game.engine.LoadScene("Two");
     game.Frames(1);
     EXPECT_EQ(Waiter::alive, 0);
+}
+
+TEST_F(EngineTest, LateStepsComeAfterFrameStepsAndRoutinesAndGoWithTheirCopies) {
+    game.AddScene("One",
+                  "object P\n  component Probe\n    label = \"p\"\n"
+                  "object L\n  component LateProbe\n");
+    game.engine.StartWith("One");
+    game.Frames(1);
+    Probe::journal.clear();
+    game.Frames(1);
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"frame p", "routine", "late L"}));
+    game.engine.Find("L")->Copy({1, 0}).SetName("L2");
+    game.engine.Find("L")->SetShown(false);
+    Probe::journal.clear();
+    game.Frames(2);
+    // The hidden one has no late step; the copy has its own routine and late step.
+    EXPECT_EQ(std::count(Probe::journal.begin(), Probe::journal.end(), "late L2"), 2);
+    EXPECT_EQ(std::count(Probe::journal.begin(), Probe::journal.end(), "late L"), 0);
 }
 
 TEST_F(EngineTest, HitTestFindsOnlyShownSwitchedOnCollidersUnderThePoint) {
