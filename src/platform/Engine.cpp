@@ -69,6 +69,9 @@ void Engine::SwitchScene() {
 void Engine::Install(std::unique_ptr<Scene> next) {
     pressed_ = nullptr;
     lifecycle_.Install(std::move(next));
+    // The new scene took what it shares with the old one before the old one went: only
+    // clips that no scene holds any more are let go.
+    std::erase_if(clips_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 Object& Engine::CreateObject(std::string name, Object* parent) {

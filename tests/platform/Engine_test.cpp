@@ -384,6 +384,29 @@ TEST_F(EngineTest, TouchesCarryTheirIndexAndBeganOnlyInTheirFirstFrame) {
     EXPECT_FALSE(game.engine.input().backReleased);
 }
 
+TEST_F(EngineTest, ClipsAreSharedByTheScenesThatUseThemAndLetGoWhenNoneDoes) {
+    game.AddScene("One", R"(
+object Music
+  component AudioPlayer
+    clip = "silence:3"
+object Voice
+  component AudioPlayer
+    clip = "silence:0.5"
+)");
+    game.AddScene("Two", R"(
+object Music
+  component AudioPlayer
+    clip = "silence:3"
+)");
+    game.engine.StartWith("One");
+    std::weak_ptr<const AudioClip> music = game.Get<AudioPlayer>("Music").clip;
+    std::weak_ptr<const AudioClip> voice = game.Get<AudioPlayer>("Voice").clip;
+    game.engine.LoadScene("Two");
+    game.Frames(1);
+    EXPECT_EQ(game.Get<AudioPlayer>("Music").clip, music.lock());
+    EXPECT_TRUE(voice.expired());
+}
+
 TEST_F(EngineTest, ClipsPlayForTheirLengthOnTheUnscaledClock) {
     game.AddScene("One", R"(
 object Voice
