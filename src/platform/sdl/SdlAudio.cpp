@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <memory>
+
+#include "platform/ClipFile.hpp"
 
 namespace zorva {
 
@@ -12,6 +17,29 @@ constexpr int kFrequency = 48000;
 constexpr int kChunkSize = 1024;
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 128;
+constexpr std::streamsize kLargestClip = 64 << 20;  // bytes of a sound file
+
+// A clip's sound being decoded; freeing it waits for the decoder.
+struct Decoding {
+    std::shared_future<Mix_Chunk*> chunk;
+    Mix_Chunk* Get() const { return chunk.valid() ? chunk.get() : nullptr; }
+    ~Decoding() {
+        // Freeing a chunk halts the channels still playing it.
+        if (Mix_Chunk* c = Get()) Mix_FreeChunk(c);
+    }
+};
+
+std::optional<std::string> ReadSmallFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    std::streamsize size = in.tellg();
+    if (size < 0 || size > kLargestClip) return std::nullopt;
+    in.seekg(0);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
 }  // namespace
 
 SdlAudio::~SdlAudio() {
@@ -46,19 +74,24 @@ void SdlAudio::MuteAll(bool muted) {
 
 std::optional<AudioClip> SdlAudio::Load(const std::string& path) {
     if (!open_) return std::nullopt;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    // Closed here, not by the mixer: it forgets to when it cannot tell the format.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
-    SDL_RWclose(file);
-    if (!chunk) return std::nullopt;
+    auto bytes = ReadSmallFile(path);
+    if (!bytes) return std::nullopt;
+    auto length = ClipBytesLength(*bytes);
+    if (!length) return std::nullopt;
     AudioClip clip;
-    double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
-    clip.length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
-    clip.data = std::shared_ptr<void>(chunk, [](void* c) {
-        // Freeing a chunk halts the channels still playing it.
-        Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
-    });
+    clip.length = *length;
+    auto decoding = std::make_shared<Decoding>();
+    decoding->chunk = std::async(std::launch::async, [bytes = std::move(*bytes)] {
+                          SDL_RWops* file =
+                              SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+                          if (!file) return static_cast<Mix_Chunk*>(nullptr);
+                          // Closed here, not by the mixer: it forgets to when it cannot tell
+                          // the format.
+                          Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+                          SDL_RWclose(file);
+                          return chunk;
+                      }).share();
+    clip.data = std::move(decoding);
     return clip;
 }
 
@@ -82,8 +115,13 @@ uint64_t SdlAudio::Play(const AudioClip& clip, bool muted, double now) {
     uint64_t id = next_++;
     Voice voice;
     voice.end = now + clip.length;
-    auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
-    if (open_ && chunk) {
+    auto* decoding = static_cast<Decoding*>(clip.data.get());
+    Mix_Chunk* chunk = open_ && decoding ? decoding->Get() : nullptr;
+    if (chunk) {
+        // The decoder may end a few milliseconds before the header says: a voice lasts as
+        // long as its sound, so a repeated clip starts again as soon as it has ended.
+        double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
+        if (bytesPerSecond > 0) voice.end = now + chunk->alen / bytesPerSecond;
         // A full mixer drops the sound, never the voice's timing.
         int channel = FreeChannel();
         if (channel >= 0) {

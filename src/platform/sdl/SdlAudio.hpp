@@ -1,7 +1,8 @@
 // Sound through SDL_mixer: each voice plays on a mixer channel. Whether a
 // voice is still playing follows the unscaled clock and the clip's length read
-// from its decoded sound, as with the headless device, so the game's waits last
-// the same with or without a sound card.
+// from its file's header, as with the headless device, so the game's waits last
+// the same with or without a sound card. Clips decode on a worker thread while
+// the scene that named them opens; a voice waits only for its own clip.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ class SdlAudio : public AudioDevice {
     bool isOpen() const { return open_; }
     // Every voice silent, whatever its player says.
     void MuteAll(bool muted);
-    // Decodes a WAV or Ogg file; the clip's length comes from the decoded samples.
+    // A WAV or Ogg file, decoded in the background; nullopt if it is not a sound.
     std::optional<AudioClip> Load(const std::string& path);
 
     uint64_t Play(const AudioClip& clip, bool muted, double now) override;

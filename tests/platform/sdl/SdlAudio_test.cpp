@@ -51,7 +51,7 @@ class SdlAudioTest : public ::testing::Test {
     SdlAudio audio;
 };
 
-TEST_F(SdlAudioTest, AClipsLengthComesFromItsDecodedSoundWhateverItsRate) {
+TEST_F(SdlAudioTest, AClipsLengthIsRightWhateverItsRateAndItsSoundDecodesInTheBackground) {
     for (auto [seconds, rate] : {std::pair{0.5, 22050u}, {1.25, 44100u}, {0.1, 8000u}}) {
         SCOPED_TRACE(::testing::Message() << seconds << " s at " << rate);
         std::string file = dir / ("clip" + std::to_string(rate) + ".wav");
