@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/Controls.hpp"
@@ -82,6 +83,16 @@ class TestGame {
         double until = engine.time() + seconds;
         while (engine.time() < until - 1e-9)
             engine.Step();
+    }
+
+    // Steps frames until `done`; false if the game clock moved on by `seconds` first.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 120) {
+        double until = engine.time() + seconds;
+        while (!done()) {
+            if (engine.time() > until) return false;
+            engine.Step();
+        }
+        return true;
     }
 
     Object& Obj(const std::string& path) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LevelSceneText.hpp"
-#include "TestGame.hpp"
+#include "ProgressGame.hpp"
 #include "play/GameScript.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/PlayScript.hpp"
@@ -15,20 +15,17 @@ namespace zorva::test {
 
 // A game that boots into a scene holding the progress record, picks a mode and
 // enters a level scene made from a LevelSpec.
-class LevelGame : public TestGame {
+class LevelGame : public ProgressGame {
   public:
-    explicit LevelGame(uint64_t seed = 1, double frame = 1.0 / 60) : TestGame("", seed, frame) {
+    explicit LevelGame(uint64_t seed = 1, double frame = 1.0 / 60) : ProgressGame("", seed, frame) {
         AddScene("Boot", "object Progress\n  component GameControl\n");
+        InstallLevelTemplate(data.path());
         engine.StartWith("Boot");
     }
 
-    GameControl& progress() { return *GameControl::control; }
-
     // Enters the level in `mode` (flag and hidden-letter count as a mode button sets them).
     void Enter(const LevelSpec& layout, Mode mode, const std::string& scene = "A1") {
-        for (const ModeRow& row : kModes)
-            progress().Flag(row.mode) = row.mode == mode;
-        progress().MaxCount = Row(mode).maxCount;
+        Choose(mode);
         AddScene(scene, LevelScene(layout));
         engine.LoadScene(scene);
         Frames(1);
@@ -39,14 +36,6 @@ class LevelGame : public TestGame {
     PlayScript& play() { return Get<PlayScript>("Level"); }
     AudioPlayer& voice() { return Get<AudioPlayer>("Level"); }
 
-    bool StepUntil(const std::function<bool()>& done, double seconds = 120) {
-        double until = engine.time() + seconds;
-        while (!done()) {
-            if (engine.time() > until) return false;
-            engine.Step();
-        }
-        return true;
-    }
     // Plays the presentation and the reveal: taps are taken from the next frame.
     void UntilReady() {
         ASSERT_TRUE(StepUntil([&] { return level().playGame; }));

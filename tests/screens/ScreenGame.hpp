@@ -9,8 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "TestGame.hpp"
-#include "progress/GameControl.hpp"
+#include "ProgressGame.hpp"
 
 namespace zorva::test {
 
@@ -24,9 +23,9 @@ object Progress
 // A level scene is reached by name only; this stands in for one.
 inline constexpr const char* kLevelStub = "object Level\n";
 
-class ScreenGame : public TestGame {
+class ScreenGame : public ProgressGame {
   public:
-    explicit ScreenGame(double frame = 1.0 / 60) : TestGame("", 1, frame) {
+    explicit ScreenGame(double frame = 1.0 / 60) : ProgressGame("", 1, frame) {
         for (const auto& entry : std::filesystem::directory_iterator(FixturesDir() + "/screens")) {
             std::ifstream in(entry.path());
             std::stringstream text;
@@ -35,15 +34,6 @@ class ScreenGame : public TestGame {
         }
         AddScene("Boot", kBootScene);
         engine.StartWith("Boot");
-    }
-
-    GameControl& progress() { return *GameControl::control; }
-
-    // Selects a mode as its mode button would, without leaving the scene.
-    void Choose(Mode mode) {
-        for (const ModeRow& row : kModes)
-            progress().Flag(row.mode) = row.mode == mode;
-        progress().MaxCount = Row(mode).maxCount;
     }
 
     // Runs the frame at whose end the scene changes: the new one has loaded and
