@@ -1,8 +1,11 @@
-// Builds a scene from its text: objects, components, field values and button
-// bindings, every name checked against the registry. Nothing runs here: the
-// engine installs the scene and calls the load and start steps.
+// Builds a scene from its text: first every instance of another scene file is
+// placed (docs/scene-format.md, "Instances"), then the objects, components, field
+// values and button bindings are made, every name checked against the registry.
+// Nothing runs here: the engine installs the scene and calls the load and start
+// steps.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +16,16 @@
 
 namespace zorva {
 
-// Throws SceneError naming the file, the line and the field.
+// The scene with every instance and include placed: it holds plain objects only.
+// Scene files are named from `scenesDir`. Throws SceneError naming the file, the
+// line and the field, or the chain of files for a file that places itself.
+// `keep`, if given, holds placed files from one call to the next, by file name:
+// for a source that makes many scenes of the same files.
+using PlacedFiles = std::map<std::string, SceneDoc, std::less<>>;
+SceneDoc PlaceInstances(SceneDoc doc, const std::string& scenesDir, PlacedFiles* keep = nullptr);
+
+// Throws SceneError naming the file, the line and the field. Files that the scene
+// places are read from the engine's DATA/scenes.
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::string_view text,
                                   const std::string& file);
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const SceneDoc& doc);

@@ -1,5 +1,6 @@
 #include "platform/SceneText.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -185,6 +186,38 @@ class Parser {
         }
     }
 
+    // A scene file named by an instance: parts of [A-Za-z0-9_.-] joined by '/', ending
+    // in .scene, inside the scenes folder.
+    std::string ReadSceneFile() {
+        size_t start = pos_;
+        while (!AtEnd() && (IsSegmentChar(Peek()) || At('.') || At('/')))
+            ++pos_;
+        std::string file(text_.substr(start, pos_ - start));
+        if (file.empty())
+            Fail(line_, "expected a scene file such as parts/Button.scene, found " + Found());
+        constexpr std::string_view kExtension = ".scene";
+        bool named =
+            file.size() > kExtension.size() &&
+            file.compare(file.size() - kExtension.size(), kExtension.size(), kExtension) == 0 &&
+            file[file.size() - kExtension.size() - 1] != '/';
+        if (!named) Fail(line_, "'" + file + "' is not a scene file name (NAME.scene)");
+        for (size_t from = 0;;) {
+            size_t slash = file.find('/', from);
+            std::string_view part = std::string_view(file).substr(
+                from, slash == std::string::npos ? slash : slash - from);
+            if (part.empty() || part == "." || part == "..")
+                Fail(line_, "'" + file +
+                                "': a scene file is named from the scenes folder, without empty, "
+                                "'.' or '..' parts");
+            if (slash == std::string::npos) return file;
+            from = slash + 1;
+        }
+    }
+
+    static bool IsKeyword(std::string_view word) {
+        return word == "object" || word == "component" || word == "bind" || word == "include";
+    }
+
     // A line that reads like the next statement, seen while still inside a list.
     bool LooksLikeStatement() const {
         size_t p = pos_;
@@ -194,59 +227,111 @@ class Parser {
         std::string_view word = text_.substr(start, p - start);
         if (word.empty()) return false;
         size_t afterWord = p;
+        // An instance's key may name a path and a class: "Label/Text.text = ...".
+        while (p < text_.size() && (IsSegmentChar(text_[p]) || text_[p] == '/' || text_[p] == '.'))
+            ++p;
         while (p < text_.size() && IsSpace(text_[p]))
             ++p;
         if (p < text_.size() && text_[p] == '=') return true;
-        bool keyword = word == "object" || word == "component" || word == "bind";
-        return keyword && p > afterWord && p < text_.size() && IsSegmentChar(text_[p]);
+        return IsKeyword(word) && p > afterWord && p < text_.size() && IsSegmentChar(text_[p]);
     }
 
     void Statement() {
         int line = line_;
         field_.clear();
-        std::string word = ReadWhile(IsSegmentChar);
+        if (At('-') && Peek(1) == '>') return Rebind("", line);  // the instance's own root
+        std::string word = ReadSegment();
         size_t wordEnd = pos_;
+        // In an instance's lines a key may go on with a path and a class: "Label/Text.text".
+        std::string key = word;
+        while (!word.empty() && (At('/') || At('.'))) {
+            key += text_[pos_++];
+            key += ReadSegment();
+        }
         SkipSpaces();
         if (word.empty())
-            Fail(line, "expected object, component, bind or 'key = value', found " + Found());
+            Fail(line,
+                 "expected object, component, bind, include or 'key = value', found " + Found());
         if (At('=')) {
             ++pos_;
-            return Field(word, line);
+            return Field(key, line);
         }
-        bool keyword = word == "object" || word == "component" || word == "bind";
-        if (!keyword)
+        if (At('-') && Peek(1) == '>') return Rebind(key, line);
+        if (key != word) {
+            pos_ = wordEnd;
+            SkipSpaces();
+        }
+        if (!IsKeyword(word))
             Fail(line, "expected '=' after '" + word +
-                           "' (or a line starting with object, component or bind)");
+                           "' (or a line starting with object, component, bind or include)");
         if (AtLineEnd()) {
             const char* what = word == "object"      ? "a path"
                                : word == "component" ? "a class name"
+                               : word == "include"   ? "a scene file"
                                                      : "a button path";
             Fail(line, word + " needs " + what);
         }
         if (pos_ == wordEnd) Fail(line, "expected a space after '" + word + "'");
         if (word == "object") return Object(line);
         if (word == "component") return Component(line);
+        if (word == "include") return Include(line);
         Bind(line);
+    }
+
+    // Whether `path` may lie inside an instance declared above, so that only placing
+    // the instance can tell whether it exists.
+    bool MayBeInsideAnInstance(const std::string& path) const {
+        if (included_) return true;
+        for (const std::string& instance : instances_)
+            if (path.size() > instance.size() && path.compare(0, instance.size(), instance) == 0 &&
+                path[instance.size()] == '/')
+                return true;
+        return false;
+    }
+
+    SceneObjectDecl& Open(std::string path, std::string instance, int line) {
+        SceneObjectDecl& object = doc_.objects.emplace_back();
+        object.path = std::move(path);
+        object.instance = std::move(instance);
+        object.line = line;
+        object.file = doc_.file;
+        block_ = &object.properties;
+        keys_.clear();
+        return object;
     }
 
     void Object(int line) {
         std::string path = ReadPath("an object path");
-        EndStatement("the object path");
+        SkipSpaces();
+        std::string instance;
+        if (At('=')) {
+            ++pos_;
+            SkipSpaces();
+            instance = ReadSceneFile();
+        }
+        EndStatement(instance.empty() ? "the object path" : "the scene file");
         if (auto seen = declared_.find(path); seen != declared_.end())
             Fail(line, "the object '" + path + "' is declared twice (first on line " +
                            std::to_string(seen->second) + ")");
         if (size_t slash = path.rfind('/'); slash != std::string::npos) {
             std::string parent = path.substr(0, slash);
-            if (!declared_.count(parent))
+            if (!declared_.count(parent) && !MayBeInsideAnInstance(parent))
                 Fail(line, "the parent '" + parent + "' must be declared above its children");
         }
         declared_.emplace(path, line);
-        SceneObjectDecl& object = doc_.objects.emplace_back();
-        object.path = std::move(path);
-        object.line = line;
+        if (!instance.empty()) instances_.push_back(path);
+        SceneObjectDecl& object = Open(std::move(path), std::move(instance), line);
         open_ = &object;
-        block_ = &object.properties;
-        keys_.clear();
+        instance_ = object.instance.empty() ? nullptr : &object;
+    }
+
+    void Include(int line) {
+        std::string file = ReadSceneFile();
+        EndStatement("the scene file");
+        included_ = true;
+        // Its objects are its file's: components are added with an object line of their own.
+        open_ = nullptr;
+        instance_ = &Open("", std::move(file), line);
     }
 
     void Component(int line) {
@@ -258,18 +343,19 @@ class Parser {
                            "digit)");
         EndStatement("the class name");
         if (!open_)
-            Fail(line, "a component must follow an object line (a bind line ends the object)");
+            Fail(line,
+                 "a component must follow an object line (a bind or include line ends the "
+                 "object)");
         SceneComponentDecl& component = open_->components.emplace_back();
         component.className = std::move(className);
         component.line = line;
+        component.file = doc_.file;
         block_ = &component.fields;
         keys_.clear();
     }
 
-    void Bind(int line) {
-        SceneBindingDecl binding;
-        binding.line = line;
-        binding.button = ReadPath("a button path");
+    // "-> TARGET.Operation" or "-> TARGET.Operation(ARGUMENT)", after the button.
+    void BindingTail(SceneBindingDecl& binding) {
         SkipSpaces();
         if (!At('-') || Peek(1) != '>')
             Fail(line_, "expected '->' after the button path, found " + Found());
@@ -295,17 +381,84 @@ class Parser {
             ++pos_;
         }
         EndStatement("the binding");
+    }
+
+    void Bind(int line) {
+        SceneBindingDecl binding;
+        binding.line = line;
+        binding.file = doc_.file;
+        binding.button = ReadPath("a button path");
+        BindingTail(binding);
         doc_.bindings.push_back(std::move(binding));
         open_ = nullptr;
+        instance_ = nullptr;
         block_ = nullptr;
         keys_.clear();
     }
 
+    // "BUTTON -> TARGET.Operation" in an instance's lines: BUTTON's new bindings.
+    void Rebind(const std::string& button, int line) {
+        field_ = "bind";
+        if (!instance_)
+            Fail(line,
+                 "a line 'BUTTON -> TARGET.Operation' changes the bindings of an instance: "
+                 "write it under 'object PATH = FILE' or 'include FILE' (else use bind)");
+        if (button.find('.') != std::string::npos || !IsPath(button))
+            Fail(line, "'" + button + "' is not a button path");
+        if (button.empty() && instance_->path.empty())
+            Fail(line, "an include has no object of its own: name the button's path");
+        SceneBindingDecl& binding = instance_->rebinds.emplace_back();
+        binding.line = line;
+        binding.file = doc_.file;
+        binding.button = button;
+        BindingTail(binding);
+        field_.clear();
+    }
+
+    // Segments of [A-Za-z0-9_-] joined by '/'; empty is the instance's root.
+    static bool IsPath(std::string_view path) {
+        if (path.empty()) return true;
+        for (size_t from = 0;;) {
+            size_t slash = path.find('/', from);
+            std::string_view part = path.substr(
+                from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+            if (part.empty() || !std::all_of(part.begin(), part.end(), IsSegmentChar)) return false;
+            if (slash == std::string_view::npos) return true;
+            from = slash + 1;
+        }
+    }
+
+    // An instance's key: [PATH/]property or [PATH/]Class.field.
+    static bool IsInstanceKey(std::string_view key) {
+        size_t slash = key.rfind('/');
+        std::string_view path = slash == std::string_view::npos ? "" : key.substr(0, slash);
+        std::string_view last = slash == std::string_view::npos ? key : key.substr(slash + 1);
+        size_t dot = last.find('.');
+        if (dot == std::string_view::npos) return IsPath(path) && IsIdentifier(last);
+        return IsPath(path) && IsIdentifier(last.substr(0, dot)) &&
+               IsIdentifier(last.substr(dot + 1));
+    }
+
     void Field(const std::string& key, int line) {
         field_ = key;
-        if (!IsIdentifier(key))
+        bool changesAnInstance = instance_ && block_ == &instance_->properties;
+        if (key.find_first_of("/.") != std::string::npos) {
+            if (!changesAnInstance)
+                Fail(line,
+                     "a key with a path or a class changes an instance: write it under "
+                     "'object PATH = FILE' or 'include FILE', before any component line");
+            if (!IsInstanceKey(key))
+                Fail(line,
+                     "not a valid key: [PATH/]name or [PATH/]Class.field, names of "
+                     "letters, digits and _ not starting with a digit");
+        } else if (!IsIdentifier(key)) {
             Fail(line, "not a valid key (letters, digits and _, not starting with a digit)");
+        }
         if (!block_) Fail(line, "a value must follow an object or component line");
+        if (changesAnInstance && instance_->path.empty() && key.find('/') == std::string::npos)
+            Fail(line,
+                 "an include has no object of its own: start the key with an object's "
+                 "path, as in Quit/position");
         if (auto [seen, added] = keys_.emplace(key, line); !added)
             Fail(line, "set twice (first on line " + std::to_string(seen->second) + ")");
         SkipSpaces();
@@ -318,7 +471,7 @@ class Parser {
         EndStatement("the value", value.kind == SceneValue::Kind::Ref && wordFollows
                                       ? " (text goes in double quotes)"
                                       : "");
-        block_->push_back(SceneField{key, std::move(value), line});
+        block_->push_back(SceneField{key, std::move(value), line, doc_.file, {}});
         field_.clear();
     }
 
@@ -505,9 +658,12 @@ class Parser {
     SceneDoc doc_;
     std::string field_;                              // the key being parsed, named in errors
     SceneObjectDecl* open_ = nullptr;                // the object that takes component lines
+    SceneObjectDecl* instance_ = nullptr;            // the instance that takes '->' lines
     std::vector<SceneField>* block_ = nullptr;       // where key = value lines go
     std::unordered_map<std::string, int> keys_;      // keys in block_ -> line
     std::unordered_map<std::string, int> declared_;  // object paths -> line
+    std::vector<std::string> instances_;             // paths of the instances declared so far
+    bool included_ = false;                          // an include may hold any path
 };
 
 }  // namespace

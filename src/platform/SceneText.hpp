@@ -1,7 +1,8 @@
 // The scene text format: a syntax tree and its parser. The parser checks syntax
 // and structure only (paths, keys, values, the object tree's order); the scene
-// loader resolves class names, fields and paths against the registry.
-// docs/scene-format.md describes the format for authors.
+// loader places instances of other scene files and resolves class names, fields
+// and paths against the registry. docs/scene-format.md describes the format for
+// authors.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,8 @@ namespace zorva {
 inline constexpr size_t kSceneMaxFileBytes = size_t{4} << 20;
 inline constexpr size_t kSceneMaxLineBytes = size_t{64} << 10;
 inline constexpr size_t kSceneMaxListItems = 100000;
+// Objects in one scene once its instances are placed: nested instances multiply.
+inline constexpr size_t kSceneMaxObjects = 100000;
 
 struct SceneValue {
     enum class Kind { Int, Float, Bool, Null, String, Ref, List, Tuple };
@@ -33,34 +36,51 @@ struct SceneValue {
     std::string Describe() const;  // "an integer", "a list", ... for the loader's type errors
 };
 
+// Every piece knows the file and line it was written on: once instances are
+// placed, one scene holds pieces of several files, and errors name the right one.
 struct SceneField {
-    std::string key;
+    std::string key;  // in an instance's lines it may name a path: "Label/Text.text"
     SceneValue value;
     int line = 0;
+    std::string file;
+    std::string label;  // the key as written, when placing an instance shortened it
+
+    const std::string& written() const { return label.empty() ? key : label; }
 };
 
 struct SceneComponentDecl {
     std::string className;
     std::vector<SceneField> fields;
     int line = 0;
-};
-
-struct SceneObjectDecl {
-    std::string path;
-    std::vector<SceneField> properties;
-    std::vector<SceneComponentDecl> components;
-    int line = 0;
+    std::string file;
 };
 
 struct SceneBindingDecl {
-    std::string button, target, operation;
+    std::string button, target, operation;  // in an instance's lines, button "" is its root
     std::optional<std::string> argument;
     int line = 0;
+    std::string file;
+};
+
+// A plain object, or an instance: `object PATH = FILE` places the one top-level
+// object of FILE (with everything under it) at PATH; `include FILE` places all of
+// FILE's objects at the top of the scene (path empty). An instance's properties
+// are the changes made to what it places; its components are added to its root.
+struct SceneObjectDecl {
+    std::string path;
+    std::string instance;  // the scene file placed here, relative to the scenes folder
+    std::vector<SceneField> properties;
+    std::vector<SceneComponentDecl> components;
+    // `BUTTON -> TARGET.Operation` lines of an instance: they replace BUTTON's bindings.
+    std::vector<SceneBindingDecl> rebinds;
+    int line = 0;
+    std::string file;
 };
 
 struct SceneDoc {
     std::string file;
-    std::vector<SceneObjectDecl> objects;  // in file order: every parent before its children
+    // In file order: every parent before its children (or inside an instance before them).
+    std::vector<SceneObjectDecl> objects;
     std::vector<SceneBindingDecl> bindings;
 };
 

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
+
+#include "TestGame.hpp"
+#include "platform/SceneLoader.hpp"
 
 namespace zorva {
 namespace {
@@ -56,19 +61,28 @@ std::string Show(const std::vector<SceneField>& fields) {
     return out;
 }
 
+std::string Show(const SceneBindingDecl& b) {
+    std::string out = b.button + " -> " + b.target + "." + b.operation;
+    return b.argument ? out + "(" + *b.argument + ")" : out;
+}
+
 std::string Show(const SceneDoc& doc) {
     std::string out;
     for (const SceneObjectDecl& o : doc.objects) {
-        out += "object " + o.path + Show(o.properties);
+        if (o.instance.empty())
+            out += "object " + o.path;
+        else
+            out +=
+                o.path.empty() ? "include " + o.instance : "object " + o.path + " = " + o.instance;
+        out += Show(o.properties);
         for (const SceneComponentDecl& c : o.components)
             out += " {" + c.className + Show(c.fields) + "}";
+        for (const SceneBindingDecl& b : o.rebinds)
+            out += " | " + Show(b);
         out += "\n";
     }
-    for (const SceneBindingDecl& b : doc.bindings) {
-        out += "bind " + b.button + " -> " + b.target + "." + b.operation;
-        if (b.argument) out += "(" + *b.argument + ")";
-        out += "\n";
-    }
+    for (const SceneBindingDecl& b : doc.bindings)
+        out += "bind " + Show(b) + "\n";
     return out;
 }
 
@@ -118,6 +132,20 @@ TEST(SceneTextTest, ParsesValidSnippets) {
         {"bindings with and without an argument, before their objects",
          "bind Canvas/Next -> Level.Next\nbind  B->T.Show( P/q )  # go\nobject Canvas",
          "object Canvas\nbind Canvas/Next -> Level.Next\nbind B -> T.Show(P/q)\n"},
+        {"an instance: its changes by path and class, new bindings, an added component and a "
+         "child inside it",
+         "object A\nobject A/B = parts/Button-2.scene\n  position = 1, 2\n  Label/Text.text = "
+         "\"Go\"\n  Picture.image = \"x\"\n  -> A.Go\n  In/Deep->A.Stop(A)\n  component C\n    y "
+         "= 1\nobject A/B/In/Deep/Extra",
+         "object A\nobject A/B = parts/Button-2.scene position=(1 2) Label/Text.text=\"Go\" "
+         "Picture.image=\"x\" {C y=1} |  -> A.Go | In/Deep -> A.Stop(A)\nobject "
+         "A/B/In/Deep/Extra\n"},
+        {"an include, changed by paths from the top, and objects placed in it",
+         "include LevelTemplate.scene  # the whole scene\n  Level/LevelControl.Stage = \"A\"\n"
+         "  EndPanel/Next -> Level.Results\nobject Word/l0 = parts/Letter.scene\n  name = \"c\"\n"
+         "include = 1",
+         "include LevelTemplate.scene Level/LevelControl.Stage=\"A\" | EndPanel/Next -> "
+         "Level.Results\nobject Word/l0 = parts/Letter.scene name=\"c\" include=1\n"},
     };
     for (const ValidCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +226,30 @@ TEST(SceneTextTest, RejectsInvalidSnippetsNamingLineAndField) {
         {"bind B -> T.Go(", 1, "", "expected an object path as the argument"},
         {"bind B -> T.Go(A B)", 1, "", "expected ')'"},
         {"bind B -> T.Go(A) x", 1, "", "unexpected 'x' after the binding"},
+        // instances
+        {"object A =", 1, "", "expected a scene file"},
+        {"include", 1, "", "include needs a scene file"},
+        {"object A = parts/B", 1, "", "not a scene file name"},
+        {"object A = parts/.scene", 1, "", "not a scene file name"},
+        {"object A = ../B.scene", 1, "", "without empty, '.' or '..' parts"},
+        {"object A = /B.scene", 1, "", "without empty, '.' or '..' parts"},
+        {"object A = B.scene x", 1, "", "unexpected 'x' after the scene file"},
+        {"object A/B = B.scene", 1, "", "parent 'A'"},
+        {"object A\nLabel/x = 1", 2, "Label/x", "changes an instance"},
+        {"object A\nText.x = 1", 2, "Text.x", "changes an instance"},
+        {"object A = B.scene\ncomponent C\nLabel/x = 1", 3, "Label/x", "before any component line"},
+        {"object A = B.scene\nLabel//x = 1", 2, "Label//x", "not a valid key"},
+        {"object A = B.scene\nText.9x = 1", 2, "Text.9x", "not a valid key"},
+        {"object A = B.scene\nA.B.c = 1", 2, "A.B.c", "not a valid key"},
+        {"object A = B.scene\nText.x = 1\nText.x = 2", 3, "Text.x", "set twice"},
+        {"include B.scene\nposition = 1, 2", 2, "position", "include has no object of its own"},
+        {"include B.scene\nText.text = 1", 2, "Text.text", "include has no object of its own"},
+        {"include B.scene\ncomponent C", 2, "", "must follow an object"},
+        {"object A\nB -> A.Go", 2, "bind", "changes the bindings of an instance"},
+        {"object A = B.scene\nbind A -> A.Go\nB -> A.Go", 3, "bind", "changes the bindings"},
+        {"include B.scene\n-> A.Go", 2, "bind", "name the button's path"},
+        {"object A = B.scene\nA.b -> A.Go", 2, "bind", "not a button path"},
+        {"object A = B.scene\nB -> A", 2, "bind", "expected '.Operation'"},
     };
     for (const InvalidCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -325,15 +377,28 @@ void CheckParsesOrFailsCleanly(const std::string& text) {
     try {
         SceneDoc doc = Parse(text);
         std::set<std::string> seen;
+        // Paths inside an instance are known only once it is placed.
+        std::vector<std::string> instances;
+        bool included = false;
+        auto insideAnInstance = [&](const std::string& path) {
+            return included || std::any_of(instances.begin(), instances.end(),
+                                           [&](auto& i) { return path.rfind(i + "/", 0) == 0; });
+        };
         int lastLine = 0;
         for (const SceneObjectDecl& o : doc.objects) {
-            size_t slash = o.path.rfind('/');
-            if (slash != std::string::npos) {
-                EXPECT_TRUE(seen.count(o.path.substr(0, slash))) << o.path;
+            if (!o.instance.empty()) {
+                if (o.path.empty()) included = true;
+                instances.push_back(o.path);
             }
-            EXPECT_TRUE(seen.insert(o.path).second) << o.path;
             EXPECT_GT(o.line, lastLine);
             lastLine = o.line;
+            if (o.path.empty()) continue;
+            size_t slash = o.path.rfind('/');
+            if (slash != std::string::npos) {
+                std::string parent = o.path.substr(0, slash);
+                EXPECT_TRUE(seen.count(parent) || insideAnInstance(parent)) << o.path;
+            }
+            EXPECT_TRUE(seen.insert(o.path).second) << o.path;
         }
         for (const SceneBindingDecl& b : doc.bindings)
             EXPECT_LE(b.line, lines);
@@ -385,6 +450,182 @@ TEST(SceneTextTest, SurvivesRandomAndMutatedInput) {
         }
         SCOPED_TRACE(text);
         CheckParsesOrFailsCleanly(text);
+    }
+}
+
+// Instances: scene files placed by other scene files.
+
+// A card laid out at (10, 20): a button that plays its own sound, and a label.
+constexpr const char* kCard = R"(object Card
+  position = 10, 20
+  component LayoutRect
+    size = 100, 50
+  component Button
+object Card/Label
+  position = 10, 10
+  component Text
+    text = "card"
+    fontSize = 20
+object Card/Sound
+  component AudioPlayer
+bind Card -> Card/Sound.Play
+)";
+
+// A game whose data folder holds scene files and the card part.
+struct PartsGame : test::TestGame {
+    PartsGame() { Write("parts/Card.scene", kCard); }
+    void Write(const std::string& file, const std::string& text) {
+        std::filesystem::path path = data / ("scenes/" + file);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    std::string TargetOf(const std::string& button) {
+        const std::vector<Binding>& bindings = Get<Button>(button).bindings;
+        if (bindings.size() != 1) return std::to_string(bindings.size()) + " bindings";
+        return bindings[0].target->object().Path() + "." + bindings[0].operation->name;
+    }
+};
+
+TEST(SceneInstances, ChangesReachTheRootAndObjectsInsideAndPlacingMovesTheWhole) {
+    PartsGame game;
+    game.Write("Menu.scene", R"(object Menu
+object Menu/First = parts/Card.scene
+object Menu/Second = parts/Card.scene
+  position = 110, 220
+  LayoutRect.size = 120, 60
+  Label/Text.text = "second"
+  Label/Text.fontSize = 30
+  Sound/shown = false
+object Menu/Second/Label/Badge
+  component Text
+object Menu/Third = parts/Card.scene
+  name = "Last"
+  Label/position = 0, 0
+  -> Menu/First/Sound.Stop
+)");
+    game.engine.StartWith("Menu");
+
+    EXPECT_EQ(game.Obj("Menu/First").position, (Vec2{10, 20}));
+    EXPECT_EQ(game.Get<Text>("Menu/First/Label").text, "card");
+    EXPECT_EQ(game.Get<LayoutRect>("Menu/Second").size, (Vec2{120, 60}));
+    EXPECT_EQ(game.Get<Text>("Menu/Second/Label").text, "second");
+    EXPECT_EQ(game.Get<Text>("Menu/Second/Label").fontSize, 30);
+    EXPECT_EQ(game.Get<Text>("Menu/First/Label").fontSize, 20);
+    EXPECT_FALSE(game.Obj("Menu/Second/Sound").shownSelf());
+    EXPECT_NE(game.engine.Find("Menu/Second/Label/Badge"), nullptr);
+    // The root moved by (100, 200), and all inside it with it; a position set inside stays.
+    EXPECT_EQ(game.Obj("Menu/Second").position, (Vec2{110, 220}));
+    EXPECT_EQ(game.Obj("Menu/Second/Label").position, (Vec2{110, 210}));
+    EXPECT_EQ(game.Obj("Menu/Second/Sound").position, (Vec2{100, 200}));
+    EXPECT_EQ(game.Obj("Menu/Last/Label").position, (Vec2{0, 0}));
+    // Each card's binding names its own sound; new bindings name paths of the scene.
+    EXPECT_EQ(game.TargetOf("Menu/First"), "Menu/First/Sound.Play");
+    EXPECT_EQ(game.TargetOf("Menu/Second"), "Menu/Second/Sound.Play");
+    EXPECT_EQ(game.TargetOf("Menu/Last"), "Menu/First/Sound.Stop");
+}
+
+TEST(SceneInstances, InstancesNestAndAnIncludePlacesAWholeFile) {
+    PartsGame game;
+    game.Write("parts/Row.scene", R"(object Row
+object Row/Left = parts/Card.scene
+  Label/Text.text = "left"
+object Row/Right = parts/Card.scene
+  position = 60, 20
+)");
+    game.Write("Board.scene", R"(object Top = parts/Row.scene
+  position = 5, 5
+  Left/Label/Text.fontSize = 40
+include parts/Card.scene
+  Card/Label/Text.text = "included"
+)");
+    game.engine.StartWith("Board");
+
+    EXPECT_EQ(game.Get<Text>("Top/Left/Label").text, "left");
+    EXPECT_EQ(game.Get<Text>("Top/Left/Label").fontSize, 40);
+    EXPECT_EQ(game.Obj("Top/Right").position, (Vec2{65, 25}));
+    EXPECT_EQ(game.Obj("Top/Right/Label").position, (Vec2{65, 15}));
+    EXPECT_EQ(game.TargetOf("Top/Right"), "Top/Right/Sound.Play");
+    EXPECT_EQ(game.Get<Text>("Card/Label").text, "included");
+    EXPECT_EQ(game.TargetOf("Card"), "Card/Sound.Play");
+}
+
+struct BadPlacement {
+    const char* name;
+    std::string scene;  // Top.scene
+    std::string part;   // parts/Part.scene, if any
+    std::string file;   // the file the error names, from the scenes folder
+    int line;
+    std::string field;
+    std::string fragment;
+};
+
+TEST(SceneInstances, BadInstancesNameTheirFileLineAndField) {
+    const BadPlacement cases[] = {
+        {"a change of the wrong type",
+         "object A = parts/Card.scene\n  Label/Text.fontSize = \"big\"", "", "Top.scene", 2,
+         "Label/Text.fontSize", "expected an integer, found a text"},
+        {"a field the class lacks", "object A = parts/Card.scene\n\n  Label/Text.size = 3", "",
+         "Top.scene", 3, "Label/Text.size", "Text has no field size"},
+        {"an object the instance lacks", "object A = parts/Card.scene\n  Labl/Text.text = \"x\"",
+         "", "Top.scene", 2, "Labl/Text.text", "parts/Card.scene has no object Labl"},
+        {"a component the object lacks",
+         "object A = parts/Card.scene\n  Label/Picture.image = \"x\"", "", "Top.scene", 2,
+         "Label/Picture.image", "Label has no Picture"},
+        {"a property no object has", "object A = parts/Card.scene\n  Label/size = 1, 2", "",
+         "Top.scene", 2, "Label/size", "unknown object property"},
+        {"a rebinding of a button the instance lacks",
+         "object A = parts/Card.scene\n  Nope -> A.Click", "", "Top.scene", 2, "bind",
+         "has no object Nope"},
+        {"a bad field in the part itself", "object A = parts/Part.scene",
+         "object P\n  component Text\n    fontSize = \"x\"", "parts/Part.scene", 3, "fontSize",
+         "expected an integer"},
+        {"a path of the part outside it", "object Elsewhere\nobject A = parts/Part.scene",
+         "object P\n  component Button\nbind P -> Elsewhere.Click", "parts/Part.scene", 3, "bind",
+         "no object Elsewhere in parts/Part.scene"},
+        {"an object declared again inside an instance",
+         "object A = parts/Card.scene\nobject A/Label", "", "Top.scene", 2, "",
+         "'A/Label' is declared twice"},
+        {"a child of what the instance lacks", "object A = parts/Card.scene\nobject A/Nope/X", "",
+         "Top.scene", 2, "", "neither declared above nor placed by an instance"},
+        {"a missing file", "object A\nobject A/B = parts/Nope.scene", "", "Top.scene", 2, "",
+         "no scene file parts/Nope.scene"},
+        {"a file of two objects placed as one", "object A = parts/Part.scene", "object P\nobject Q",
+         "Top.scene", 1, "", "holds 2 top-level objects"},
+        {"a file that places itself", "object A = parts/Part.scene", "object P = parts/Part.scene",
+         "parts/Part.scene", 1, "", "places itself: "},
+        {"a scene that places itself", "object A\ninclude Top.scene", "", "Top.scene", 2, "",
+         "places itself: "},
+    };
+    for (const BadPlacement& c : cases) {
+        SCOPED_TRACE(c.name);
+        PartsGame game;
+        game.Write("Top.scene", c.scene);
+        if (!c.part.empty()) game.Write("parts/Part.scene", c.part);
+        try {
+            game.engine.StartWith("Top");
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.file(), game.data / ("scenes/" + c.file)) << e.what();
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_EQ(e.field(), c.field) << e.what();
+            EXPECT_NE(e.message().find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SceneInstances, ACycleIsNamedAlongItsChain) {
+    PartsGame game;
+    game.Write("Top.scene", "object Top\nobject Top/A = parts/A.scene\n");
+    game.Write("parts/A.scene", "object A\nobject A/B = parts/B.scene\n");
+    game.Write("parts/B.scene", "# B holds A again\nobject B = parts/A.scene\n");
+    try {
+        game.engine.StartWith("Top");
+        FAIL() << "loaded without an error";
+    } catch (const SceneError& e) {
+        EXPECT_EQ(e.file(), game.data / "scenes/parts/B.scene");
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.message(), "a scene file places itself: " + game.data / "scenes/Top.scene" +
+                                   " -> parts/A.scene -> parts/B.scene -> parts/A.scene");
     }
 }
 
