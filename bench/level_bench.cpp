@@ -23,6 +23,7 @@ void LevelEndWithHint(benchmark::State& state) {
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes/Boot.scene") << "object Progress\n  component GameControl\n";
     std::ofstream(dir / "scenes/A1.scene") << test::LevelScene(test::LevelSpec{});
+    test::InstallLevelTemplate(dir);
 
     for (auto _ : state) {
         HeadlessBackend backend;

@@ -15,7 +15,9 @@ namespace {
 
 constexpr size_t kMaxWordLength = 12;
 constexpr size_t kMaxEntries = 1000;
-constexpr float kLetterGap = 0.3f;  // world units between the word's letters
+// World units from one word letter's centre to the next: its 2-unit glyph and a gap.
+constexpr float kLetterStep = 2.3f;
+constexpr const char* kGlyphs = "pictures/letters/glyph/";
 // Letters that fill the other-letter set up to the number of spawn points.
 constexpr std::string_view kFillers = "bdgmprstnkhfl";
 
@@ -63,6 +65,18 @@ SceneValue Text(std::string v) {
     s.s = std::move(v);
     return s;
 }
+SceneValue Bool(bool v) {
+    SceneValue s;
+    s.kind = SceneValue::Kind::Bool;
+    s.b = v;
+    return s;
+}
+SceneValue Point(double x, double y) {
+    SceneValue s;
+    s.kind = SceneValue::Kind::Tuple;
+    s.items = {Float(x), Float(y)};
+    return s;
+}
 SceneValue Path(std::string v) {
     SceneValue s;
     s.kind = SceneValue::Kind::Ref;
@@ -74,31 +88,6 @@ SceneValue List(std::vector<SceneValue> items) {
     s.kind = SceneValue::Kind::List;
     s.items = std::move(items);
     return s;
-}
-
-void Set(std::vector<SceneField>& fields, const std::string& key, SceneValue value, int line) {
-    value.line = line;
-    for (SceneField& f : fields)
-        if (f.key == key) {
-            f.value = std::move(value);
-            return;
-        }
-    fields.push_back({key, std::move(value), line});
-}
-
-SceneComponentDecl* ComponentOf(SceneObjectDecl& object, const std::string& className) {
-    for (auto& c : object.components)
-        if (c.className == className) return &c;
-    return nullptr;
-}
-
-// Every "{letter}" in the texts of a value replaced by the letter.
-void Substitute(SceneValue& v, const std::string& letter) {
-    if (v.kind == SceneValue::Kind::String)
-        for (size_t at; (at = v.s.find("{letter}")) != std::string::npos;)
-            v.s.replace(at, 8, letter);
-    for (SceneValue& item : v.items)
-        Substitute(item, letter);
 }
 
 std::string OtherLetters(const std::string& word, size_t atLeast) {
@@ -164,103 +153,98 @@ std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& 
     return entries;
 }
 
-SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& e, bool lastOfStage) {
-    SceneDoc doc = levelTemplate;
-    auto fail = [&](const std::string& why) { throw SceneError(doc.file, 0, "", why); };
-    auto find = [&](const std::string& path) -> SceneObjectDecl* {
-        for (auto& o : doc.objects)
-            if (o.path == path) return &o;
-        return nullptr;
-    };
-    auto prototypeAt = std::find_if(doc.objects.begin(), doc.objects.end(),
-                                    [](auto& o) { return o.path == "LetterTemplate"; });
-    if (prototypeAt == doc.objects.end()) fail("the level template has no LetterTemplate");
-    SceneObjectDecl prototype = *prototypeAt;
-    doc.objects.erase(prototypeAt);
-    for (const char* parent : {"Word", "Vowels", "Letters", "Spawns", "Level"})
-        if (!find(parent)) fail(std::string("the level template has no object ") + parent);
-    size_t spawns = 0;
-    for (auto& o : doc.objects)
-        spawns += o.path.rfind("Spawns/", 0) == 0;
-
-    // Where the prototype's picture is and how wide, for spacing the word.
-    float width = 1;
-    if (auto* sprite = ComponentOf(prototype, "Sprite"))
-        for (auto& f : sprite->fields)
-            if (f.key == "size" && f.value.kind == SceneValue::Kind::Tuple &&
-                !f.value.items.empty())
-                width = static_cast<float>(f.value.items[0].Number());
-    auto center = [&](const std::string& parent) {
-        for (auto& f : find(parent)->properties)
+LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate) {
+    auto fail = [&](const std::string& why) { throw SceneError(levelTemplate.file, 0, "", why); };
+    auto positionOf = [&](const std::string& path) {
+        auto object = std::find_if(levelTemplate.objects.begin(), levelTemplate.objects.end(),
+                                   [&](auto& o) { return o.path == path; });
+        if (object == levelTemplate.objects.end()) fail("the level template has no object " + path);
+        LevelLayout::Point at;
+        for (const SceneField& f : object->properties)
             if (f.key == "position" && f.value.items.size() == 2)
-                return std::pair{f.value.items[0].Number(), f.value.items[1].Number()};
-        return std::pair{0.0, 0.0};
+                at = {f.value.items[0].Number(), f.value.items[1].Number()};
+        return at;
     };
+    LevelLayout layout;
+    layout.word = positionOf("Word");
+    layout.vowels = positionOf("Vowels");
+    layout.letters = positionOf("Letters");
+    for (const SceneObjectDecl& o : levelTemplate.objects)
+        layout.tiles += o.path.rfind("Spawns/", 0) == 0;
+    return layout;
+}
 
-    auto addLetters = [&](const std::string& parent, const std::string& letters, bool word) {
+SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool lastOfStage,
+                        const std::string& wordList) {
+    SceneDoc doc;
+    doc.file = wordList;
+    // What the level changes is named by its line of the word list.
+    auto field = [&](std::string key, SceneValue value) {
+        value.line = e.line;
+        return SceneField{std::move(key), std::move(value), e.line, wordList, {}};
+    };
+    auto instance = [&](std::string path, std::string file) -> SceneObjectDecl& {
+        SceneObjectDecl& o = doc.objects.emplace_back();
+        o.path = std::move(path);
+        o.instance = std::move(file);
+        o.line = e.line;
+        o.file = wordList;
+        return o;
+    };
+    instance("", kLevelTemplate);
+
+    // Children follow the template's objects, each an instance of the letter.
+    auto addLetters = [&](const std::string& parent, const std::string& letters,
+                          LevelLayout::Point at, bool word) {
         std::vector<SceneValue> paths;
-        auto [cx, cy] = center(parent);
         for (size_t i = 0; i < letters.size(); ++i) {
             std::string letter(1, letters[i]);
-            SceneObjectDecl o = prototype;
-            o.path = parent + "/l" + std::to_string(i);
-            for (auto& c : o.components)
-                for (auto& f : c.fields)
-                    Substitute(f.value, letter);
-            Set(o.properties, "name", Text(letter), o.line);
+            std::string path = parent + "/l" + std::to_string(i);
+            SceneObjectDecl& o = instance(path, kLetterPart);
+            double x =
+                word ? at.x + (static_cast<double>(i) - (letters.size() - 1) / 2.0) * kLetterStep
+                     : at.x;
+            o.properties.push_back(field("name", Text(letter)));
+            o.properties.push_back(field("position", Point(x, at.y)));
+            o.properties.push_back(field("Sprite.image", Text(kGlyphs + letter + ".png")));
             // Only the choice copies are tapped: a hidden word letter must not answer its gap.
-            if (SceneComponentDecl* sprite = word ? ComponentOf(o, "Sprite") : nullptr) {
-                SceneValue off;
-                off.kind = SceneValue::Kind::Bool;
-                off.b = false;
-                Set(sprite->fields, "collider", off, sprite->line);
-            }
-            double x = word ? cx + (static_cast<double>(i) - (letters.size() - 1) / 2.0) *
-                                       (width + kLetterGap)
-                            : cx;
-            SceneValue pos;
-            pos.kind = SceneValue::Kind::Tuple;
-            pos.items = {Float(x), Float(cy)};
-            Set(o.properties, "position", pos, o.line);
-            doc.objects.push_back(std::move(o));
-            paths.push_back(Path(parent + "/l" + std::to_string(i)));
+            if (word) o.properties.push_back(field("Sprite.collider", Bool(false)));
+            paths.push_back(Path(path));
         }
         return paths;
     };
-    // Children must follow their parents: the new letters go at the end.
-    std::vector<SceneValue> word = addLetters("Word", e.word, true);
-    std::vector<SceneValue> vowels = addLetters("Vowels", kVowelSet, false);
-    std::vector<SceneValue> others =
-        addLetters("Letters", OtherLetters(e.word, std::max<size_t>(spawns, 4)), false);
+    std::vector<SceneValue> word = addLetters("Word", e.word, layout.word, true);
+    std::vector<SceneValue> vowels = addLetters("Vowels", kVowelSet, layout.vowels, false);
+    std::vector<SceneValue> others = addLetters(
+        "Letters", OtherLetters(e.word, std::max<size_t>(layout.tiles, 4)), layout.letters, false);
 
-    SceneObjectDecl& level = *find("Level");
-    SceneComponentDecl* def = ComponentOf(level, "LevelControllerScript");
-    if (!def) fail("the level template's Level has no LevelControllerScript");
-    int line = def->line;
     std::vector<SceneValue> clips{Text("voice/words/" + e.word + ".ogg")};
     for (char c : e.word)
         clips.push_back(Text(std::string("voice/letters/") + c + ".ogg"));
-    Set(def->fields, "word", List(word), line);
-    Set(def->fields, "vowels", List(vowels), line);
-    Set(def->fields, "letters", List(others), line);
-    Set(def->fields, "wordAudio", List(clips), line);
-    Set(def->fields, "time", Int(e.time), line);
-    Set(def->fields, "duration", Float(e.duration), line);
-    Set(def->fields, "CurrentLevelNum", Int(e.level), line);
+    std::vector<SceneField>& changes = doc.objects.front().properties;
+    auto level = [&](const std::string& key, SceneValue value) {
+        changes.push_back(field("Level/LevelControllerScript." + key, std::move(value)));
+    };
+    level("word", List(word));
+    level("vowels", List(vowels));
+    level("letters", List(others));
+    level("wordAudio", List(clips));
+    level("time", Int(e.time));
+    level("duration", Float(e.duration));
+    level("CurrentLevelNum", Int(e.level));
     const char* difficulty = "ENH";
     for (int d = 0; d < 3; ++d)
         for (int stars = 3; stars >= 1; --stars)
-            Set(def->fields, "Star" + std::to_string(stars) + difficulty[d] + "GoldTime",
-                Float(e.gold[3 * d + (3 - stars)]), line);
-    if (SceneComponentDecl* flow = ComponentOf(level, "LevelControl")) {
-        Set(flow->fields, "Stage", Text(std::string(Row(e.stage).scenePrefix)), flow->line);
-        Set(flow->fields, "CurrentLevelNum", Int(e.level), flow->line);
-        Set(flow->fields, "NextLevelNum", Int(e.level + 1), flow->line);
-    }
+            level("Star" + std::to_string(stars) + difficulty[d] + "GoldTime",
+                  Float(e.gold[3 * d + (3 - stars)]));
+    changes.push_back(
+        field("Level/LevelControl.Stage", Text(std::string(Row(e.stage).scenePrefix))));
+    changes.push_back(field("Level/LevelControl.CurrentLevelNum", Int(e.level)));
+    changes.push_back(field("Level/LevelControl.NextLevelNum", Int(e.level + 1)));
     // The last level of a stage continues to the results screen.
     if (lastOfStage)
-        for (auto& b : doc.bindings)
-            if (b.target == "Level" && b.operation == "Next") b.operation = "Results";
+        doc.objects.front().rebinds.push_back(
+            {"EndPanel/Next", "Level", "Results", std::nullopt, e.line, wordList});
     return doc;
 }
 
@@ -269,7 +253,8 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
         std::string dataDir;
         bool read = false;
         std::vector<WordEntry> entries;
-        std::optional<SceneDoc> levelTemplate;
+        std::optional<LevelLayout> layout;
+        PlacedFiles parts;  // the files the levels place, each read once
     };
     auto library = std::make_shared<Library>();
     library->dataDir = dataDir;
@@ -284,14 +269,17 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
         auto it = std::find_if(lib.entries.begin(), lib.entries.end(),
                                [&](const WordEntry& e) { return e.scene == name; });
         if (it == lib.entries.end()) return std::nullopt;
-        if (!lib.levelTemplate) {
-            std::string file = lib.dataDir + "/scenes/LevelTemplate.scene";
+        if (!lib.layout) {
+            std::string scenes = lib.dataDir + "/scenes";
+            std::string file = scenes + "/" + kLevelTemplate;
             auto text = ReadSceneText(file);
             if (!text) throw SceneError(file, 0, "", "no level template");
-            lib.levelTemplate = ParseSceneText(*text, file);
+            lib.layout =
+                ReadLevelLayout(PlaceInstances(ParseSceneText(*text, file), scenes, &lib.parts));
         }
         bool last = it->level == Row(it->stage).levelCount;
-        return MakeLevelScene(*lib.levelTemplate, *it, last);
+        return PlaceInstances(MakeLevelScene(*lib.layout, *it, last, lib.dataDir + "/words.txt"),
+                              lib.dataDir + "/scenes", &lib.parts);
     });
 }
 

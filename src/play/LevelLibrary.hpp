@@ -1,12 +1,14 @@
 // The 130 level scenes come from one template and one word list: a level scene
 // name (A7, BL2S13) is the template plus that level's line in data/words.txt.
 //
-// The template (data/scenes/LevelTemplate.scene) holds everything every level
-// shares. Its object `LetterTemplate` is the model of a letter: for each word
-// letter, vowel and other choice letter a copy of it is made under `Word`,
-// `Vowels` or `Letters`, named after the letter, with "{letter}" in its texts
-// replaced by the letter. The word list adds the level's own values to the
-// LevelControllerScript and LevelControl of the object `Level`.
+// A level scene includes the template (data/scenes/LevelTemplate.scene), which
+// holds everything every level shares, and sets the level's own values from its
+// line of the word list: the fields of Level's LevelControllerScript and
+// LevelControl, and, for the last level of a stage, the continue button's way to
+// the results screen. Each word letter, vowel and other choice letter is an
+// instance of data/scenes/parts/Letter.scene under Word, Vowels or Letters, named
+// after its letter; the template says where those three stand and how many tiles
+// the choices are laid out on.
 #pragma once
 
 #include <array>
@@ -35,8 +37,23 @@ struct WordEntry {
 // Reads and checks a word list; throws SceneError naming the file and line.
 std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file);
 
-// The scene text of one level, made from the template.
-SceneDoc MakeLevelScene(const SceneDoc& levelTemplate, const WordEntry& entry, bool lastOfStage);
+inline constexpr const char* kLevelTemplate = "LevelTemplate.scene";
+inline constexpr const char* kLetterPart = "parts/Letter.scene";
+
+// What the level scenes take from the template to lay their letters out.
+struct LevelLayout {
+    struct Point {
+        double x = 0, y = 0;
+    };
+    Point word, vowels, letters;  // the word's letters stand in a row around `word`
+    size_t tiles = 0;             // the spawn points under Spawns
+};
+// Reads a template whose instances are placed; throws SceneError if it lacks a piece.
+LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate);
+
+// The scene of one level: the template, changed by the level's line of `wordList`.
+SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& entry, bool lastOfStage,
+                        const std::string& wordList);
 
 // Lets `engine` load every level named in DATA/words.txt from DATA/scenes/LevelTemplate.scene.
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir);

@@ -2,51 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "LevelFixture.hpp"
+#include "platform/SceneLoader.hpp"
 #include "screens/LevelControl.hpp"
 
 namespace zorva {
 namespace {
 
-constexpr const char* kTemplate = R"(
-object Camera
-  component Camera
-object Level
-  component LevelControllerScript
-    location = [Spawns/a, Spawns/b, Spawns/c, Spawns/d]
-    correctAudio = ["silence:0.5"]
-    notCorrectAudio = ["silence:0.5"]
-  component LevelScript
-  component GameScript
-  component TimeScript
-  component PlayScript
-  component AudioPlayer
-  component LevelControl
-object Word
-  position = 0, 2
-object Vowels
-  position = 0, -30
-object Letters
-  position = 0, -40
-object Spawns
-object Spawns/a
-  position = -3, -2
-object Spawns/b
-  position = 0, -2
-object Spawns/c
-  position = 3, -2
-object Spawns/d
-  position = 6, -2
-object LetterTemplate
-  component Sprite
-    image = "pictures/letters/{letter}.png"
-    size = 1.5, 1.5
-    colliderSize = 1.5, 1.5
-    collider = true
-object Next
-  component Button
-bind Next -> Level.Next
-)";
+std::string ShippedData() { return std::string(ZORVA_SOURCE_DIR) + "/data"; }
+
+// The layout the shipped template gives its letters.
+LevelLayout ShippedLayout() {
+    std::string scenes = ShippedData() + "/scenes";
+    std::string file = scenes + "/" + kLevelTemplate;
+    return ReadLevelLayout(PlaceInstances(ParseSceneText(*ReadSceneText(file), file), scenes));
+}
+
+// A game on the shipped data folder that plays the level scenes it is given.
+struct LibraryGame : test::TestGame {
+    LibraryGame() : TestGame(ShippedData()) {
+        engine.AddSceneSource([this](const std::string& name) -> std::optional<SceneDoc> {
+            if (name == "Boot")
+                return ParseSceneText(
+                    "object Progress\n  component GameControl\n    MaxCount = 2\n", "Boot.scene");
+            if (auto level = levels.find(name); level != levels.end()) return level->second;
+            return std::nullopt;
+        });
+        engine.StartWith("Boot");
+    }
+    std::map<std::string, SceneDoc> levels;
+};
 
 TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     auto entries = ReadWordList(
@@ -59,17 +46,8 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     EXPECT_EQ(e.level, 13);
     EXPECT_EQ(e.time, 2);
 
-    test::TestGame game;
-    game.AddClip("voice/words/frog.ogg", 0.7);
-    for (const char* l : {"f", "r", "o", "g"})
-        game.AddClip(std::string("voice/letters/") + l + ".ogg", 0.3);
-    game.AddScene("Boot", "object Progress\n  component GameControl\n    MaxCount = 2\n");
-    game.engine.StartWith("Boot");
-    SceneDoc doc = MakeLevelScene(ParseSceneText(kTemplate, "LevelTemplate.scene"), e, false);
-    game.engine.AddSceneSource([&](const std::string& name) -> std::optional<SceneDoc> {
-        if (name == "BL2S13") return doc;
-        return std::nullopt;
-    });
+    LibraryGame game;
+    game.levels["BL2S13"] = MakeLevelScene(ShippedLayout(), e, false, "words.txt");
     game.engine.LoadScene("BL2S13");
     game.Frames(1);
     ASSERT_EQ(game.engine.sceneName(), "BL2S13") << game.backend.log().at(0);
@@ -82,32 +60,45 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     for (auto& l : level.letters)
         others += l->object().name();
     EXPECT_EQ(word, "frog");
-    EXPECT_EQ(std::string(vowels.begin(), vowels.end()).size(), 5u);
+    EXPECT_EQ(vowels, kVowelSet);
     for (char c : std::string("frg"))
         EXPECT_NE(others.find(c), std::string::npos) << c;
     EXPECT_GE(level.letters.size(), level.location.size());
-    EXPECT_EQ(level.word[0]->image, "pictures/letters/f.png");
+    EXPECT_EQ(level.word[0]->image, "pictures/letters/glyph/f.png");
+    EXPECT_EQ(level.letters[0]->image, "pictures/letters/glyph/" + others.substr(0, 1) + ".png");
     // Only choice copies answer taps; a hidden word letter has no collider.
     EXPECT_FALSE(level.word[0]->collider);
     EXPECT_TRUE(level.vowels[0]->collider);
     // The word is laid out in a row around its centre.
     EXPECT_FLOAT_EQ(level.word[0]->object().position.x, -level.word[3]->object().position.x);
+    EXPECT_GT(level.word[1]->object().position.x, level.word[0]->object().position.x);
     ASSERT_EQ(level.wordAudio.size(), 5u);
-    EXPECT_NEAR(level.wordAudio[0]->length, 0.7, 1e-3);
     EXPECT_EQ(level.wordAudio[0]->name, "voice/words/frog.ogg");
     EXPECT_EQ(level.wordAudio[4]->name, "voice/letters/g.ogg");
     EXPECT_EQ(level.Star3EGoldTime, 6);
     EXPECT_EQ(level.Star1HGoldTime, 20);
     EXPECT_EQ(level.duration, 1.5f);
     EXPECT_EQ(level.CurrentLevelNum, 13);
-    EXPECT_EQ(game.engine.Find("LetterTemplate"), nullptr);
 
     auto& flow = game.Get<LevelControl>("Level");
     EXPECT_EQ(flow.Stage, "BL2S");
     EXPECT_EQ(flow.NextLevelNum, 14);
+    auto& next = game.Get<Button>("EndPanel/Next");
+    ASSERT_EQ(next.bindings.size(), 1u);
+    EXPECT_EQ(next.bindings[0].operation->name, "Next");
+}
 
-    SceneDoc last = MakeLevelScene(ParseSceneText(kTemplate, "LevelTemplate.scene"), e, true);
-    EXPECT_EQ(last.bindings.at(0).operation, "Results");
+TEST(LevelLibrary, TheLastLevelOfAStageContinuesToTheResults) {
+    auto entries = ReadWordList("BL1S10 cat 6 9 12 8 12 16 10 15 20\n", "words.txt");
+    LibraryGame game;
+    game.levels["BL1S10"] = MakeLevelScene(ShippedLayout(), entries.at(0), true, "words.txt");
+    game.engine.LoadScene("BL1S10");
+    game.Frames(1);
+    ASSERT_EQ(game.engine.sceneName(), "BL1S10") << game.backend.log().at(0);
+    auto& next = game.Get<Button>("EndPanel/Next");
+    ASSERT_EQ(next.bindings.size(), 1u);
+    EXPECT_EQ(next.bindings[0].operation->name, "Results");
+    EXPECT_EQ(next.bindings[0].target->className(), "LevelControl");
 }
 
 TEST(LevelLibrary, ABrokenWordListNamesItsLine) {

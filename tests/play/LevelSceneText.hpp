@@ -1,7 +1,10 @@
-// A level scene in the scene text format, for tests and benchmarks: a word, both
-// choice sets, spawn points, clips of silence, gold times, stars and the end panel.
+// A level scene in the scene text format, for tests and benchmarks: the shipped
+// level template with a word, both choice sets, spawn points, clips of silence,
+// gold times and the level's number. The scene includes the template, so the data
+// folder it is loaded from needs the template and its parts: InstallLevelTemplate.
 #pragma once
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -21,7 +24,19 @@ struct LevelSpec {
     int level = 1;
 };
 
+// Copies the shipped level template and the parts it places into DATA/scenes.
+inline void InstallLevelTemplate(const std::filesystem::path& dataDir) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(ZORVA_SOURCE_DIR) / "data/scenes";
+    fs::create_directories(dataDir / "scenes");
+    fs::copy_file(shipped / "LevelTemplate.scene", dataDir / "scenes/LevelTemplate.scene",
+                  fs::copy_options::overwrite_existing);
+    fs::copy(shipped / "parts", dataDir / "scenes/parts",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 inline std::string LevelScene(const LevelSpec& s) {
+    constexpr int kTemplateTiles = 4;  // Spawns/s0 to s3
     std::ostringstream o;
     auto list = [&](const std::string& prefix, const std::string& chars) {
         std::string out = "[";
@@ -30,56 +45,45 @@ inline std::string LevelScene(const LevelSpec& s) {
         return out + "]";
     };
     auto clip = [](double seconds) { return "\"silence:" + std::to_string(seconds) + "\""; };
-    o << "object Camera\n  component Camera\n    size = 5\n";
-    o << "object Level\n  component LevelControllerScript\n";
-    o << "    word = " << list("Word", s.word) << "\n";
-    o << "    wordAudio = [" << clip(s.wordClip);
+    o << "include LevelTemplate.scene\n";
+    auto level = [&](const std::string& key) -> std::ostream& {
+        return o << "  Level/LevelControllerScript." << key << " = ";
+    };
+    level("word") << list("Word", s.word) << "\n";
+    level("wordAudio") << "[" << clip(s.wordClip);
     for (size_t i = 0; i < s.word.size() + s.clipsBeyond; ++i)
         o << ", " << clip(s.letterClip);
     o << "]\n";
-    o << "    correctAudio = [" << clip(s.rightClip) << "]\n";
-    o << "    notCorrectAudio = [" << clip(s.wrongClip) << "]\n";
-    for (int k = 1; k <= 3; ++k)
-        o << "    Star" << k << " = Stars/Star" << k << "\n    Star" << k << "G = Stars/Star" << k
-          << "G\n";
-    o << "    time = " << s.time << "\n    duration = " << s.duration << "\n";
+    level("correctAudio") << "[" << clip(s.rightClip) << "]\n";
+    level("notCorrectAudio") << "[" << clip(s.wrongClip) << "]\n";
+    level("time") << s.time << "\n";
+    level("duration") << s.duration << "\n";
     const char* d = "ENH";
     for (int g = 0; g < 3; ++g)
         for (int k = 0; k < 3; ++k)
-            o << "    Star" << 3 - k << d[g] << "GoldTime = " << s.gold[g][k] << "\n";
-    o << "    vowels = " << list("Vowels", s.vowels) << "\n";
-    o << "    letters = " << list("Letters", s.letters) << "\n";
-    o << "    location = [";
+            level("Star" + std::to_string(3 - k) + d[g] + "GoldTime") << s.gold[g][k] << "\n";
+    level("vowels") << list("Vowels", s.vowels) << "\n";
+    level("letters") << list("Letters", s.letters) << "\n";
+    level("location") << "[";
     for (int i = 0; i < s.spawns; ++i)
         o << (i ? ", " : "") << "Spawns/s" << i;
-    o << "]\n    canvas = EndPanel\n    continueButton = EndPanel/Next\n"
-         "    replayButton = EndPanel/Replay\n    mainMenuButton = EndPanel/Menu\n";
-    o << "    CurrentLevelNum = " << s.level << "\n";
-    o << "  component LevelScript\n  component GameScript\n  component TimeScript\n"
-         "  component PlayScript\n  component AudioPlayer\n";
+    o << "]\n";
+    level("CurrentLevelNum") << s.level << "\n";
+    o << "  Level/LevelControl.Stage = \"A\"\n"
+      << "  Level/LevelControl.CurrentLevelNum = " << s.level << "\n"
+      << "  Level/LevelControl.NextLevelNum = " << s.level + 1 << "\n";
+    for (int i = kTemplateTiles; i < s.spawns; ++i)
+        o << "object Spawns/s" << i << " = parts/Tile.scene\n  position = " << -3 + 2 * i
+          << ", -2\n";
     auto letterObjects = [&](const std::string& parent, const std::string& chars, float y) {
-        o << "object " << parent << "\n";
         for (size_t i = 0; i < chars.size(); ++i)
-            o << "object " << parent << "/l" << i << "\n  name = \"" << chars[i]
-              << "\"\n  position = " << -4 + static_cast<float>(i) << ", " << y
-              << "\n  component Sprite\n    collider = true\n";
+            o << "object " << parent << "/l" << i << " = parts/Letter.scene\n  name = \""
+              << chars[i] << "\"\n  position = " << -4 + static_cast<float>(i) << ", " << y << "\n";
     };
     letterObjects("Word", s.word, 3);
     // The choice sets stand below the screen; only their copies are seen.
     letterObjects("Vowels", s.vowels, -30);
     letterObjects("Letters", s.letters, -40);
-    o << "object Spawns\n";
-    for (int i = 0; i < s.spawns; ++i)
-        o << "object Spawns/s" << i << "\n  position = " << -3 + 2 * i << ", -2\n";
-    o << "object Stars\n";
-    for (int k = 1; k <= 3; ++k)
-        o << "object Stars/Star" << k << "\n  component Picture\n"
-          << "object Stars/Star" << k
-          << "G\n  component Picture\n  component Animator\n    enabled = false\n"
-             "    states = [\"Grow:0.5\", \"Shine\"]\n    transitions = [\"Grow -> Shine\"]\n";
-    o << "object EndPanel\n  component PanelGroup\n    opacity = 0\n";
-    for (const char* b : {"Next", "Replay", "Menu"})
-        o << "object EndPanel/" << b << "\n  component LayoutRect\n  component Button\n";
     return o.str();
 }
 

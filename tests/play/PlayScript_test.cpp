@@ -223,10 +223,10 @@ TEST_P(Grading, TheTimeIsGradedAgainstThePlayedDifficultysGoldTimes) {
     g.UntilQuiet();
     g.Frames(1);
     int shown = 0;
-    for (const char* s : {"Stars/Star1G", "Stars/Star2G", "Stars/Star3G"})
+    for (const char* s : {"EndPanel/Star1G", "EndPanel/Star2G", "EndPanel/Star3G"})
         shown += g.Obj(s).shown() && g.Obj(s).Get<Animator>()->enabled;
     EXPECT_EQ(shown, f.shown) << g.level().Finishedtime;
-    for (const char* s : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
+    for (const char* s : {"EndPanel/Star1", "EndPanel/Star2", "EndPanel/Star3"})
         EXPECT_TRUE(g.Obj(s).shown());
     EXPECT_EQ(g.progress().Result(f.mode, 1), f.recorded);
     auto saved = ReadSaveFile(g.progress().SavePath());
@@ -255,7 +255,7 @@ TEST(PlayScript, TheEndPanelOpensOnlyAfterTheLastClip) {
     g.UntilQuiet();
     g.TapCopy(g.Expected());
     g.Frames(3);
-    EXPECT_TRUE(g.Obj("Stars/Star1").shown());
+    EXPECT_TRUE(g.Obj("EndPanel/Star1").shown());
     EXPECT_EQ(g.level().canvas->opacity, 0);
     EXPECT_FALSE(g.level().continueButton->interactable);
     g.UntilQuiet();
