@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "TestGame.hpp"
+#include "ProgressGame.hpp"
 #include "audio/MuteScript.hpp"
 #include "platform/SceneLoader.hpp"
 #include "play/LevelControllerScript.hpp"
@@ -42,25 +42,16 @@ inline std::vector<WordEntry> WordList() {
     return ReadWordList(*text, file);
 }
 
-class ShippedGame : public TestGame {
+class ShippedGame : public ProgressGame {
   public:
     static constexpr uint64_t kSeed = 7;
 
-    explicit ShippedGame(uint64_t seed = kSeed) : TestGame(ShippedData(), seed) {
+    explicit ShippedGame(uint64_t seed = kSeed) : ProgressGame(ShippedData(), seed) {
         InstallLevelLibrary(engine, ShippedData());
     }
 
-    GameControl& progress() { return *GameControl::control; }
-
     // The first scene, as the app opens it.
     void Boot() { engine.StartWith("TitleScene"); }
-
-    // Opens a mode as its mode button would, without leaving the scene.
-    void Choose(Mode mode) {
-        for (const ModeRow& row : kModes)
-            progress().Flag(row.mode) = row.mode == mode;
-        progress().MaxCount = Row(mode).maxCount;
-    }
 
     // Loads a scene at the end of the next frame; true if it is then the current one.
     bool Enter(const std::string& scene) {
@@ -69,14 +60,6 @@ class ShippedGame : public TestGame {
         return engine.sceneName() == scene;
     }
 
-    bool StepUntil(const std::function<bool()>& done, double seconds = 60) {
-        double until = engine.time() + seconds;
-        while (!done()) {
-            if (engine.time() > until) return false;
-            engine.Step();
-        }
-        return true;
-    }
     bool UntilScene(const std::string& scene, double seconds = 10) {
         return StepUntil([&] { return engine.sceneName() == scene; }, seconds);
     }
