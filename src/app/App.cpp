@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 
+#include "app/FrameLog.hpp"
 #include "app/InputScript.hpp"
 #include "app/ScriptRunner.hpp"
 #include "platform/Engine.hpp"
@@ -65,10 +67,22 @@ int Play(const AppOptions& options, const std::string& dataDir, std::vector<Scri
         return 1;
     }
 
+    // The log sits between the engine and the backend; the script still drives the backend.
+    std::ofstream frameFile;
+    std::unique_ptr<FrameLog> frames;
+    if (!options.frameLog.empty()) {
+        frameFile.open(options.frameLog, std::ios::binary | std::ios::trunc);
+        if (!frameFile) {
+            err << "zorva: --frame-log: cannot write \"" << options.frameLog << "\"\n";
+            return 1;
+        }
+        frames = std::make_unique<FrameLog>(*backend, frameFile);
+    }
+
     EngineConfig config;
     config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
-    Engine engine(*backend, config);
+    Engine engine(frames ? *frames : *backend, config);
     // Level scenes without a file of their own come from the template and the word list.
     InstallLevelLibrary(engine, config.dataDir);
     if (options.seed) engine.Seed(*options.seed);
@@ -86,7 +100,9 @@ int Play(const AppOptions& options, const std::string& dataDir, std::vector<Scri
     else if (options.headless && runner.empty())
         limit = kHeadlessDefaultFrames;
     while (true) {
+        if (frames) frames->BeginFrame();
         engine.Step();
+        if (frames) frames->EndFrame(engine);
         try {
             runner.AfterFrame(engine);
         } catch (const ScriptError& e) {

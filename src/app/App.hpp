@@ -10,9 +10,10 @@
 namespace zorva {
 
 struct AppOptions {
-    std::string dataDir;  // empty: the shipped data folder
-    std::string saveDir;  // empty: the platform's per-user folder
-    std::string script;   // an input script to play; empty: none
+    std::string dataDir;   // empty: the shipped data folder
+    std::string saveDir;   // empty: the platform's per-user folder
+    std::string script;    // an input script to play; empty: none
+    std::string frameLog;  // a file for each frame's timings (FrameLog.hpp); empty: none
     std::optional<uint64_t> seed;
     std::optional<uint64_t> frames;
     bool headless = false;

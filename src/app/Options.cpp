@@ -32,6 +32,8 @@ std::string Usage() {
            "  --script FILE     play an input script: one '<seconds> <event> [args]' a line\n"
            "                    (see docs/input-scripts.md)\n"
            "  --frames N        quit after N frames (headless without a script: 600)\n"
+           "  --frame-log FILE  write each frame's timings and scene to FILE, one line a\n"
+           "                    frame (for tools/bench-app.sh)\n"
            "  --help, --version\n";
 }
 
@@ -63,6 +65,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.saveDir = value();
         else if (a == "--script")
             o.script = value();
+        else if (a == "--frame-log")
+            o.frameLog = value();
         else if (a == "--seed")
             o.seed = ParseCount(a, value(), 0);
         else if (a == "--frames")
