@@ -42,13 +42,15 @@ float EaseOutBack(float t) {
 
 Color Times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-DrawItem ImageItem(const Object& o, const Rect& r, Color color, const std::string& image) {
+DrawItem ImageItem(const Object& o, const Rect& r, Color color, const std::string& image,
+                   float scale) {
     DrawItem item;
     item.kind = DrawItem::Kind::Image;
     item.object = &o;
     item.rect = r;
     item.color = color;
     item.image = &image;
+    item.scale = scale;
     return item;
 }
 
@@ -144,6 +146,81 @@ void DrawList::Build(const Engine& engine) {
     for (auto& w : world_)
         items_.push_back(w.item);
     items_.insert(items_.end(), screen_.begin(), screen_.end());
+
+    if (engine.sceneName() != sceneName_) ReadScene(engine);
+    changed_ = !SameAsPresented();
+}
+
+bool DrawList::Seen::Same(const DrawItem& item) const {
+    auto same = [](const std::string* s, const std::string& kept) {
+        return s ? *s == kept : kept.empty();
+    };
+    return kind == item.kind && rect.x == item.rect.x && rect.y == item.rect.y &&
+           rect.w == item.rect.w && rect.h == item.rect.h && color == item.color &&
+           fontSize == item.fontSize && scale == item.scale && age == item.age &&
+           duration == item.duration && wrap == item.wrap && look == item.look &&
+           same(item.image, image) && same(item.text, text) &&
+           (item.object ? item.object->name() == name : name.empty());
+}
+
+void DrawList::Seen::Take(const DrawItem& item) {
+    kind = item.kind;
+    rect = item.rect;
+    color = item.color;
+    // assign() keeps each string's memory from frame to frame.
+    image.assign(item.image ? *item.image : std::string());
+    text.assign(item.text ? *item.text : std::string());
+    name.assign(item.object ? item.object->name() : std::string());
+    fontSize = item.fontSize;
+    scale = item.scale;
+    age = item.age;
+    duration = item.duration;
+    wrap = item.wrap;
+    look = item.look;
+}
+
+bool DrawList::SameAsPresented() const {
+    if (!havePresented_ || presentedCanvas_ != canvas || !(presentedBackground_ == background) ||
+        presented_.size() != items_.size())
+        return false;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (!presented_[i].Same(items_[i])) return false;
+    return true;
+}
+
+void DrawList::MarkPresented() {
+    presented_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        presented_[i].Take(items_[i]);
+    presentedCanvas_ = canvas;
+    presentedBackground_ = background;
+    havePresented_ = true;
+    changed_ = false;
+}
+
+void DrawList::ReadScene(const Engine& engine) {
+    sceneName_ = engine.sceneName();
+    ++scene_.serial;
+    scene_.pictures.clear();
+    scene_.labels.clear();
+    auto picture = [&](const std::string& image, Vec2 size) {
+        PictureUse use{image, size};
+        if (image.empty() ||
+            std::find(scene_.pictures.begin(), scene_.pictures.end(), use) != scene_.pictures.end())
+            return;
+        scene_.pictures.push_back(std::move(use));
+    };
+    engine.ForEachObject([&](Object& o) {
+        auto* layout = o.Get<LayoutRect>();
+        Vec2 box = layout ? layout->size : kDefaultControlSize;
+        if (auto* sprite = o.Get<Sprite>()) picture(sprite->image, sprite->size * pixelsPerUnit_);
+        if (auto* p = o.Get<Picture>()) picture(p->image, box);
+        if (auto* burst = o.Get<ParticleEffect>())
+            picture(burst->image, {kBurstPictureSize, kBurstPictureSize});
+        if (auto* text = o.Get<Text>(); text && !text->text.empty())
+            scene_.labels.push_back(
+                {text->text, static_cast<float>(text->fontSize), layout ? layout->size.x : 0});
+    });
 }
 
 void DrawList::Add(DrawItem item, bool world, int order, ShownObject& entry) {
@@ -189,8 +266,8 @@ void DrawList::Visit(const Object& o, Context ctx) {
         entry().rect = r;
         entry().tint = sprite->tint;
         if (sprite->visible)
-            Add(ImageItem(o, r, Times(sprite->tint, ctx.alpha), sprite->image), true, sprite->order,
-                entry());
+            Add(ImageItem(o, r, Times(sprite->tint, ctx.alpha), sprite->image, ctx.scale), true,
+                sprite->order, entry());
     }
 
     if (ctx.screen) {
@@ -210,7 +287,8 @@ void DrawList::Visit(const Object& o, Context ctx) {
         if (picture) {
             entry().tint = picture->tint;
             if (picture->visible) {
-                DrawItem item = ImageItem(o, r, Times(picture->tint, ctx.alpha), picture->image);
+                DrawItem item =
+                    ImageItem(o, r, Times(picture->tint, ctx.alpha), picture->image, ctx.scale);
                 item.look = look;
                 Add(item, false, 0, entry());
             }
@@ -221,6 +299,7 @@ void DrawList::Visit(const Object& o, Context ctx) {
             item.rect = r;
             item.color = Times(Color::White(), ctx.alpha);
             item.look = look;
+            item.scale = ctx.scale;
             Add(item, false, 0, entry());
         }
         if (text) {
@@ -234,7 +313,8 @@ void DrawList::Visit(const Object& o, Context ctx) {
                 item.rect = box;
                 item.color = Times(text->color, ctx.alpha);
                 item.text = &text->text;
-                item.fontSize = static_cast<float>(text->fontSize) * ctx.scale;
+                item.fontSize = static_cast<float>(text->fontSize);
+                item.scale = ctx.scale;
                 item.wrap = layout && box.w > 0;
                 Add(item, false, 0, entry());
             }

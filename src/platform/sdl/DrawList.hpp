@@ -17,8 +17,16 @@
 //   blink, flash                                       blink
 //   shine, pulse, glow, bounce                         a gentle pulse
 // Any other state (Open, Idle, Finished, ...) shows the object as it is.
+//
+// Drawing only what changed: each Build compares the new list with the one
+// last marked presented, piece by piece (places, colours, picture names, text
+// contents, looks, a burst's age), so a backend paints and presents only when
+// something on screen differs. When the scene changes, the list also reads
+// every picture and label the new scene names, shown or not, so a renderer
+// can hold those and let go of the rest.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +56,8 @@ struct DrawItem {
     Color color;                         // tint times every opacity above it
     const std::string* image = nullptr;  // Image, Burst: a file in the data folder, or empty
     const std::string* text = nullptr;   // Label
-    float fontSize = 0;                  // Label: canvas pixels
+    float fontSize = 0;                  // Label: canvas pixels, before `scale`
+    float scale = 1;                     // the animations' scaling, already in `rect`
     bool wrap = false;                   // Label: wrap lines at rect.w
     Look look = Look::Normal;            // Image, Plate
     float age = 0, duration = 0;         // Burst: seconds since it began, and its length
@@ -68,6 +77,27 @@ struct AnimationLook {
 };
 AnimationLook LookOf(const Animator& animator);
 
+// The largest a burst's picture is drawn, per bit, in canvas pixels.
+inline constexpr float kBurstPictureSize = 26;
+
+// What a scene names, as it stands when it opens: sizes in canvas pixels, unanimated.
+struct PictureUse {
+    std::string image;
+    Vec2 size;
+    bool operator==(const PictureUse&) const = default;
+};
+struct LabelUse {
+    std::string text;
+    float fontSize = 0;
+    float wrap = 0;  // the width it wraps at, or 0
+    bool operator==(const LabelUse&) const = default;
+};
+struct SceneUses {
+    uint64_t serial = 0;  // one more at each scene the list has seen open
+    std::vector<PictureUse> pictures;
+    std::vector<LabelUse> labels;
+};
+
 class DrawList {
   public:
     // Reads the model; the memory of the last frame is reused.
@@ -79,6 +109,14 @@ class DrawList {
     const std::vector<ShownObject>& shown() const { return shown_; }
     // The entry of a shown object, or nullptr.
     const ShownObject* Find(const Object& object) const;
+
+    // Whether this frame differs from the one last marked presented (always, before any).
+    bool changed() const { return changed_; }
+    void MarkPresented();
+    // The output lost what it showed (a resize, an exposed window): the next frame paints.
+    void ForgetPresented() { havePresented_ = false; }
+    // The current scene's pictures and labels, read in the first Build after it opened.
+    const SceneUses& scene() const { return scene_; }
 
   private:
     struct Context;
@@ -97,6 +135,29 @@ class DrawList {
     std::vector<WorldItem> world_;
     std::vector<DrawItem> screen_, items_;
     std::vector<ShownObject> shown_;
+
+    // A drawn piece by value: the model may change under the pointers of an item.
+    struct Seen {
+        DrawItem::Kind kind;
+        Rect rect;
+        Color color;
+        std::string image, text, name;
+        float fontSize, scale, age, duration;
+        bool wrap;
+        Look look;
+        bool Same(const DrawItem& item) const;
+        void Take(const DrawItem& item);
+    };
+    bool SameAsPresented() const;
+    void ReadScene(const Engine& engine);
+
+    std::vector<Seen> presented_;
+    Vec2 presentedCanvas_;
+    Color presentedBackground_;
+    bool havePresented_ = false;
+    bool changed_ = true;
+    std::string sceneName_;
+    SceneUses scene_;
 };
 
 }  // namespace zorva

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/Engine.hpp"
@@ -23,6 +24,8 @@ class Offscreen {
     Offscreen& operator=(const Offscreen&) = delete;
 
     void Paint(const DrawList& list);
+    // Makes pictures the list's scene will show later, for about `seconds`.
+    void Warm(const DrawList& list, double seconds) { renderer_->Warm(list, seconds); }
     // Writes the last paint; false with SDL's reason in `error`.
     bool SavePng(const std::string& path, std::string& error) const;
     // 0xAARRGGBB of one pixel.

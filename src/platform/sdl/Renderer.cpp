@@ -1,21 +1,14 @@
 #include "platform/sdl/Renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace zorva {
 
 namespace {
 
-constexpr int kMaxFontPixels = 512;
-constexpr size_t kMaxFonts = 48;           // open sizes; a growing label walks through many
-constexpr size_t kMaxTextTextures = 256;   // beyond this, those not drawn in the last paint go
 constexpr float kPlaceholderLabel = 0.6f;  // of the box's height
 constexpr float kMaxPlaceholderLabel = 160;
 constexpr Color kPlate{0.28f, 0.56f, 0.92f, 1};
@@ -84,55 +77,63 @@ Color Pastel(std::string_view name) {
     }
 }
 
-bool InsideData(const std::string& name) {
-    return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos &&
-           name.find('\\') == std::string::npos;
+int Pixels(float canvasLength, float scale) {
+    return static_cast<int>(std::lround(canvasLength * scale));
 }
 
 }  // namespace
 
-struct Renderer::Texture {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    ~Texture() {
-        if (texture) SDL_DestroyTexture(texture);
-    }
-};
-
-struct Renderer::TextEntry {
-    Texture texture;
-    uint64_t used = 0;
-};
-
 Renderer::Renderer(SDL_Renderer* target, RendererConfig config)
-    : target_(target), config_(std::move(config)) {
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) {
-        LogOnce(std::string("cannot start the font library: ") + TTF_GetError());
-        return;
-    }
-    for (const std::string& file : config_.fontFiles) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) continue;
-        fontBytes_.assign(std::istreambuf_iterator<char>(in), {});
-        SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
-        TTF_Font* probe = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
-        if (probe) {
-            fonts_[16] = probe;
-            TTF_SetFontWrappedAlign(probe, TTF_WRAPPED_ALIGN_CENTER);
-            return;
-        }
-        fontBytes_.clear();
-    }
-    LogOnce("no game font found: text is drawn as boxes");
+    : target_(target),
+      config_(std::move(config)),
+      pictures_(target, config_.dataDir,
+                [this](const std::string& name) {
+                    LogOnce("cannot read picture \"" + name + "\": drawn as a box");
+                }),
+      labels_(target, config_.fontFiles, [this](const std::string& line) { LogOnce(line); }) {}
+
+Renderer::Held Renderer::held() const {
+    return {pictures_.count(), pictures_.bytes(), labels_.count(), labels_.bytes(),
+            labels_.fonts()};
 }
 
-Renderer::~Renderer() {
-    texts_.clear();
-    images_.clear();
-    for (auto& [size, font] : fonts_)
-        TTF_CloseFont(font);
-    if (ttfReady_) TTF_Quit();
+void Renderer::Reset() {
+    pictures_.Clear();
+    labels_.Clear();
+    heldScale_ = 0;
+}
+
+void Renderer::Track(const DrawList& list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    box_ = Letterbox::Fit(list.canvas, static_cast<float>(w), static_cast<float>(h));
+    bool resized = box_.scale != heldScale_;
+    if (resized) {
+        // Made for another output size: they would now be scaled as they are drawn.
+        pictures_.Clear();
+        labels_.Clear();
+        heldScale_ = box_.scale;
+    }
+    const SceneUses& scene = list.scene();
+    if (!resized && scene.serial == scene_) return;
+    scene_ = scene.serial;
+    std::vector<PictureCache::Want> pictures;
+    pictures.reserve(scene.pictures.size());
+    for (const PictureUse& use : scene.pictures)
+        pictures.push_back(
+            {use.image, Pixels(use.size.x, box_.scale), Pixels(use.size.y, box_.scale)});
+    pictures_.Keep(pictures);
+    std::vector<LabelCache::Want> labels;
+    labels.reserve(scene.labels.size());
+    for (const LabelUse& use : scene.labels)
+        labels.push_back({use.text, Pixels(use.fontSize, box_.scale),
+                          use.wrap > 0 ? std::max(1, Pixels(use.wrap, box_.scale)) : 0});
+    labels_.Keep(labels);
+}
+
+bool Renderer::Warm(const DrawList& list, double seconds) {
+    Track(list);
+    return pictures_.Warm(seconds);
 }
 
 void Renderer::LogOnce(const std::string& line) {
@@ -142,10 +143,9 @@ void Renderer::LogOnce(const std::string& line) {
 }
 
 void Renderer::Paint(const DrawList& list) {
-    ++paints_;
+    Track(list);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
-    box_ = Letterbox::Fit(list.canvas, static_cast<float>(w), static_cast<float>(h));
 
     SDL_RenderSetClipRect(target_, nullptr);
     Vec2 extent = box_.extent();
@@ -182,9 +182,7 @@ void Renderer::Paint(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(target_, nullptr);
-
-    if (texts_.size() > kMaxTextTextures)
-        std::erase_if(texts_, [&](const auto& entry) { return entry.second->used < paints_; });
+    labels_.EndPaint();
 }
 
 void Renderer::FillRect(Rect r, Color c) {
@@ -203,40 +201,17 @@ void Renderer::OutlineRect(Rect r, Color c) {
     FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
 }
 
-SDL_Texture* Renderer::Image(const std::string& name) {
-    if (name.empty()) return nullptr;
-    if (auto it = images_.find(name); it != images_.end())
-        return it->second ? it->second->texture : nullptr;
-    std::shared_ptr<Texture> loaded;
-    SDL_Surface* surface = nullptr;
-    if (InsideData(name)) {
-        std::string path = config_.dataDir + "/" + name;
-        surface = IMG_Load(path.c_str());
-        if (!surface && name.find('.') == std::string::npos)
-            surface = IMG_Load((path + ".png").c_str());
-    }
-    if (surface) {
-        loaded = std::make_shared<Texture>();
-        loaded->texture = SDL_CreateTextureFromSurface(target_, surface);
-        loaded->w = surface->w;
-        loaded->h = surface->h;
-        SDL_FreeSurface(surface);
-        if (!loaded->texture)
-            loaded.reset();
-        else
-            SDL_SetTextureBlendMode(loaded->texture, SDL_BLENDMODE_BLEND);
-    }
-    if (!loaded) LogOnce("cannot read picture \"" + name + "\": drawn as a box");
-    images_[name] = loaded;
-    return loaded ? loaded->texture : nullptr;
-}
-
 void Renderer::PaintImage(const DrawItem& item) {
+    if (item.scale <= 0) return;
     Color c = WithLook(item.color, item.look);
     Rect r = item.rect;
     if (item.look == Look::Pressed) r.y += kPressedDrop;
-    SDL_Texture* texture = item.image ? Image(*item.image) : nullptr;
-    if (!texture) {
+    // Made at its size before any animation, in output pixels.
+    int w = Pixels(r.w / item.scale, box_.scale), h = Pixels(r.h / item.scale, box_.scale);
+    const PictureCache::Picture* picture =
+        item.image && w > 0 && h > 0 ? pictures_.Get(*item.image, w, h) : nullptr;
+    if (!picture) {
+        if (w <= 0 || h <= 0) return;
         std::string_view key = item.image && !item.image->empty()
                                    ? std::string_view(*item.image)
                                    : std::string_view(item.object->name());
@@ -245,10 +220,21 @@ void Renderer::PaintImage(const DrawItem& item) {
         Placeholder(moved, Multiply(Pastel(key), c));
         return;
     }
-    Vec2 at = box_.ToOutput({r.x, r.y});
-    SDL_FRect dest{at.x, at.y, r.w * box_.scale, r.h * box_.scale};
+    SDL_Texture* texture = picture->texture;
+    Uint8 alpha = Byte(c.a);
+    // An opaque picture drawn unfaded is copied, not blended: far less work a pixel.
+    SDL_SetTextureBlendMode(
+        texture, picture->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(texture, Byte(c.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    Vec2 at = box_.ToOutput({r.x, r.y});
+    if (picture->width == Pixels(r.w, box_.scale) && picture->height == Pixels(r.h, box_.scale)) {
+        SDL_Rect dest{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
+                      picture->width, picture->height};
+        SDL_RenderCopy(target_, texture, nullptr, &dest);
+        return;
+    }
+    SDL_FRect dest{at.x, at.y, r.w * box_.scale, r.h * box_.scale};
     SDL_RenderCopyF(target_, texture, nullptr, &dest);
 }
 
@@ -257,7 +243,7 @@ void Renderer::Placeholder(const DrawItem& item, Color fill) {
     OutlineRect(item.rect, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
     float size = std::min(item.rect.h * kPlaceholderLabel, kMaxPlaceholderLabel);
     Color ink = Luminance(fill) > 0.5f ? Color{0.1f, 0.1f, 0.1f, fill.a} : Color{1, 1, 1, fill.a};
-    DrawText(item.object->name(), size, item.rect, false, ink, true);
+    DrawText(item.object->name(), size, 1, item.rect, false, ink, true);
 }
 
 void Renderer::PaintPlate(const DrawItem& item) {
@@ -268,14 +254,18 @@ void Renderer::PaintPlate(const DrawItem& item) {
 }
 
 void Renderer::PaintLabel(const DrawItem& item) {
-    DrawText(*item.text, item.fontSize, item.rect, item.wrap, item.color, false);
+    DrawText(*item.text, item.fontSize, item.scale, item.rect, item.wrap, item.color, false);
 }
 
 void Renderer::PaintBurst(const DrawItem& item) {
     float t = item.age;
     float life = item.duration > 0 ? std::clamp(t / item.duration, 0.0f, 1.0f) : 1.0f;
     uint32_t seed = Hash(item.object->name());
-    SDL_Texture* texture = item.image ? Image(*item.image) : nullptr;
+    int made = Pixels(kBurstPictureSize, box_.scale);
+    const PictureCache::Picture* picture =
+        item.image ? pictures_.Get(*item.image, made, made) : nullptr;
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Vec2 c = item.rect.center();
     for (int i = 0; i < kBurstParticles; ++i) {
         uint32_t h = Hash(std::to_string(i), seed);
@@ -300,73 +290,40 @@ void Renderer::PaintBurst(const DrawItem& item) {
     }
 }
 
-TTF_Font* Renderer::Font(int pixels) {
-    if (fontBytes_.empty()) return nullptr;
-    pixels = std::clamp(pixels, 1, kMaxFontPixels);
-    if (auto it = fonts_.find(pixels); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= kMaxFonts) {
-        for (auto& [size, font] : fonts_)
-            TTF_CloseFont(font);
-        fonts_.clear();
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-    fonts_[pixels] = font;
-    return font;
-}
-
-Renderer::TextEntry* Renderer::TextTexture(std::string_view text, int pixels, int wrapPixels) {
-    TextKey key{std::string(text), pixels, wrapPixels};
-    if (auto it = texts_.find(key); it != texts_.end()) {
-        it->second->used = paints_;
-        return it->second.get();
-    }
-    TTF_Font* font = Font(pixels);
-    if (!font) return nullptr;
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapPixels > 0
-                               ? TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white,
-                                                                static_cast<Uint32>(wrapPixels))
-                               : TTF_RenderUTF8_Blended(font, key.text.c_str(), white);
-    if (!surface) return nullptr;
-    auto entry = std::make_unique<TextEntry>();
-    entry->texture.texture = SDL_CreateTextureFromSurface(target_, surface);
-    entry->texture.w = surface->w;
-    entry->texture.h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!entry->texture.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry->texture.texture, SDL_BLENDMODE_BLEND);
-    entry->used = paints_;
-    return texts_.emplace(std::move(key), std::move(entry)).first->second.get();
-}
-
-void Renderer::DrawText(std::string_view text, float canvasSize, Rect rect, bool wrap, Color color,
-                        bool shrinkToFit) {
-    int pixels = static_cast<int>(std::lround(canvasSize * box_.scale));
-    if (text.empty() || pixels < 1 || color.a <= 0) return;
-    int wrapPixels = wrap ? std::max(1, static_cast<int>(std::lround(rect.w * box_.scale))) : 0;
-    TextEntry* entry = TextTexture(text, pixels, wrapPixels);
-    if (!entry) {
+void Renderer::DrawText(std::string_view text, float canvasSize, float scale, Rect rect, bool wrap,
+                        Color color, bool shrinkToFit) {
+    int pixels = Pixels(canvasSize, box_.scale);
+    if (text.empty() || pixels < 1 || scale <= 0 || color.a <= 0) return;
+    // Rendered at its size before any animation; an animation scales the copy.
+    int wrapPixels = wrap ? std::max(1, Pixels(rect.w / scale, box_.scale)) : 0;
+    const LabelCache::Label* label = labels_.Get(text, pixels, wrapPixels);
+    if (!label) {
         // Without a font a label still shows where it is and how large.
-        float w = canvasSize * 0.6f * static_cast<float>(text.size());
+        float size = canvasSize * scale;
+        float w = size * 0.6f * static_cast<float>(text.size());
         if (wrap) w = std::min(w, rect.w);
-        FillRect(Rect::Around(rect.center(), {w, canvasSize}),
+        FillRect(Rect::Around(rect.center(), {w, size}),
                  {color.r, color.g, color.b, color.a * 0.5f});
         return;
     }
-    auto w = static_cast<float>(entry->texture.w), h = static_cast<float>(entry->texture.h);
+    auto w = static_cast<float>(label->width) * scale,
+         h = static_cast<float>(label->height) * scale;
     float room = rect.w * box_.scale * 0.9f;
     if (shrinkToFit && room > 0 && w > room) {
         h *= room / w;
         w = room;
     }
+    SDL_SetTextureColorMod(label->texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(label->texture, Byte(color.a));
     Vec2 c = box_.ToOutput(rect.center());
+    if (w == static_cast<float>(label->width) && h == static_cast<float>(label->height)) {
+        SDL_Rect dest{static_cast<int>(std::lround(c.x - w / 2)),
+                      static_cast<int>(std::lround(c.y - h / 2)), label->width, label->height};
+        SDL_RenderCopy(target_, label->texture, nullptr, &dest);
+        return;
+    }
     SDL_FRect dest{c.x - w / 2, c.y - h / 2, w, h};
-    SDL_SetTextureColorMod(entry->texture.texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(entry->texture.texture, Byte(color.a));
-    SDL_RenderCopyF(target_, entry->texture.texture, nullptr, &dest);
+    SDL_RenderCopyF(target_, label->texture, nullptr, &dest);
 }
 
 }  // namespace zorva

@@ -3,22 +3,25 @@
 // button looks, particle bursts. A picture that cannot be read is drawn as a
 // coloured box with the object's name on it, so a missing asset shows where it
 // belongs instead of failing the frame.
+//
+// Pictures and labels are made at the output pixel size they are shown at, so
+// a still frame copies them one to one and they stay sharp on any screen; only
+// what an animation is scaling is scaled as it is drawn. What is held follows
+// the list's scene (PictureCache, LabelCache).
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/sdl/DrawList.hpp"
+#include "platform/sdl/LabelCache.hpp"
 #include "platform/sdl/Letterbox.hpp"
+#include "platform/sdl/PictureCache.hpp"
 
 struct SDL_Renderer;
-struct SDL_Texture;
-struct _TTF_Font;
 
 namespace zorva {
 
@@ -32,26 +35,29 @@ class Renderer {
   public:
     // The SDL_Renderer stays the caller's; it must outlive this.
     Renderer(SDL_Renderer* target, RendererConfig config);
-    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Paints into the whole output, letterboxed; bars are black. Presenting is the caller's.
     void Paint(const DrawList& list);
+    // Between paints: makes the pictures the list's scene names and has not shown yet,
+    // for about `seconds`; false when none are left.
+    bool Warm(const DrawList& list, double seconds);
+    // The output lost its textures (a reset device): everything is made again.
+    void Reset();
     // The letterbox of the last Paint.
     const Letterbox& letterbox() const { return box_; }
-    bool hasFont() const { return !fontBytes_.empty(); }
+    bool hasFont() const { return labels_.hasFont(); }
+
+    // What is held now, for tests and benchmarks.
+    struct Held {
+        size_t pictures = 0, pictureBytes = 0, labels = 0, labelBytes = 0, fonts = 0;
+    };
+    Held held() const;
 
   private:
-    struct Texture;
-    struct TextKey {
-        std::string text;
-        int size;
-        int wrap;
-        auto operator<=>(const TextKey&) const = default;
-    };
-    struct TextEntry;
-
+    // Follows the output's size and the list's scene: what is held changes with them.
+    void Track(const DrawList& list);
     void PaintImage(const DrawItem& item);
     void PaintPlate(const DrawItem& item);
     void PaintLabel(const DrawItem& item);
@@ -59,24 +65,20 @@ class Renderer {
     void Placeholder(const DrawItem& item, Color fill);
     void FillRect(Rect canvasRect, Color color);
     void OutlineRect(Rect canvasRect, Color color);
-    // Draws text centred in (or, without width, on) a canvas rectangle.
-    void DrawText(std::string_view text, float canvasSize, Rect rect, bool wrap, Color color,
-                  bool shrinkToFit);
-    SDL_Texture* Image(const std::string& name);
-    _TTF_Font* Font(int pixels);
-    TextEntry* TextTexture(std::string_view text, int pixels, int wrapPixels);
+    // Draws text centred in (or, without width, on) a canvas rectangle, at
+    // `canvasSize` times `scale`.
+    void DrawText(std::string_view text, float canvasSize, float scale, Rect rect, bool wrap,
+                  Color color, bool shrinkToFit);
     void LogOnce(const std::string& line);
 
     SDL_Renderer* target_;
     RendererConfig config_;
     Letterbox box_;
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> images_;
-    std::vector<uint8_t> fontBytes_;
-    std::map<int, _TTF_Font*> fonts_;
-    std::map<TextKey, std::unique_ptr<TextEntry>> texts_;
-    uint64_t paints_ = 0;
     std::vector<std::string> told_;
-    bool ttfReady_ = false;
+    PictureCache pictures_;
+    LabelCache labels_;
+    uint64_t scene_ = 0;   // the serial of the list's scene last followed
+    float heldScale_ = 0;  // the letterbox scale what is held was made for
 };
 
 }  // namespace zorva

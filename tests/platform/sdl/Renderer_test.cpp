@@ -32,10 +32,14 @@ class RendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // A plain white picture: the sprite's tint alone gives its colour.
-        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(white, nullptr, 0xFFFFFFFF);
-        IMG_SavePNG(white, (game.data / "white.png").c_str());
-        SDL_FreeSurface(white);
+        SavePicture("white.png", 8, 8, 0xFFFFFFFF);
+    }
+
+    void SavePicture(const std::string& name, int w, int h, uint32_t argb) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, argb);
+        IMG_SavePNG(s, (game.data / name).c_str());
+        SDL_FreeSurface(s);
     }
 
     void Scene(const std::string& text) {
@@ -433,6 +437,124 @@ TEST_F(RendererTest, AParticleEffectBurstsWhileItPlaysAndThenLeavesNothing) {
     game.RunFor(1);
     Paint();
     EXPECT_EQ(Differing({0, 0, 1280, 720}, kBlack), 0);
+}
+
+// What is held: pictures at their drawn size, for as long as a scene names them.
+
+TEST_F(RendererTest, PicturesAreHeldAtTheSizeTheyAreDrawnAt) {
+    SavePicture("big.png", 64, 64, 0xFFFFFFFF);
+    struct Case {
+        const char* what;
+        int width, height;  // the output
+        const char* size;   // the control's
+        size_t bytes;       // of the picture held
+    } cases[] = {
+        {"shrunk", 1280, 720, "32, 32", 32 * 32 * 4},
+        {"shrunk, on a smaller output", 640, 360, "32, 32", 16 * 16 * 4},
+        {"as large as its file", 1280, 720, "64, 64", 64 * 64 * 4},
+        {"grown a little", 1280, 720, "80, 80", 80 * 80 * 4},
+        {"grown far beyond its file", 1280, 720, "600, 600", 64 * 64 * 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.reset();
+        Scene(kCamera + "object P\n  position = 640, 360\n  component LayoutRect\n    size = " +
+              c.size + "\n  component Picture\n    image = \"big.png\"\n    tint = 0, 1, 0, 1\n");
+        Paint(c.width, c.height);
+        EXPECT_EQ(canvas->renderer().held().pictures, 1u);
+        EXPECT_EQ(canvas->renderer().held().pictureBytes, c.bytes);
+        EXPECT_EQ(At(c.width / 2.0f, c.height / 2.0f), (Rgb{0, 255, 0}));
+    }
+}
+
+TEST_F(RendererTest, WhatIsHeldFollowsTheSceneAndStaysFlat) {
+    SavePicture("a.png", 32, 32, 0xFFFF0000);
+    SavePicture("b.png", 32, 32, 0xFF00FF00);
+    SavePicture("c.png", 32, 32, 0xFF0000FF);
+    auto control = [](const char* name, const char* image, const char* at) {
+        return std::string("object ") + name + "\n  position = " + at +
+               "\n  component LayoutRect\n    size = 40, 40\n  component Picture\n"
+               "    image = \"" +
+               image + "\"\n";
+    };
+    game.AddScene("A", kCamera + control("A", "a.png", "100, 100") +
+                           control("B", "b.png", "200, 100") +
+                           "object Say\n  position = 640, 400\n  component Text\n"
+                           "    text = \"one\"\n    fontSize = 40\n");
+    game.AddScene("B", kCamera + control("C", "c.png", "100, 100") +
+                           "object Say\n  position = 640, 400\n  component Text\n"
+                           "    text = \"two\"\n    fontSize = 60\n");
+    std::vector<Renderer::Held> seen;
+    for (int visit = 0; visit < 6; ++visit) {
+        game.engine.StartWith(visit % 2 ? "B" : "A");
+        Paint();
+        seen.push_back(canvas->renderer().held());
+    }
+    EXPECT_EQ(seen[0].pictures, 2u);
+    EXPECT_EQ(seen[1].pictures, 1u);  // a and b went with their scene
+    EXPECT_EQ(seen[1].labels, 1u);
+    EXPECT_EQ(seen[1].fonts, 1u);
+    EXPECT_EQ(At(100, 100), (Rgb{0, 0, 255}));
+    for (size_t i = 2; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].pictures, seen[i - 2].pictures);
+        EXPECT_EQ(seen[i].pictureBytes, seen[i - 2].pictureBytes);
+        EXPECT_EQ(seen[i].labels, seen[i - 2].labels);
+        EXPECT_EQ(seen[i].labelBytes, seen[i - 2].labelBytes);
+        EXPECT_EQ(seen[i].fonts, seen[i - 2].fonts);
+    }
+}
+
+TEST_F(RendererTest, APictureTheSceneHidesIsMadeBetweenFramesBeforeItShows) {
+    SavePicture("later.png", 32, 32, 0xFFFFFFFF);
+    Scene(kCamera +
+          "object Later\n  shown = false\n  position = 640, 360\n  component LayoutRect\n"
+          "    size = 16, 16\n  component Picture\n    image = \"later.png\"\n");
+    Paint();
+    EXPECT_EQ(canvas->renderer().held().pictures, 0u);
+    canvas->Warm(list, 1);
+    EXPECT_EQ(canvas->renderer().held().pictures, 1u);
+    EXPECT_EQ(canvas->renderer().held().pictureBytes, 16u * 16 * 4);
+    game.engine.Find("Later")->SetShown(true);
+    Paint();
+    EXPECT_EQ(canvas->renderer().held().pictures, 1u);
+    EXPECT_EQ(At(640, 360), (Rgb{255, 255, 255}));
+}
+
+TEST_F(RendererTest, ALabelIsRenderedOncePerTextSizeAndWidth) {
+    Scene(kCamera + R"(
+object Growing
+  position = 640, 200
+  component Text
+    text = "Well done"
+    fontSize = 60
+    color = 1, 1, 1, 1
+  component Animator
+    states = ["Grow:0.5", "Still"]
+    transitions = ["Grow -> Still"]
+object Score
+  position = 640, 500
+  component Text
+    text = "0"
+    fontSize = 40
+    color = 1, 1, 1, 1
+)");
+    // Growing, it is one label scaled as it is drawn.
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Frames(1);
+        Paint();
+    }
+    EXPECT_EQ(canvas->renderer().held().labels, 2u);
+    EXPECT_EQ(canvas->renderer().held().fonts, 2u);
+    EXPECT_GT(Differing({440, 150, 400, 100}, kBlack), 200);
+    // A score counting up leaves only a few of its old numbers behind.
+    auto& score = game.engine.Find("Score")->Get<Text>()->text;
+    for (int n = 1; n <= 300; ++n) {
+        score = std::to_string(n);
+        Paint();
+    }
+    EXPECT_LE(canvas->renderer().held().labels, 80u);
+    EXPECT_GT(Differing({560, 470, 160, 60}, kBlack), 50);
 }
 
 }  // namespace

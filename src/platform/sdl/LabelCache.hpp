@@ -1,0 +1,90 @@
+// The text a renderer draws: the game font opened once per pixel size, and each
+// label rendered once per (text, size, wrap width) and reused until it changes.
+// What is held follows the scene: when one opens, the labels and sizes it names
+// stay, the rest go; while it runs, labels no longer drawn go once there are
+// more than a few (a score counting up makes a new one every frame).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace zorva {
+
+class LabelCache {
+  public:
+    struct Want {
+        std::string text;
+        int pixels = 0;
+        int wrap = 0;  // output pixels, or 0 for one line
+    };
+    struct Label {
+        SDL_Texture* texture = nullptr;  // white: the caller tints it
+        int width = 0, height = 0;
+    };
+
+    // The first font file that opens is the game font; `tell` hears of failures.
+    LabelCache(SDL_Renderer* target, const std::vector<std::string>& fontFiles,
+               std::function<void(const std::string&)> tell);
+    ~LabelCache();
+    LabelCache(const LabelCache&) = delete;
+    LabelCache& operator=(const LabelCache&) = delete;
+
+    bool hasFont() const { return !fontBytes_.empty(); }
+    // The label, rendered now if need be; nullptr without a font.
+    const Label* Get(std::string_view text, int pixels, int wrap);
+
+    // A scene opened: hold the labels and font sizes it names, drop the rest.
+    void Keep(const std::vector<Want>& wanted);
+    // After each paint: bounds what a running scene leaves behind.
+    void EndPaint();
+    void Clear();
+
+    size_t count() const { return labels_.size(); }
+    size_t bytes() const;
+    size_t fonts() const { return fonts_.size(); }
+
+  private:
+    struct KeyView {
+        std::string_view text;
+        int pixels = 0, wrap = 0;
+        auto operator<=>(const KeyView&) const = default;
+    };
+    struct Key {
+        std::string text;
+        int pixels = 0, wrap = 0;
+        operator KeyView() const { return {text, pixels, wrap}; }
+    };
+    struct Order {
+        using is_transparent = void;
+        bool operator()(KeyView a, KeyView b) const { return a < b; }
+    };
+    struct Made {
+        Label label;
+        uint64_t drawn = 0;  // the paint that last used it
+    };
+    struct Font {
+        _TTF_Font* font = nullptr;
+        uint64_t used = 0;
+    };
+    _TTF_Font* FontOf(int pixels);
+    void Drop(Made& made);
+
+    SDL_Renderer* target_;
+    std::function<void(const std::string&)> tell_;
+    std::vector<uint8_t> fontBytes_;
+    std::map<int, Font> fonts_;
+    std::map<Key, Made, Order> labels_;
+    uint64_t paint_ = 1;
+    bool ttfReady_ = false;
+};
+
+}  // namespace zorva
