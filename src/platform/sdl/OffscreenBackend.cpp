@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace zorva {
+
+namespace {
+// The most one frame spends drawing: painting, then making pictures for later.
+constexpr double kFrameDrawing = 0.008;  // seconds
+}  // namespace
 
 OffscreenBackend::OffscreenBackend(Vec2 canvas, RendererConfig config)
     : HeadlessBackend(canvas),
@@ -13,8 +19,16 @@ OffscreenBackend::OffscreenBackend(Vec2 canvas, RendererConfig config)
                                           std::move(config))) {}
 
 void OffscreenBackend::Present(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
     list_.Build(engine);
-    canvas_->Paint(list_);
+    if (list_.changed()) {
+        canvas_->Paint(list_);
+        list_.MarkPresented();
+        ++paints_;
+    }
+    double left = kFrameDrawing - std::chrono::duration<double>(Clock::now() - start).count();
+    if (left > 0) canvas_->Warm(list_, left);
 }
 
 std::string OffscreenBackend::Platform() const { return SDL_GetPlatform(); }

@@ -1,8 +1,10 @@
 // The headless backend that still draws: fixed frames, scripted input and
 // clips that "play" for their length, as HeadlessBackend, with every frame
-// painted offscreen by the same renderer as the window's.
+// that differs from the last painted offscreen by the same renderer as the
+// window's (an unchanged frame is already on the canvas).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,10 +31,13 @@ class OffscreenBackend : public HeadlessBackend, public Drivable {
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
 
     const Offscreen& canvas() const { return *canvas_; }
+    // How many frames were painted.
+    uint64_t paints() const { return paints_; }
 
   private:
     std::unique_ptr<Offscreen> canvas_;
     DrawList list_;
+    uint64_t paints_ = 0;
     mutable std::string userDir_;
 };
 

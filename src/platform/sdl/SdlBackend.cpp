@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/ClipFile.hpp"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr double kFrameTarget = 1.0 / 60;  // the loop's own cap where vsync does not hold it
 constexpr float kWindowShare = 0.85f;      // of the display a new window takes at most
 constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180;
+// The end of a frame that making pictures for later leaves free.
+constexpr double kWarmMargin = 0.006;  // seconds
 
 std::runtime_error SdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
@@ -53,9 +57,6 @@ SdlBackend::SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw SdlError("cannot draw into the window");
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(target_, &info) == 0)
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     renderer_ = std::make_unique<Renderer>(target_, config_);
 }
 
@@ -146,6 +147,16 @@ void SdlBackend::GatherInput(Input& input) {
             case SDL_QUIT:
                 close_ = true;
                 break;
+            case SDL_WINDOWEVENT:
+                WindowEvent(e);
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_->Reset();
+                list_.ForgetPresented();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                list_.ForgetPresented();
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -206,23 +217,59 @@ void SdlBackend::GatherInput(Input& input) {
     back_ = false;
 }
 
+void SdlBackend::WindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // What the window showed may be gone or out of place: paint it again.
+            list_.ForgetPresented();
+            break;
+        default:
+            break;
+    }
+}
+
 void SdlBackend::Present(Engine& engine) {
     list_.Build(engine);
-    renderer_->Paint(list_);
-    SDL_RenderPresent(target_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    if (w != outputWidth_ || h != outputHeight_) list_.ForgetPresented();
+    if (list_.changed()) {
+        renderer_->Paint(list_);
+        SDL_RenderPresent(target_);
+        list_.MarkPresented();
+        outputWidth_ = w;
+        outputHeight_ = h;
+        ++presents_;
+    }
+    // A frame with time to spare makes the pictures the scene will show later.
+    double spare = kFrameTarget - Elapsed() - kWarmMargin;
+    if (spare > 0) renderer_->Warm(list_, spare);
     Pace();
 }
 
+double SdlBackend::Elapsed() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void SdlBackend::Pace() {
-    // With vsync the present has already waited; this only trims what is left.
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto elapsed = [&] {
-        return static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
-    };
-    double left = kFrameTarget - elapsed();
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    while (elapsed() < kFrameTarget && !vsync_) {
+    // With vsync a present has already waited for the display; this sleeps out the rest,
+    // and the whole frame when nothing was presented. Deadlines a frame apart keep the
+    // steps at 60 a second however late each sleep wakes.
+    auto now = std::chrono::steady_clock::now();
+    deadline_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameTarget));
+    if (deadline_ <= now) {
+        deadline_ = now;  // a frame that ran long: the next one counts from here
+        return;
     }
+    std::this_thread::sleep_until(deadline_);
 }
 
 bool SdlBackend::Screenshot(const Engine& engine, const std::string& path, std::string& error) {

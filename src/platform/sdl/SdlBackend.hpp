@@ -2,8 +2,12 @@
 // logical canvas letterboxed at the display's full resolution, touches, the
 // left mouse button and the back key mapped onto the canvas, sound through
 // SDL_mixer, frames paced by vsync where it works and by the loop otherwise.
+// A frame that shows nothing new (the draw list says so, and the window was
+// neither resized nor exposed) is neither painted nor presented: the loop
+// sleeps out the frame instead, and spends it making pictures for later.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -20,6 +24,7 @@
 #include "platform/sdl/SdlAudio.hpp"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace zorva {
 
@@ -55,6 +60,10 @@ class SdlBackend : public Backend, public Drivable {
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
     bool closeRequested() const override { return close_; }
 
+    // How many frames were painted and presented.
+    uint64_t presents() const { return presents_; }
+    SDL_Window* window() const { return window_; }
+
   private:
     struct MouseChange {
         bool down;
@@ -63,6 +72,8 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 WindowToCanvas(float x, float y) const;
     Vec2 NormalToCanvas(float x, float y) const;
     Letterbox CurrentBox() const;
+    void WindowEvent(const SDL_Event& e);
+    double Elapsed() const;  // seconds since the frame began
     void Pace();
 
     Vec2 canvas_;
@@ -81,8 +92,10 @@ class SdlBackend : public Backend, public Drivable {
     bool mouseHeld_ = false;
     bool back_ = false;
     bool close_ = false;
-    bool vsync_ = false;
     uint64_t frameStart_ = 0;
+    std::chrono::steady_clock::time_point deadline_;  // when the frame being paced ends
+    uint64_t presents_ = 0;
+    int outputWidth_ = 0, outputHeight_ = 0;  // of the last present
     mutable std::string userDir_;
 };
 
