@@ -1,57 +1,107 @@
-// One frame's drawing on the logical canvas with SDL's software renderer, the
-// path a headless run and every screenshot take: the grid layout pass, reading
-// the model into a draw list, and painting it into a 1280 x 720 surface.
-// Scenes are the end-to-end fixtures: a level with its letters on screen, and
-// the level selection with its grid, labels and pictures.
+// Drawing the shipped game (data/) with SDL's software renderer, the path a
+// headless run and every screenshot take, on the 1280 x 720 canvas.
+//
+//   DrawShipped/title|menu|level|intro   one whole frame painted: reading the
+//                          model into a draw list and painting every piece
+//                          (intro: the title while its logo's letters pop in)
+//   SceneSwitch/level|results   the longest frame (manual time) among the frame
+//                          that opens the scene and the second after it, on a
+//                          fresh game: loading included
+//   SceneRounds            the game's screens visited round after round, half a
+//                          second each: the memory the process holds after the
+//                          first round and after the last
+//   BuildDrawList          reading the model alone
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <algorithm>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/Engine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Offscreen.hpp"
+#include "platform/sdl/OffscreenBackend.hpp"
 #include "play/LevelControllerScript.hpp"
+#include "play/LevelLibrary.hpp"
 #include "progress/GameControl.hpp"
 
 namespace {
 
 using namespace zorva;
+using Clock = std::chrono::steady_clock;
 
-const std::string kFixtures = std::string(ZORVA_SOURCE_DIR) + "/tests/fixtures/e2e";
+const std::string kData = std::string(ZORVA_SOURCE_DIR) + "/data";
 
-// A game in one of the fixture scenes, in Level 1 Easy, with drawing set up.
-struct DrawnScene {
+RendererConfig Drawing() {
+    RendererConfig config;
+    config.dataDir = kData;
+    config.fontFiles = {kData + "/fonts/Andika-Regular.ttf"};
+    return config;
+}
+
+EngineConfig Config() {
+    EngineConfig config;
+    config.dataDir = kData;
+    config.seed = 7;
+    return config;
+}
+
+struct SaveDir {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "zorva-render-bench";
+    SaveDir() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~SaveDir() { std::filesystem::remove_all(path); }
+};
+
+// Level 1 Easy open with one letter hidden, as the mode button leaves it.
+void ChooseLevel1Easy() {
+    GameControl& gc = *GameControl::control;
+    gc.Flag(Mode::Lev1E) = true;
+    gc.MaxCount = 1;
+}
+
+void StepFor(Engine& engine, double seconds) {
+    double until = engine.time() + seconds;
+    while (engine.time() < until)
+        engine.Step();
+}
+
+// The shipped game on a backend that does not draw, stopped in one scene.
+struct ShippedScene {
+    SaveDir save;
     HeadlessBackend backend;
-    std::filesystem::path save = std::filesystem::temp_directory_path() / "zorva-render-bench";
     Engine engine{backend, Config()};
     Offscreen canvas{1280, 720, Drawing()};
     DrawList list;
 
-    static EngineConfig Config() {
-        EngineConfig config;
-        config.dataDir = kFixtures;
-        config.seed = 7;
-        return config;
-    }
-    static RendererConfig Drawing() {
-        RendererConfig config;
-        config.dataDir = kFixtures;
-        config.fontFiles = {std::string(ZORVA_SOURCE_DIR) + "/data/fonts/Andika-Regular.ttf"};
-        return config;
-    }
-    explicit DrawnScene(const std::string& scene) {
-        std::filesystem::create_directories(save);
-        backend.SetPersistentDir(save.string());
+    explicit ShippedScene(const std::string& which) {
+        backend.SetPersistentDir(save.path.string());
+        InstallLevelLibrary(engine, kData);
         engine.StartWith("TitleScene");
-        GameControl& gc = *GameControl::control;
-        gc.Flag(Mode::Lev1E) = true;
-        gc.MaxCount = 1;
-        engine.LoadScene(scene);
+        if (which == "title" || which == "intro") {
+            // In the intro the third letter pops in; after it the logo glows until the menu.
+            StepFor(engine, which == "intro" ? 1.0 : 3.2);
+            return;
+        }
+        ChooseLevel1Easy();
+        if (which == "menu") {
+            engine.LoadScene("MainMenuScene");
+            StepFor(engine, 2);
+            return;
+        }
+        engine.LoadScene("A1");
         engine.Step();
+        auto& level = *engine.Find("Level")->Get<LevelControllerScript>();
+        while (!level.playGame)
+            engine.Step();
     }
-    ~DrawnScene() { std::filesystem::remove_all(save); }
 
     void Draw() {
         list.Build(engine);
@@ -59,30 +109,102 @@ struct DrawnScene {
     }
 };
 
-void DrawLevelFrame(benchmark::State& state) {
-    DrawnScene s("A1");
-    auto& level = *s.engine.Find("Level")->Get<LevelControllerScript>();
-    while (!level.playGame)
-        s.engine.Step();
-    s.Draw();  // pictures and text are loaded once, in the first frame that shows them
-    for (auto _ : state)
-        s.Draw();
-    state.counters["items"] = static_cast<double>(s.list.items().size());
-}
-BENCHMARK(DrawLevelFrame)->Unit(benchmark::kMillisecond);
+const char* const kScenes[] = {"title", "menu", "level", "intro"};
 
-void DrawLevelSelectionFrame(benchmark::State& state) {
-    DrawnScene s("LevelSelectionScene");
-    s.Draw();
+void DrawShipped(benchmark::State& state) {
+    ShippedScene s(kScenes[state.range(0)]);
+    state.SetLabel(kScenes[state.range(0)]);
+    s.Draw();  // pictures and text are made in the first frame that shows them
     for (auto _ : state)
         s.Draw();
     state.counters["items"] = static_cast<double>(s.list.items().size());
 }
-BENCHMARK(DrawLevelSelectionFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawShipped)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A drawing backend that times its own part of each frame.
+class TimedBackend : public OffscreenBackend {
+  public:
+    TimedBackend() : OffscreenBackend({1280, 720}, Drawing()) {}
+    void Present(Engine& engine) override {
+        auto start = Clock::now();
+        OffscreenBackend::Present(engine);
+        lastPresent = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    double lastPresent = 0;
+};
+
+// Range 0: from the level selection into the first level; 1: from the level into the results.
+void SceneSwitch(benchmark::State& state) {
+    const bool results = state.range(0) == 1;
+    state.SetLabel(results ? "results" : "level");
+    double worstPresent = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveDir save;
+        TimedBackend backend;
+        backend.SetPersistentDir(save.path.string());
+        Engine engine(backend, Config());
+        InstallLevelLibrary(engine, kData);
+        engine.StartWith("TitleScene");
+        ChooseLevel1Easy();
+        engine.LoadScene(results ? "A1" : "LevelSelectionScene");
+        StepFor(engine, 2);
+        engine.LoadScene(results ? "ResultsScene" : "A1");
+        state.ResumeTiming();
+        double worst = 0, present = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            auto start = Clock::now();
+            engine.Step();
+            double took = std::chrono::duration<double>(Clock::now() - start).count();
+            if (took > worst) {
+                worst = took;
+                present = backend.lastPresent;
+            }
+        }
+        state.SetIterationTime(worst);
+        worstPresent = std::max(worstPresent, present);
+    }
+    state.counters["present_ms"] = worstPresent * 1000;  // drawing's share of the worst frame
+}
+BENCHMARK(SceneSwitch)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void SceneRounds(benchmark::State& state) {
+    const char* const kRound[] = {
+        "MainMenuScene", "LevelSelectionScene", "A1", "A2", "A3", "A4", "A5", "A6", "ResultsScene"};
+    SaveDir save;
+    TimedBackend backend;
+    backend.SetPersistentDir(save.path.string());
+    Engine engine(backend, Config());
+    InstallLevelLibrary(engine, kData);
+    engine.StartWith("TitleScene");
+    ChooseLevel1Easy();
+    double first = 0;
+    for (auto _ : state) {
+        for (const char* scene : kRound) {
+            engine.LoadScene(scene);
+            StepFor(engine, 0.5);
+        }
+        if (first == 0) first = ResidentMiB();
+    }
+    state.counters["first_MiB"] = first;
+    state.counters["last_MiB"] = ResidentMiB();
+}
+BENCHMARK(SceneRounds)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 // Reading the model alone: what a frame costs before any pixel is touched.
 void BuildDrawList(benchmark::State& state) {
-    DrawnScene s("LevelSelectionScene");
+    ShippedScene s("menu");
     for (auto _ : state) {
         s.list.Build(s.engine);
         benchmark::DoNotOptimize(s.list.items().data());
