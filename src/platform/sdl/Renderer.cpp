@@ -161,9 +161,11 @@ void Renderer::Paint(const DrawList& list) {
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
     SDL_RenderSetClipRect(target_, &view);
-    Color bg = list.background;
-    SDL_SetRenderDrawColor(target_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderFillRect(target_, &view);
+    if (!CoveredByFirst(list)) {
+        Color bg = list.background;
+        SDL_SetRenderDrawColor(target_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderFillRect(target_, &view);
+    }
 
     for (const DrawItem& item : list.items()) {
         switch (item.kind) {
@@ -183,6 +185,19 @@ void Renderer::Paint(const DrawList& list) {
     }
     SDL_RenderSetClipRect(target_, nullptr);
     labels_.EndPaint();
+}
+
+bool Renderer::CoveredByFirst(const DrawList& list) {
+    if (list.items().empty()) return false;
+    const DrawItem& first = list.items().front();
+    const Rect& r = first.rect;
+    if (first.kind != DrawItem::Kind::Image || !first.image || first.look != Look::Normal ||
+        first.scale != 1 || Byte(first.color.a) != 255 || r.x > 0 || r.y > 0 ||
+        r.x + r.w < list.canvas.x || r.y + r.h < list.canvas.y)
+        return false;
+    const PictureCache::Picture* picture =
+        pictures_.Get(*first.image, Pixels(r.w, box_.scale), Pixels(r.h, box_.scale));
+    return picture && picture->opaque;
 }
 
 void Renderer::FillRect(Rect r, Color c) {

@@ -58,6 +58,9 @@ class Renderer {
   private:
     // Follows the output's size and the list's scene: what is held changes with them.
     void Track(const DrawList& list);
+    // Whether the first piece is an opaque picture over the whole canvas (a background):
+    // then nothing of the background colour would show.
+    bool CoveredByFirst(const DrawList& list);
     void PaintImage(const DrawItem& item);
     void PaintPlate(const DrawItem& item);
     void PaintLabel(const DrawItem& item);

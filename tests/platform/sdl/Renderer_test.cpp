@@ -439,6 +439,34 @@ TEST_F(RendererTest, AParticleEffectBurstsWhileItPlaysAndThenLeavesNothing) {
     EXPECT_EQ(Differing({0, 0, 1280, 720}, kBlack), 0);
 }
 
+// A picture over the whole canvas hides the background colour only where it is opaque.
+TEST_F(RendererTest, TheBackgroundColourShowsThroughAFullCanvasPictureThatLetsItThrough) {
+    SavePicture("blue.png", 32, 18, 0xFF0000FF);
+    SavePicture("clear.png", 32, 18, 0x00000000);
+    struct Case {
+        const char* what;
+        const char* image;
+        const char* tint;
+        Rgb centre;
+    } cases[] = {
+        {"opaque", "blue.png", "1, 1, 1, 1", {0, 0, 255}},
+        {"faded", "blue.png", "1, 1, 1, 0.5", {128, 0, 128}},
+        {"transparent", "clear.png", "1, 1, 1, 1", {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene(std::string("object Camera\n  component Camera\n    background = 1, 0, 0, 1\n") +
+              "object Back\n  position = 640, 360\n  component LayoutRect\n    size = 1280, 720\n"
+              "  component Picture\n    image = \"" +
+              c.image + "\"\n    tint = " + c.tint + "\n");
+        Paint();
+        Rgb got = At(640, 360);
+        EXPECT_NEAR(got.r, c.centre.r, 2);
+        EXPECT_NEAR(got.g, c.centre.g, 2);
+        EXPECT_NEAR(got.b, c.centre.b, 2);
+    }
+}
+
 // What is held: pictures at their drawn size, for as long as a scene names them.
 
 TEST_F(RendererTest, PicturesAreHeldAtTheSizeTheyAreDrawnAt) {
