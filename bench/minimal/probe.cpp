@@ -1,6 +1,6 @@
 // Starts a program and watches it from outside, for tools/bench-app.sh:
 //
-//   zorva_probe --out FILE [--every MS] [--stop-after S] -- PROGRAM [ARGS...]
+//   zorva_probe --out FILE [--every MS] [--stop-after S] [--also PID] -- PROGRAM [ARGS...]
 //
 // FILE gets, one record a line, every time on CLOCK_MONOTONIC in nanoseconds:
 //   ticks HZ                      the unit of the CPU times below
@@ -10,6 +10,8 @@
 //                                 VmHWM in kB, from /proc
 //   exit STATUS MAXRSS            its exit status (128 + N for signal N) and peak RSS
 //                                 in kB as the kernel counted it
+//   also NS CPU                   with each sample, the CPU time of process PID (the
+//                                 X server that shows PROGRAM's window, say)
 // PROGRAM keeps the probe's standard input and output. With --stop-after it gets
 // SIGTERM after S seconds, and SIGKILL 5 s later; the probe passes on SIGINT and
 // SIGTERM. The probe exits with PROGRAM's status.
@@ -80,7 +82,8 @@ void Memory(pid_t pid, long long& rss, long long& hwm) {
 int Usage() {
     std::fprintf(
         stderr,
-        "usage: zorva_probe --out FILE [--every MS] [--stop-after S] -- PROGRAM [ARGS...]\n");
+        "usage: zorva_probe --out FILE [--every MS] [--stop-after S] [--also PID] -- PROGRAM "
+        "[ARGS...]\n");
     return 2;
 }
 
@@ -89,6 +92,7 @@ int Usage() {
 int main(int argc, char** argv) {
     std::string out;
     long long everyNs = 1'000'000'000LL, stopNs = 0;
+    pid_t also = 0;
     int i = 1;
     for (; i < argc; ++i) {
         std::string a = argv[i];
@@ -103,6 +107,8 @@ int main(int argc, char** argv) {
             everyNs = static_cast<long long>(std::atof(argv[++i]) * 1e6);
         else if (a == "--stop-after")
             stopNs = static_cast<long long>(std::atof(argv[++i]) * 1e9);
+        else if (a == "--also")
+            also = static_cast<pid_t>(std::atol(argv[++i]));
         else
             return Usage();
     }
@@ -151,6 +157,8 @@ int main(int argc, char** argv) {
                 Memory(pid, rss, hwm);
                 std::fprintf(log, "sample %lld %lld %lld %lld\n", now, ticks, rss, hwm);
             }
+            if (also > 0 && CpuTicks(also, ticks))
+                std::fprintf(log, "also %lld %lld\n", now, ticks);
             while (nextSample <= now)
                 nextSample += everyNs;
         }
