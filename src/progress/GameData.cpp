@@ -30,30 +30,4 @@ const std::vector<GameDataMember>& GameDataMembers() {
     return members;
 }
 
-int32_t MemberValue(const GameData& data, const GameDataMember& member) {
-    switch (member.kind) {
-        case GameDataMember::Kind::MuteAudio:
-            return data.MuteAudio ? 1 : 0;
-        case GameDataMember::Kind::Counter:
-            return data.counters[Index(member.mode)];
-        case GameDataMember::Kind::Result:
-            return data.results[Index(member.mode)][member.level - 1];
-    }
-    return 0;
-}
-
-void SetMemberValue(GameData& data, const GameDataMember& member, int32_t value) {
-    switch (member.kind) {
-        case GameDataMember::Kind::MuteAudio:
-            data.MuteAudio = value != 0;
-            break;
-        case GameDataMember::Kind::Counter:
-            data.counters[Index(member.mode)] = value;
-            break;
-        case GameDataMember::Kind::Result:
-            data.results[Index(member.mode)][member.level - 1] = value;
-            break;
-    }
-}
-
 }  // namespace zorva

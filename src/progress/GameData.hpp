@@ -35,8 +35,32 @@ inline constexpr int kGameDataMemberCount = 412;
 // regular counters, the bonus results, the regular results.
 const std::vector<GameDataMember>& GameDataMembers();
 
-// The member's value as an integer (MuteAudio as 0 or 1).
-int32_t MemberValue(const GameData& data, const GameDataMember& member);
-void SetMemberValue(GameData& data, const GameDataMember& member, int32_t value);
+// The one way to a member's value, as an integer (MuteAudio as 0 or 1). Inline, because
+// the save format's encoder and decoder call it for every member of every message.
+inline int32_t MemberValue(const GameData& data, const GameDataMember& member) {
+    switch (member.kind) {
+        case GameDataMember::Kind::MuteAudio:
+            return data.MuteAudio ? 1 : 0;
+        case GameDataMember::Kind::Counter:
+            return data.counters[Index(member.mode)];
+        case GameDataMember::Kind::Result:
+            return data.results[Index(member.mode)][static_cast<size_t>(member.level) - 1];
+    }
+    return 0;
+}
+
+inline void SetMemberValue(GameData& data, const GameDataMember& member, int32_t value) {
+    switch (member.kind) {
+        case GameDataMember::Kind::MuteAudio:
+            data.MuteAudio = value != 0;
+            break;
+        case GameDataMember::Kind::Counter:
+            data.counters[Index(member.mode)] = value;
+            break;
+        case GameDataMember::Kind::Result:
+            data.results[Index(member.mode)][static_cast<size_t>(member.level) - 1] = value;
+            break;
+    }
+}
 
 }  // namespace zorva
