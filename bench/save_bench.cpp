@@ -2,14 +2,23 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/Engine.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+#include "play/LevelControllerScript.hpp"
+#include "play/LevelSceneText.hpp"
+#include "play/PlayScript.hpp"
+#include "progress/GameControl.hpp"
 #include "progress/SaveFile.hpp"
 #include "progress/SaveFormat.hpp"
+#include "progress/SaveMessage.hpp"
 
 namespace zorva {
 namespace {
@@ -47,37 +56,125 @@ void BM_DecodeGameData(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeGameData)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A file saved a moment ago, when the game saves again unchanged.
-enum class FileAge { Settled, Recent };
+// Files of other writers: extra members among ours, as a later .NET GameData writes them,
+// and our members in another order.
+enum class Writer { Extras, Reordered };
 
-// The save a level makes every frame while nothing changes.
-void BM_WriteSaveFileUnchanged(benchmark::State& state, FileAge age) {
-    std::string dir = (std::filesystem::temp_directory_path() / "zorva-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
-        state.SkipWithError("mkdtemp failed");
-        return;
+void BM_DecodeOtherWriters(benchmark::State& state, Writer writer) {
+    test::Message msg = writer == Writer::Extras ? test::WithExtras() : test::Message(Sample());
+    if (writer == Writer::Reordered) std::reverse(msg.members.begin(), msg.members.end());
+    const std::vector<uint8_t> bytes = msg.Encode();
+    for (auto _ : state) {
+        GameData data = DecodeGameData(bytes);
+        benchmark::DoNotOptimize(data);
     }
-    const std::string path = dir + "/Zorva.dat";
-    const GameData data = Sample();
-    WriteSaveFile(path, data);
-    // Settled: saved more than two seconds ago, the steady state of a session. Recent: a
-    // time that stays too recent to trust, so every save compares the file's bytes.
-    timespec when{age == FileAge::Settled ? 1700000000 : time(nullptr) + 3600, 0};
-    timespec times[2] = {when, when};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
-    WriteSaveFile(path, data);
-    for (auto _ : state)
-        WriteSaveFile(path, data);
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || st.st_mtim.tv_sec != when.tv_sec)
-        state.SkipWithError("an unchanged save rewrote the file");
-    std::filesystem::remove_all(dir);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK_CAPTURE(BM_WriteSaveFileUnchanged, settled, FileAge::Settled)
+BENCHMARK_CAPTURE(BM_DecodeOtherWriters, extras, Writer::Extras)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DecodeOtherWriters, reordered, Writer::Reordered)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A fresh folder, removed with its files at the end.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zorva-bench-XXXXXX");
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Identity and time of a file, to see that a benchmark's saves left it alone.
+struct FileState {
+    ino_t inode = 0;
+    timespec mtime{};
+    explicit FileState(const std::string& path) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0) {
+            inode = st.st_ino;
+            mtime = st.st_mtim;
+        }
+    }
+    bool operator==(const FileState& o) const {
+        return inode == o.inode && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec;
+    }
+};
+
+// A save of a record that has not changed since the last one: encode, compare, one stat.
+void BM_SaveFileWriteUnchanged(benchmark::State& state) {
+    TempFolder folder;
+    const std::string path = folder.path() + "/Zorva.dat";
+    const GameData data = Sample();
+    SaveFile save;
+    save.Write(path, data);
+    const FileState before(path);
+    for (auto _ : state)
+        save.Write(path, data);
+    if (!(FileState(path) == before)) state.SkipWithError("an unchanged save rewrote the file");
+}
+BENCHMARK(BM_SaveFileWriteUnchanged)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WriteSaveFileUnchanged, recent, FileAge::Recent)
+
+// The frame of a won level's end state, as the game runs it: the level's PlayScript grades,
+// records and saves (GameControl::Save, to the save file in a temp folder) on every frame.
+// One iteration is one frame's PlayScript step, the saves and all.
+void BM_EndPanelFrame(benchmark::State& state) {
+    TempFolder data, saves;
+    test::InstallLevelTemplate(data.path());
+    std::ofstream(data.path() + "/scenes/Boot.scene")
+        << "object Progress\n  component GameControl\n";
+    std::ofstream(data.path() + "/scenes/A1.scene") << test::LevelScene(test::LevelSpec{});
+    HeadlessBackend backend;
+    backend.SetPersistentDir(saves.path());
+    EngineConfig config;
+    config.dataDir = data.path();
+    config.seed = 1;
+    Engine engine(backend, config);
+    engine.StartWith("Boot");
+    GameControl& progress = *GameControl::control;
+    progress.Flag(Mode::Lev1E) = true;
+    progress.MaxCount = 1;
+    progress.Counter(Mode::Lev1E) = 1;
+    engine.LoadScene("A1");
+    engine.Step();
+
+    // Play the level: the one hidden letter is found as soon as taps are taken.
+    auto& level = *engine.Find("Level")->Get<LevelControllerScript>();
+    auto& play = *engine.Find("Level")->Get<PlayScript>();
+    for (int frame = 0; !level.firstLetter && frame < 100000; ++frame)
+        engine.Step();
+    for (Object* copy : engine.FindWithTag("Clone"))
+        if (level.firstLetter && copy->name() == level.firstLetter->object().name())
+            backend.Tap(engine.WorldToScreen(copy->position));
+    for (int frame = 0; level.Finishedtime <= 0 && frame < 100000; ++frame)
+        engine.Step();
+    engine.Step();  // the first frame of the end state records and saves the new grade
+    const std::string path = progress.SavePath();
+    if (level.Finishedtime <= 0 || progress.Result(Mode::Lev1E, 1) == 0 ||
+        !std::filesystem::exists(path)) {
+        state.SkipWithError("the level did not reach its end state");
+        return;
+    }
+    const FileState before(path);
+    for (auto _ : state)
+        play.OnFrame();
+    if (!(FileState(path) == before)) state.SkipWithError("an unchanged save rewrote the file");
+}
+BENCHMARK(BM_EndPanelFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

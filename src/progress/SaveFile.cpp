@@ -4,71 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
-#include <ctime>
-#include <mutex>
-#include <unordered_map>
-#include <vector>
 
 namespace zorva {
 
 namespace {
 
-// What stat says about a file; a file rewritten in place or replaced changes some of it.
-struct FileIdentity {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    int64_t mtimeNs = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-FileIdentity IdentityOf(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size,
+SaveFile::Identity IdentityOf(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_size),
             int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec};
-}
-
-// File times come from a coarse clock (and some filesystems keep whole seconds), so a
-// write by someone else just after ours may leave the time as it was. The stat is trusted
-// only once the file's time is older than this.
-constexpr int64_t kRacyWindowNs = 2'000'000'000;
-
-int64_t NowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
-
-// The bytes a path held when we last wrote or read it.
-struct Known {
-    std::vector<uint8_t> bytes;
-    FileIdentity identity;
-    bool settled = false;  // the identity alone tells whether the file has changed since
-};
-
-constexpr size_t kMaxKnownPaths = 16;
-
-std::mutex& KnownMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::unordered_map<std::string, Known>& KnownFiles() {
-    static std::unordered_map<std::string, Known> known;
-    return known;
-}
-
-// Call with KnownMutex held.
-void Remember(const std::string& path, const std::vector<uint8_t>& bytes,
-              const FileIdentity& identity, int64_t comparedAtNs) {
-    auto& known = KnownFiles();
-    if (known.size() >= kMaxKnownPaths && !known.contains(path)) known.clear();
-    Known& k = known[path];
-    k.bytes = bytes;
-    k.identity = identity;
-    k.settled = identity.mtimeNs + kRacyWindowNs < comparedAtNs;
 }
 
 // Reads errno first: its arguments are built without allocating, so nothing clobbers it.
@@ -124,19 +70,6 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-// Whether the file at path holds exactly these bytes; `identity` gets the stat it was read
-// under. A file that cannot be read compares unequal: it is then simply replaced.
-bool FileHolds(const std::string& path, const std::vector<uint8_t>& bytes, FileIdentity& identity) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (static_cast<size_t>(st.st_size) != bytes.size()) return false;
-    thread_local std::vector<uint8_t> onDisk;
-    if (!ReadAll(fd.get(), onDisk)) return false;
-    identity = IdentityOf(st);
-    return onDisk == bytes;
-}
-
 std::string DirectoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -145,11 +78,14 @@ std::string DirectoryOf(const std::string& path) {
 
 // Writes bytes to a new file next to path and renames it over path; returns the new
 // file's identity. The temporary file is gone whatever happens.
-FileIdentity ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    static std::atomic<unsigned> serial{0};
-    std::string temp =
-        path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(serial.fetch_add(1));
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+SaveFile::Identity ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    // No other live process has our id, so a file of this name is left from a crash.
+    const std::string temp = path + ".tmp." + std::to_string(::getpid());
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    int created = ::open(temp.c_str(), kFlags, 0644);
+    if (created < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
+        created = ::open(temp.c_str(), kFlags, 0644);
+    FileDescriptor fd(created);
     if (fd.get() < 0) FailErrno(path, "cannot create the temporary file");
 
     struct Cleanup {
@@ -177,37 +113,25 @@ FileIdentity ReplaceFile(const std::string& path, const std::vector<uint8_t>& by
     // cannot be synced (some filesystems refuse) only leaves that to the system.
     FileDescriptor dir(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
-    return IdentityOf(st);
+    return IdentityOf(st);  // a rename keeps the inode, the size and the time
 }
 
 }  // namespace
 
-void WriteSaveFile(const std::string& path, const GameData& data) {
-    thread_local std::vector<uint8_t> bytes;
-    EncodeGameData(data, bytes);
-
-    std::lock_guard lock(KnownMutex());
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<size_t>(st.st_size) == bytes.size()) {
-        auto& known = KnownFiles();
-        auto it = known.find(path);
-        bool trusted =
-            it != known.end() && it->second.settled && it->second.identity == IdentityOf(st);
-        if (trusted && it->second.bytes == bytes) return;
-        // Changed by someone else, or too recent to tell by the stat: look at the bytes.
-        int64_t now = NowNs();
-        FileIdentity identity;
-        if (!trusted && FileHolds(path, bytes, identity)) {
-            Remember(path, bytes, identity, now);
-            return;
-        }
+void SaveFile::Write(const std::string& path, const GameData& data) {
+    EncodeGameData(data, encoded_);
+    if (path == knownPath_ && encoded_ == knownBytes_) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && IdentityOf(st) == knownIdentity_) return;
     }
-    FileIdentity identity = ReplaceFile(path, bytes);
-    Remember(path, bytes, identity, NowNs());
+    knownPath_.clear();  // a write that fails leaves nothing known
+    knownIdentity_ = ReplaceFile(path, encoded_);
+    knownBytes_ = encoded_;
+    knownPath_ = path;
 }
 
-std::optional<GameData> ReadSaveFile(const std::string& path) {
+std::optional<GameData> SaveFile::Read(const std::string& path) {
+    knownPath_.clear();  // a read that fails leaves nothing known
     // Non-blocking: a pipe put in the file's place must not hang the game.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0 && errno == ENOENT) return std::nullopt;
@@ -218,21 +142,24 @@ std::optional<GameData> ReadSaveFile(const std::string& path) {
     if (static_cast<uint64_t>(st.st_size) > kMaxSaveFileBytes)
         throw SaveError(path + ": " + std::to_string(st.st_size) +
                         " bytes, too large for a save file");
-    int64_t now = NowNs();
-    std::vector<uint8_t> bytes;
-    if (!ReadAll(fd.get(), bytes)) FailErrno(path, "cannot read");
+    if (!ReadAll(fd.get(), knownBytes_)) FailErrno(path, "cannot read");
 
     GameData data;
     try {
-        data = DecodeGameData(bytes);
+        data = DecodeGameData(knownBytes_);
     } catch (const SaveError& e) {
         throw SaveError(path + ": " + e.what());
     }
-    if (bytes.size() == static_cast<size_t>(st.st_size)) {
-        std::lock_guard lock(KnownMutex());
-        Remember(path, bytes, IdentityOf(st), now);
+    // A file that changed while it was read is not known by these bytes.
+    if (knownBytes_.size() == static_cast<size_t>(st.st_size)) {
+        knownIdentity_ = IdentityOf(st);
+        knownPath_ = path;
     }
     return data;
 }
+
+void WriteSaveFile(const std::string& path, const GameData& data) { SaveFile().Write(path, data); }
+
+std::optional<GameData> ReadSaveFile(const std::string& path) { return SaveFile().Read(path); }
 
 }  // namespace zorva
