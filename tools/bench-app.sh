@@ -106,7 +106,8 @@ run() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 exec_ns() { awk '$1 == "exec" { print $2 }' "$1"; }
-maxrss_mb() { awk '$1 == "exit" { printf "%.1f\n", $3 / 1024 }' "$1"; }
+# The peak RSS: the kernel's at exit, or a sample's VmHWM where its batched counters read higher.
+maxrss_mb() { awk '$1 == "sample" && $5 > m { m = $5 } $1 == "exit" && $4 > m { m = $4 } END { printf "%.1f\n", m / 1024 }' "$1"; }
 # The first frame's end on the monotonic clock, from a frame log.
 first_frame_ns() { awk -F'\t' '$1 == 1 { print $2; exit }' "$1"; }
 # The end of the frame in which SCENE first opened.
@@ -124,7 +125,9 @@ cpu() {
     ($1 == "sample" || $1 == "also") && $2 >= a && !t0[$1] { t0[$1] = $2; c0[$1] = $3 }
     ($1 == "sample" || $1 == "also") && $2 <= b { t1[$1] = $2; c1[$1] = $3 }
     function pct(k) { return (c1[k] - c0[k]) / hz / ((t1[k] - t0[k]) / 1e9) * 100 }
-    END { if (t0["sample"] && t1["sample"] > t0["sample"]) printf "%.1f %.1f\n", pct("sample"), pct("also") }' "$1"
+    # Samples must cover the span but for their own spacing: the program ran through it.
+    END { if (t0["sample"] && t1["sample"] > t0["sample"] && b - t1["sample"] < 1e9)
+            printf "%.1f %.1f\n", pct("sample"), pct("also") }' "$1"
 }
 # longest FRAMES FROM-NS SECONDS: the longest step, frame interval and thread CPU, in
 # ms, of the frames that end from FROM-NS until SECONDS later (the first one loads).
@@ -226,7 +229,7 @@ measure() {
       to=$(awk -v a="$from" -v s="$length" 'BEGIN { printf "%.0f", a + s * 1e9 }')
       local got
       got=$(cpu "$work/$name-phases-$i.probe" "$from" "$to" "$f" "$scene")
-      [ -n "$got" ] || { note "$name-phases-$i: $scene was left during its $phase sample"; failed=1; continue; }
+      [ -n "$got" ] || { note "$name-phases-$i: $scene was left or the game ended during its $phase sample"; failed=1; continue; }
       echo "${got% *}" >>"$work/$name.cpu-$phase"
       echo "${got#* }" >>"$work/$name.xcpu-$phase"
       # Frames drawn in the sample: the game's own frame rate there.
@@ -274,7 +277,7 @@ measure() {
   if run "$name-headless" 1000 "$zorva" --headless --data "$data" --save-dir "$work/$name-save" \
     --seed 1 --script "$work/$name-tour.script"; then
     maxrss_mb "$work/$name-headless.probe" >"$work/$name.headless-rss"
-    awk '$1 == "exec" { e = $2 } $1 == "sample" { t = $2 } END { printf "%.0f\n", (t - e) / 1e9 }' \
+    awk '$1 == "exec" { e = $2 } $1 == "exit" { printf "%.1f\n", ($2 - e) / 1e9 }' \
       "$work/$name-headless.probe" >"$work/$name.headless-seconds"
   fi
 }

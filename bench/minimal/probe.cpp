@@ -8,8 +8,8 @@
 //   sample NS CPU RSS HWM         every MS milliseconds (default 1000): user + system
 //                                 CPU time of all its threads in ticks, VmRSS and
 //                                 VmHWM in kB, from /proc
-//   exit STATUS MAXRSS            its exit status (128 + N for signal N) and peak RSS
-//                                 in kB as the kernel counted it
+//   exit NS STATUS MAXRSS         when it ended, its exit status (128 + N for signal N)
+//                                 and its peak RSS in kB as the kernel counted it
 //   also NS CPU                   with each sample, the CPU time of process PID (the
 //                                 X server that shows PROGRAM's window, say)
 // PROGRAM keeps the probe's standard input and output. With --stop-after it gets
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
         SleepUntil(wake);
     }
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::fprintf(log, "exit %d %ld\n", code, usage.ru_maxrss);
+    std::fprintf(log, "exit %lld %d %ld\n", MonotonicNs(), code, usage.ru_maxrss);
     std::fclose(log);
     return code;
 }

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 status=0
 "$probe" --out "$work/exit.txt" -- sh -c 'exit 3' || status=$?
 [ "$status" = 3 ] || fail "the probe exited $status for a program that exited 3"
-grep -qx 'exit 3 [0-9]*' "$work/exit.txt" || fail "no exit record: $(cat "$work/exit.txt")"
+grep -qx 'exit [0-9]* 3 [0-9]*' "$work/exit.txt" || fail "no exit record: $(cat "$work/exit.txt")"
 
 status=0
 "$probe" --out "$work/stop.txt" --stop-after 0.3 -- sleep 30 || status=$?
@@ -25,7 +25,8 @@ status=0
 
 # A program that holds 30 MB for a second, sampled every 100 ms: the samples come
 # in order after the stamp, CPU time never goes back, the memory shows, and the
-# kernel's peak is at least every sample's RSS; this shell is sampled beside it.
+# kernel's peak at exit is every sample's RSS but for the slack of its batched
+# counters; this shell is sampled beside it.
 "$probe" --out "$work/hold.txt" --every 100 --also $$ -- \
   bash -c 'x=$(head -c 30000000 /dev/zero | tr "\0" a); sleep 1; [ ${#x} = 30000000 ]' ||
   fail "the program failed under the probe"
@@ -38,7 +39,7 @@ awk '
     t = $2; cpu = $3; if ($4 > rss) rss = $4
   }
   $1 == "also" { also++ }
-  $1 == "exit" { done = 1; if ($2 != 0 || $3 < rss) bad = "exit " $0 " after a sample of " rss " kB" }
+  $1 == "exit" { done = 1; if ($2 < t || $3 != 0 || $4 < rss * 0.95) bad = "exit " $0 " after a sample of " rss " kB" }
   END {
     if (!bad && n < 5) bad = n " samples"
     if (!bad && rss < 30000) bad = "a peak sample of " rss " kB"
