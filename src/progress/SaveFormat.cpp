@@ -372,9 +372,11 @@ class MemberListReader {
         list.reserve(count);
         size_t found = 0;
         size_t next = 0;  // the member of ours expected next
+        std::bitset<1024> otherHashes;
+        bool othersMayRepeat = false;
         for (size_t i = 0; i < count;) {
-            // A stretch of ours can only start where the next name's length byte is ours.
-            if (next < total && r_.left() > 0 && *r_.here() == ours[at[next]]) {
+            // A stretch of ours starts where the next name is the one we would write next.
+            if (next < total && StartsWith(ours + at[next], at[next + 1] - at[next])) {
                 size_t same = CommonPrefix(r_.here(), ours + at[next],
                                            std::min<size_t>(r_.left(), at[total] - at[next]));
                 // The whole names among those bytes: their starts are at most `same` further.
@@ -400,8 +402,10 @@ class MemberListReader {
                 next = static_cast<size_t>(m) + 1;
                 ++found;
             } else {
-                if (others_.empty()) others_.reserve(32);
-                others_.push_back({hash, name});
+                // Names that are not ours must not repeat either. A bit for each one's hash
+                // shows that they do not, nearly always; else they are all compared.
+                othersMayRepeat = othersMayRepeat || otherHashes[hash % otherHashes.size()];
+                otherHashes[hash % otherHashes.size()] = true;
             }
             list.push_back({static_cast<int16_t>(m), 1});
             ++i;
@@ -409,36 +413,40 @@ class MemberListReader {
         if (found < total)
             for (size_t m = 0; m < total; ++m)
                 if (!seen_[m]) Fail("member '" + members_[m].name + "' is missing");
-        RefuseRepeatedOthers();
+        if (othersMayRepeat) RefuseRepeatedOthers(count);
         return list;
+    }
+
+    // Whether the bytes at the cursor begin with these few (a name of ours, its length first).
+    bool StartsWith(const uint8_t* name, size_t n) const {
+        if (n > r_.left()) return false;
+        // A loop, not memcmp: a name is a dozen bytes, and most differ in the first.
+        for (size_t i = 0; i < n; ++i)
+            if (name[i] != r_.here()[i]) return false;
+        return true;
     }
 
     // Members first .. first + n - 1 of ours are in the file, once.
     void Claim(size_t first, size_t n) {
         uint8_t* from = seen_.data() + first;
-        if (const void* twice = std::memchr(from, 1, n))
+        const void* twice = n == 1 ? (*from ? from : nullptr) : std::memchr(from, 1, n);
+        if (twice)
             Fail("member '" + members_[static_cast<const uint8_t*>(twice) - seen_.data()].name +
                  "' appears twice");
         std::memset(from, 1, n);
     }
 
-    // Names that are not ours must not repeat either. A bit for each one's hash shows that
-    // they do not, nearly always; only when two share a bit are the names sorted and compared.
-    void RefuseRepeatedOthers() {
-        std::bitset<1024> hashes;
-        bool shared = false;
-        for (const Other& o : others_) {
-            shared = shared || hashes[o.hash % hashes.size()];
-            hashes[o.hash % hashes.size()] = true;
-        }
-        if (!shared) return;
-        std::sort(others_.begin(), others_.end(), [](const Other& a, const Other& b) {
-            return a.hash != b.hash ? a.hash < b.hash : a.name < b.name;
-        });
-        auto twice = std::adjacent_find(
-            others_.begin(), others_.end(),
-            [](const Other& a, const Other& b) { return a.hash == b.hash && a.name == b.name; });
-        if (twice != others_.end()) Fail("member '" + std::string(twice->name) + "' appears twice");
+    // Reads the names again and refuses the file if one that is not ours comes twice.
+    void RefuseRepeatedOthers(size_t count) const {
+        Reader again = r_.At(namesAt_);
+        std::vector<std::string_view> others;
+        for (size_t i = 0; i < count; ++i)
+            if (std::string_view name = again.String();
+                layout_.byName.Find(name, NameHash(name)) < 0)
+                others.push_back(name);
+        std::sort(others.begin(), others.end());
+        if (auto twice = std::adjacent_find(others.begin(), others.end()); twice != others.end())
+            Fail("member '" + std::string(*twice) + "' appears twice");
     }
 
     // Shorter stretches are checked member by member: quicker than calling memcmp.
@@ -496,43 +504,48 @@ class MemberListReader {
         return std::string(name);
     }
 
-    struct Other {
-        uint32_t hash;
-        std::string_view name;
-    };
-
     Reader& r_;
     const Layout& layout_ = TheLayout();
     const std::vector<GameDataMember>& members_ = GameDataMembers();
     size_t namesAt_ = 0;
     std::array<uint8_t, kGameDataMemberCount> seen_{};  // 1: found in the file
-    std::vector<Other> others_;                         // the names that are not ours
 };
 
 // The object ids a message has given out: the root's, the libraries' and the strings'. They
-// share one space.
+// share one space. The libraries come first, right after the root.
 class ObjectIds {
   public:
-    explicit ObjectIds(int32_t root) : root_(root) {}
+    explicit ObjectIds(int32_t root) { Add(root); }
 
-    bool Used(int32_t id) const { return id == root_ || IsLibrary(id) || Contains(strings_, id); }
+    bool Used(int32_t id) const {
+        return std::find(first_.begin(), first_.begin() + firstCount_, id) !=
+                   first_.begin() + firstCount_ ||
+               Contains(more_, id);
+    }
     bool IsLibrary(int32_t id) const {
-        return std::find(libraries_.begin(), libraries_.begin() + libraryCount_, id) !=
-               libraries_.begin() + libraryCount_;
+        return std::find(first_.begin() + 1, first_.begin() + 1 + libraries_, id) !=
+               first_.begin() + 1 + libraries_;
     }
     // False when there are too many libraries for a save file.
     bool AddLibrary(int32_t id) {
-        if (libraryCount_ == libraries_.size()) return false;
-        libraries_[libraryCount_++] = id;
+        if (libraries_ == kMaxLibraries) return false;
+        Add(id);
+        ++libraries_;
         return true;
     }
-    void AddString(int32_t id) { strings_.push_back(id); }
+    void Add(int32_t id) {
+        if (firstCount_ < first_.size())
+            first_[firstCount_++] = id;
+        else
+            more_.push_back(id);
+    }
 
   private:
-    int32_t root_;
-    std::array<int32_t, kMaxLibraries> libraries_;  // the first libraryCount_; none allocated
-    size_t libraryCount_ = 0;
-    std::vector<int32_t> strings_;
+    // A message has a few ids: they live here, without an allocation.
+    std::array<int32_t, 1 + kMaxLibraries + 16> first_;
+    size_t firstCount_ = 0;
+    size_t libraries_ = 0;
+    std::vector<int32_t> more_;
 };
 
 // A String member's value: an inline string, a null, or a reference to an earlier string.
@@ -542,7 +555,7 @@ void SkipStringValue(Reader& r, ObjectIds& ids) {
         case kBinaryObjectString: {
             int32_t id = r.Int32();
             if (ids.Used(id)) Fail("object id " + std::to_string(id) + " is used twice");
-            ids.AddString(id);
+            ids.Add(id);
             r.String();
             return;
         }
