@@ -21,7 +21,7 @@ awk -F'\t' '
   $1 != NR - 1 { print "line " NR " is frame " $1; bad = 1; exit }
   NR == 2 && ($2 <= 0 || $7 != 0) { print "frame 1 ends at " $2 " after " $7 " us"; bad = 1; exit }
   NR > 2 && ($2 <= end || $7 <= 0) { print "frame " $1 " does not end after frame " $1 - 1; bad = 1; exit }
-  $3 < $4 || $3 < $5 { print "frame " $1 ": its step is shorter than a part of it"; bad = 1; exit }
+  $3 < $4 || $3 < $5 { print "frame " $1 ": its step is shorter than its update or its present"; bad = 1; exit }
   ($9 != last) != $8 { print "frame " $1 " of " $9 " says opened " $8; bad = 1; exit }
   { end = $2; if ($9 != last) scenes = scenes " " $9; last = $9 }
   END {
