@@ -209,19 +209,18 @@ const Layout& TheLayout() {
 }
 
 // How many leading bytes of a and b agree, looking at no more than n. The library's memcmp
-// is far faster than a byte loop: one call for the usual case that all of them agree, else
-// doubling blocks up to one that differs, then halving it down to a few bytes.
-size_t CommonPrefix(const uint8_t* a, const uint8_t* b, size_t n) {
-    if (std::memcmp(a, b, n) == 0) return n;
+// is far faster than a loop: blocks that double in size from `guess` up to one that differs,
+// then halves of that down to a few bytes.
+size_t CommonPrefix(const uint8_t* a, const uint8_t* b, size_t n, size_t guess) {
     constexpr size_t kSmall = 64;
     size_t same = 0;
-    size_t part = kSmall;
-    while (part < n - same && std::memcmp(a + same, b + same, part) == 0) {
+    size_t part = std::min(std::max(guess, kSmall), n);
+    while (std::memcmp(a + same, b + same, part) == 0) {
         same += part;
-        part *= 2;
+        if (same == n) return n;
+        part = std::min(2 * part, n - same);
     }
-    part = std::min(part, n - same);  // the first difference is in there
-    while (part > kSmall) {
+    while (part > kSmall) {  // the first difference is in the `part` bytes from `same`
         size_t half = part / 2;
         if (std::memcmp(a + same, b + same, half) == 0) {
             same += half;
@@ -377,8 +376,9 @@ class MemberListReader {
         for (size_t i = 0; i < count;) {
             // A stretch of ours starts where the next name is the one we would write next.
             if (next < total && StartsWith(ours + at[next], at[next + 1] - at[next])) {
-                size_t same = CommonPrefix(r_.here(), ours + at[next],
-                                           std::min<size_t>(r_.left(), at[total] - at[next]));
+                // Our own files hold our names and nothing else: the first compare takes them all.
+                size_t rest = std::min<size_t>(r_.left(), at[total] - at[next]);
+                size_t same = CommonPrefix(r_.here(), ours + at[next], rest, i == 0 ? rest : 256);
                 // The whole names among those bytes: their starts are at most `same` further.
                 size_t run = static_cast<size_t>(
                     std::upper_bound(at + next + 1, at + total + 1, at[next] + same) -
