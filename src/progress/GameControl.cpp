@@ -50,11 +50,11 @@ void GameControl::Restore(const GameData& data) {
     levelResults = data.results;
 }
 
-void GameControl::Save() { WriteSaveFile(SavePath(), Snapshot()); }
+void GameControl::Save() { saveFile.Write(SavePath(), Snapshot()); }
 
 void GameControl::Load() {
     // A file that fails to decode throws before anything is copied.
-    if (auto data = ReadSaveFile(SavePath())) Restore(*data);
+    if (auto data = saveFile.Read(SavePath())) Restore(*data);
 }
 
 void GameControl::MainMenu() {

@@ -12,6 +12,7 @@
 #include "platform/Object.hpp"
 #include "progress/GameData.hpp"
 #include "progress/ModeTable.hpp"
+#include "progress/SaveFile.hpp"
 
 namespace zorva {
 
@@ -55,6 +56,7 @@ class GameControl : public Component {
   private:
     int32_t pLevels = 20;   // level count of every stage but Bonus Level 1
     int32_t pBLevel1 = 10;  // level count of Bonus Level 1
+    SaveFile saveFile;      // knows what the file holds, so an unchanged save writes nothing
 };
 
 }  // namespace zorva
