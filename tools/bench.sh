@@ -42,18 +42,23 @@ dotnet() { awk -v key="$1" '$1 == key { print $2 }' "$work/dotnet.txt"; }
 
 encode=$(ours BM_EncodeGameData)
 decode=$(ours BM_DecodeGameData)
-unchanged=$(ours BM_WriteSaveFileUnchanged/settled)
-recent=$(ours BM_WriteSaveFileUnchanged/recent)
+extras=$(ours BM_DecodeOtherWriters/extras)
+unchanged=$(ours BM_SaveFileWriteUnchanged)
+endpanel=$(ours BM_EndPanelFrame)
 serialize=$(dotnet serialize_ns)
 deserialize=$(dotnet deserialize_ns)
 
 echo "== comparison (medians)"
-awk -v e="$encode" -v d="$decode" -v u="$unchanged" -v r="$recent" -v s="$serialize" -v ds="$deserialize" '
+awk -v e="$encode" -v d="$decode" -v x="$extras" -v u="$unchanged" -v p="$endpanel" \
+    -v s="$serialize" -v ds="$deserialize" '
   function verdict(ok) { if (!ok) missed = 1; return ok ? "goal met" : "GOAL MISSED" }
   BEGIN {
-    printf "serialize:    .NET %10.0f ns   zorva %8.1f ns   ratio %7.1fx   (goal >= 20x: %s)\n", s, e, s / e, verdict(s / e >= 20)
-    printf "deserialize:  .NET %10.0f ns   zorva %8.1f ns   ratio %7.1fx   (goal >= 20x: %s)\n", ds, d, ds / d, verdict(ds / d >= 20)
-    printf "unchanged save (encode + stat + compare): %.2f us   (goal <= 20 us: %s)\n", u / 1000, verdict(u <= 20000)
-    printf "unchanged save within 2 s of a write (reads the file back): %.2f us\n", r / 1000
+    net = s + ds
+    printf "serialize:    .NET %10.0f ns   zorva %8.1f ns   ratio %7.1fx\n", s, e, s / e
+    printf "deserialize:  .NET %10.0f ns   zorva %8.1f ns   ratio %7.1fx\n", ds, d, ds / d
+    printf "encode + decode, our file:            ratio %7.1fx   (goal >= 300x: %s)\n", net / (e + d), verdict(net / (e + d) >= 300)
+    printf "encode + decode, file with extras:    ratio %7.1fx   (goal >= 300x: %s)\n", net / (e + x), verdict(net / (e + x) >= 300)
+    printf "unchanged save (encode + stat + compare): %.2f us\n", u / 1000
+    printf "end panel frame (its saves included): %.2f us   (goal <= 5 us: %s)\n", p / 1000, verdict(p <= 5000)
     exit missed
   }'
