@@ -16,8 +16,9 @@ namespace {
 constexpr double kFrameTarget = 1.0 / 60;  // the loop's own cap where vsync does not hold it
 constexpr float kWindowShare = 0.85f;      // of the display a new window takes at most
 constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180;
-// The end of a frame that making pictures for later leaves free.
-constexpr double kWarmMargin = 0.006;  // seconds
+// The end of a frame that making pictures for later leaves free: the largest picture
+// takes about this long, so one begun just in time still ends within the frame.
+constexpr double kWarmMargin = 0.010;  // seconds
 
 std::runtime_error SdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
