@@ -25,6 +25,7 @@
 #   --only data|fixture  measure one data folder only
 #   --keep DIR           keep every log, script and probe record in DIR
 #   BUILD-DIR            a build with ZORVA_BENCH on (default: build)
+# With the defaults a run takes about 14 minutes; each session minute adds two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
