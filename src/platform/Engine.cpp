@@ -68,6 +68,7 @@ void Engine::SwitchScene() {
 
 void Engine::Install(std::unique_ptr<Scene> next) {
     pressed_ = nullptr;
+    ++sceneSerial_;
     lifecycle_.Install(std::move(next));
     // The new scene took what it shares with the old one before the old one went: only
     // clips that no scene holds any more are let go.

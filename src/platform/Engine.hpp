@@ -60,6 +60,8 @@ class Engine {
     std::optional<SceneDoc> SceneFromSources(const std::string& name) const;
     void StartWith(const std::string& name);
     const std::string& sceneName() const { return lifecycle_.scene().name(); }
+    // Counts the scenes installed so far: a scene opened again under the same name is new.
+    uint64_t sceneSerial() const { return sceneSerial_; }
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
     // Root objects of the current scene; then those that survive scene changes.
     const std::vector<std::unique_ptr<Object>>& roots() const { return lifecycle_.scene().roots(); }
@@ -141,6 +143,7 @@ class Engine {
     Input input_;
     Ref<Object> pressed_;  // the screen control a touch or click went down on
     uint64_t frame_ = 0;
+    uint64_t sceneSerial_ = 0;
     uint64_t nextOrder_ = 0;
     // The clocks count whole ticks so that frames of 1/60 s add up exactly.
     static constexpr double kTicksPerSecond = 3'000'000;

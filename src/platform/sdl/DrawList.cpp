@@ -147,7 +147,7 @@ void DrawList::Build(const Engine& engine) {
         items_.push_back(w.item);
     items_.insert(items_.end(), screen_.begin(), screen_.end());
 
-    if (engine.sceneName() != sceneName_) ReadScene(engine);
+    if (engine.sceneSerial() != sceneSerial_) ReadScene(engine);
     changed_ = !SameAsPresented();
 }
 
@@ -199,7 +199,7 @@ void DrawList::MarkPresented() {
 }
 
 void DrawList::ReadScene(const Engine& engine) {
-    sceneName_ = engine.sceneName();
+    sceneSerial_ = engine.sceneSerial();
     ++scene_.serial;
     scene_.pictures.clear();
     scene_.labels.clear();

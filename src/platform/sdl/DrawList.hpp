@@ -156,7 +156,7 @@ class DrawList {
     Color presentedBackground_;
     bool havePresented_ = false;
     bool changed_ = true;
-    std::string sceneName_;
+    uint64_t sceneSerial_ = 0;  // the engine's scene this list last read; 0: none yet
     SceneUses scene_;
 };
 

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/ClipFile.hpp"
 
@@ -42,7 +45,67 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
 }
 }  // namespace
 
+// One thread decodes every clip, in the order they were asked for: a scene's sounds
+// come from one place in memory and go back to it, whatever scenes come and go.
+class ClipDecoder {
+  public:
+    ClipDecoder() : thread_([this] { Run(); }) {}
+    // Decodes what is still asked for, so that every clip's sound is ready or failed.
+    ~ClipDecoder() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    ClipDecoder(const ClipDecoder&) = delete;
+    ClipDecoder& operator=(const ClipDecoder&) = delete;
+
+    std::shared_future<Mix_Chunk*> Decode(std::string bytes) {
+        std::packaged_task<Mix_Chunk*()> job([bytes = std::move(bytes)] {
+            SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            if (!file) return static_cast<Mix_Chunk*>(nullptr);
+            // Closed here, not by the mixer: it forgets to when it cannot tell the format.
+            Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+            SDL_RWclose(file);
+            return chunk;
+        });
+        auto done = job.get_future().share();
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+        return done;
+    }
+
+  private:
+    void Run() {
+        for (;;) {
+            std::packaged_task<Mix_Chunk*()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<Mix_Chunk*()>> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
+SdlAudio::SdlAudio() = default;
+
 SdlAudio::~SdlAudio() {
+    decoder_.reset();
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
@@ -81,16 +144,8 @@ std::optional<AudioClip> SdlAudio::Load(const std::string& path) {
     AudioClip clip;
     clip.length = *length;
     auto decoding = std::make_shared<Decoding>();
-    decoding->chunk = std::async(std::launch::async, [bytes = std::move(*bytes)] {
-                          SDL_RWops* file =
-                              SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-                          if (!file) return static_cast<Mix_Chunk*>(nullptr);
-                          // Closed here, not by the mixer: it forgets to when it cannot tell
-                          // the format.
-                          Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
-                          SDL_RWclose(file);
-                          return chunk;
-                      }).share();
+    if (!decoder_) decoder_ = std::make_unique<ClipDecoder>();
+    decoding->chunk = decoder_->Decode(std::move(*bytes));
     clip.data = std::move(decoding);
     return clip;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,9 +16,11 @@
 
 namespace zorva {
 
+class ClipDecoder;
+
 class SdlAudio : public AudioDevice {
   public:
-    SdlAudio() = default;
+    SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -44,6 +47,7 @@ class SdlAudio : public AudioDevice {
     bool Owns(uint64_t voice, const Voice& v) const;
     int Volume(bool muted) const;
 
+    std::unique_ptr<ClipDecoder> decoder_;
     std::unordered_map<uint64_t, Voice> voices_;
     std::vector<uint64_t> owners_;  // the voice on each channel
     uint64_t next_ = 1;
