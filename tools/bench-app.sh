@@ -4,9 +4,11 @@
 # that only clears and presents with vsync), all in windows of 1280 x 720 under one
 # Xvfb, in one run:
 #   exec -> first shown frame     window and headless, medians of --startups runs
-#   CPU (% of one core)           main menu left alone, a level waiting at its
-#                                 choice letters and while they are tapped, the
-#                                 results screen: medians of --repeats runs
+#   CPU (% of one core)           the title, the main menu left alone, a level
+#                                 waiting at its choice letters and while they are
+#                                 tapped, a won level's end panel, the results
+#                                 screen, the game's and Xvfb's: medians of
+#                                 --repeats runs
 #   longest frame as a level or the results screen opens (same runs, and every
 #                                 opening in the session)
 #   peak RSS and its growth over the last third of a long scripted session through
@@ -25,7 +27,7 @@
 #   --only data|fixture  measure one data folder only
 #   --keep DIR           keep every log, script and probe record in DIR
 #   BUILD-DIR            a build with ZORVA_BENCH on (default: build)
-# With the defaults a run takes about 14 minutes; each session minute adds two.
+# With the defaults a run takes about 16 minutes; each session minute adds two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -293,6 +295,8 @@ done
 # ---- the table
 value() { [ -s "$work/$1" ] && median <"$work/$1" || true; }
 column() { awk -v k="$2" '{ print $k }' "$work/$1" 2>/dev/null | median; }
+spread() { awk -v k="$2" '{ print $k }' "$work/$1" | sort -g | awk '{ v[NR] = $1 }
+  END { printf "%.1f / %.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[NR] }'; }
 row() {  # row LABEL MINIMAL DATA FIXTURE: ratios only beside a minimal figure
   printf "%-40s %9s %9s %9s" "$1" "$(fmt "$3")" "$(fmt "$4")" "$(fmt "$2")"
   printf " %9s %9s\n" "$(ratio "$3" "$2")" "$(ratio "$4" "$2")"
@@ -305,14 +309,22 @@ echo
 printf "%-40s %9s %9s %9s %9s %9s\n" "" "data/" "fixture" "minimal" "data/min" "fix/min"
 row "exec -> first frame, window (ms)" "$min_start" "$(value data.start)" "$(value fixture.start)"
 row "exec -> first frame, headless (ms)" "" "$(value data.hstart)" "$(value fixture.hstart)"
-row "CPU, main menu idle (% of a core)" "$min_cpu" "$(value data.cpu-menu)" "$(value fixture.cpu-menu)"
-row "CPU, level at its choices (%)" "$min_cpu" "$(value data.cpu-level-idle)" "$(value fixture.cpu-level-idle)"
-row "CPU, level while tapped (%)" "$min_cpu" "$(value data.cpu-level-tapping)" "$(value fixture.cpu-level-tapping)"
-row "CPU, results screen (%)" "$min_cpu" "$(value data.cpu-results)" "$(value fixture.cpu-results)"
-row "Xvfb's CPU, main menu idle (%)" "$min_xcpu" "$(value data.xcpu-menu)" "$(value fixture.xcpu-menu)"
-row "Xvfb's CPU, level at its choices (%)" "$min_xcpu" "$(value data.xcpu-level-idle)" "$(value fixture.xcpu-level-idle)"
-row "Xvfb's CPU, level while tapped (%)" "$min_xcpu" "$(value data.xcpu-level-tapping)" "$(value fixture.xcpu-level-tapping)"
-row "Xvfb's CPU, results screen (%)" "$min_xcpu" "$(value data.xcpu-results)" "$(value fixture.xcpu-results)"
+phase_rows() {  # phase_rows WHAT PREFIX MINIMAL: one row for each phase the sessions sample
+  local label
+  for phase in title menu level-idle level-tapping end-panel results; do
+    case $phase in
+      title) label="title screen" ;;
+      menu) label="main menu idle" ;;
+      level-idle) label="level at its choices" ;;
+      level-tapping) label="level while tapped" ;;
+      end-panel) label="end panel of a won level" ;;
+      results) label="results screen" ;;
+    esac
+    row "$1, $label (%)" "$3" "$(value data.$2-$phase)" "$(value fixture.$2-$phase)"
+  done
+}
+phase_rows "CPU" cpu "$min_cpu"
+phase_rows "Xvfb's CPU" xcpu "$min_xcpu"
 row "frames a second, main menu idle" "$min_fps" "$(value data.fps-menu)" "$(value fixture.fps-menu)"
 row "peak RSS, window session (MB)" "$min_rss" "$(value data.session-rss)" "$(value fixture.session-rss)"
 row "peak RSS, headless session (MB)" "" "$(value data.headless-rss)" "$(value fixture.headless-rss)"
@@ -325,8 +337,9 @@ echo
 cat <<'EOF'
 first frame: the game's from the end of its first Step (after the backend's present and what
   it does after the swap in that frame), the minimal program's from right after its present.
-CPU: user + system time of all the process's threads (sound mixing included); Xvfb's, of the
-  X server that shows the window, in the same span.
+CPU (% of a core): user + system time of all the process's threads (sound mixing included),
+  and Xvfb's, the X server that shows the window, in the same span; the spans are the "#@ phase"
+  lines of bench/sessions/*-phases.txt.
 step: the engine's Step with its drawing and its waits for vsync and the frame cap; gap: the
   time between two frames' ends; CPU in a frame: the game thread's CPU time in the Step, its
   work without the waits; each the longest in the 2 s after the scene opens.
@@ -337,9 +350,14 @@ for set in "${sets[@]}"; do
   [ -s "$work/$set.session-growth" ] && echo "  RSS growth, window: $(cat "$work/$set.session-growth")"
   [ -s "$work/$set.headless-seconds" ] && echo "  headless session played in $(cat "$work/$set.headless-seconds") s"
   if [ -s "$work/$set.session-opens" ]; then
-    awk '{ n[$1]++; if ($2 > s[$1]) s[$1] = $2; if ($3 > g[$1]) g[$1] = $3; if ($4 > c[$1]) c[$1] = $4 }
-      END { for (k in n) printf "  %-8s %3d openings: longest step %.1f ms, frame gap %.1f ms, CPU in a frame %.1f ms\n", k, n[k], s[k], g[k], c[k] }' \
-      "$work/$set.session-opens" | sort
+    for kind in level results; do
+      awk -v k="$kind" '$1 == k' "$work/$set.session-opens" >"$work/$set.session-opens-$kind"
+      [ -s "$work/$set.session-opens-$kind" ] || continue
+      printf "  %-7s %3d openings, in the 2 s after each (median / worst, ms):\n" \
+        "$kind" "$(wc -l <"$work/$set.session-opens-$kind")"
+      printf "          step %s, frame gap %s, CPU in a frame %s\n" "$(spread "$set.session-opens-$kind" 2)" \
+        "$(spread "$set.session-opens-$kind" 3)" "$(spread "$set.session-opens-$kind" 4)"
+    done
   fi
   [ -s "$work/$set.session-scenes" ] &&
     fold -s -w 88 "$work/$set.session-scenes" | sed '1s/^/  scenes opened: /; 2,$s/^/                 /'
