@@ -29,6 +29,7 @@ void OffscreenBackend::Present(Engine& engine) {
     }
     double left = kFrameDrawing - std::chrono::duration<double>(Clock::now() - start).count();
     if (left > 0) canvas_->Warm(list_, left);
+    freed_.AfterScene(list_);
 }
 
 std::string OffscreenBackend::Platform() const { return SDL_GetPlatform(); }

@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Drivable.hpp"
+#include "platform/sdl/FreedMemory.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
 namespace zorva {
@@ -37,6 +38,7 @@ class OffscreenBackend : public HeadlessBackend, public Drivable {
   private:
     std::unique_ptr<Offscreen> canvas_;
     DrawList list_;
+    FreedMemory freed_;
     uint64_t paints_ = 0;
     mutable std::string userDir_;
 };

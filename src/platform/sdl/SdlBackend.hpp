@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/Drivable.hpp"
+#include "platform/sdl/FreedMemory.hpp"
 #include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/Offscreen.hpp"
 #include "platform/sdl/Renderer.hpp"
@@ -95,6 +96,7 @@ class SdlBackend : public Backend, public Drivable {
     uint64_t frameStart_ = 0;
     std::chrono::steady_clock::time_point deadline_;  // when the frame being paced ends
     uint64_t presents_ = 0;
+    FreedMemory freed_;
     int outputWidth_ = 0, outputHeight_ = 0;  // of the last present
     mutable std::string userDir_;
 };
