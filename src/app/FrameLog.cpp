@@ -45,11 +45,8 @@ void FrameLog::EndFrame(const Engine& engine) {
     int64_t present = presented_ ? presentEnd_ - presentBegin_ : 0;
     int64_t interval = lastEnd_ < 0 ? 0 : end - lastEnd_;
     lastEnd_ = end;
-    // Each load makes a new scene while the old one still stands, so a scene loaded
-    // again under the same name still comes at a new address.
-    const void* scene = &engine.sceneName();
-    bool opened = scene != scene_;
-    scene_ = scene;
+    bool opened = engine.sceneSerial() != serial_;
+    serial_ = engine.sceneSerial();
     out_ << engine.frame() << '\t' << end << '\t' << Micros(end - begin_) << '\t' << Micros(update)
          << '\t' << Micros(present) << '\t' << Micros(cpu) << '\t' << Micros(interval) << '\t'
          << (opened ? 1 : 0) << '\t' << engine.sceneName() << '\n';

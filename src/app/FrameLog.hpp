@@ -62,7 +62,7 @@ class FrameLog : public Backend {
     int64_t presentBegin_ = 0, presentEnd_ = 0;
     int64_t lastEnd_ = -1;
     bool presented_ = false;
-    const void* scene_ = nullptr;
+    uint64_t serial_ = 0;  // the engine's count of scenes installed, at the last frame
 };
 
 }  // namespace zorva
