@@ -8,11 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Engine.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "LevelBench.hpp"
 #include "play/LevelControllerScript.hpp"
-#include "play/LevelSceneText.hpp"
-#include "progress/GameControl.hpp"
 
 namespace {
 
@@ -20,25 +17,12 @@ using namespace zorva;
 
 void LevelEndWithHint(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "zorva-level-bench";
-    std::filesystem::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes/Boot.scene") << "object Progress\n  component GameControl\n";
-    std::ofstream(dir / "scenes/A1.scene") << test::LevelScene(test::LevelSpec{});
-    test::InstallLevelTemplate(dir);
+    bench::WriteLevelData(dir);
 
     for (auto _ : state) {
-        HeadlessBackend backend;
-        backend.SetPersistentDir(dir.string());
-        EngineConfig config;
-        config.dataDir = dir.string();
-        config.seed = 1;
-        Engine engine(backend, config);
-        engine.StartWith("Boot");
-        GameControl& gc = *GameControl::control;
-        gc.Flag(Mode::Lev1E) = true;
-        gc.MaxCount = 1;
-        gc.Counter(Mode::Lev1E) = 1;
-        engine.LoadScene("A1");
-        engine.Step();
+        bench::LevelInA1 game(dir.string(), dir.string());
+        Engine& engine = game.engine;
+        HeadlessBackend& backend = game.backend;
         auto& level = *engine.Find("Level")->Get<LevelControllerScript>();
         // Wait for the hint, then find the letter: the level ends with the hint still set.
         while (!level.flashing)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelBench.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "play/LevelControllerScript.hpp"
@@ -134,23 +135,11 @@ BENCHMARK(BM_SaveFileWriteUnchanged)
 // One iteration is one frame's PlayScript step, the saves and all.
 void BM_EndPanelFrame(benchmark::State& state) {
     TempFolder data, saves;
-    test::InstallLevelTemplate(data.path());
-    std::ofstream(data.path() + "/scenes/Boot.scene")
-        << "object Progress\n  component GameControl\n";
-    std::ofstream(data.path() + "/scenes/A1.scene") << test::LevelScene(test::LevelSpec{});
-    HeadlessBackend backend;
-    backend.SetPersistentDir(saves.path());
-    EngineConfig config;
-    config.dataDir = data.path();
-    config.seed = 1;
-    Engine engine(backend, config);
-    engine.StartWith("Boot");
+    bench::WriteLevelData(data.path());
+    bench::LevelInA1 game(data.path(), saves.path());
+    Engine& engine = game.engine;
+    HeadlessBackend& backend = game.backend;
     GameControl& progress = *GameControl::control;
-    progress.Flag(Mode::Lev1E) = true;
-    progress.MaxCount = 1;
-    progress.Counter(Mode::Lev1E) = 1;
-    engine.LoadScene("A1");
-    engine.Step();
 
     // Play the level: the one hidden letter is found as soon as taps are taken.
     auto& level = *engine.Find("Level")->Get<LevelControllerScript>();
