@@ -40,7 +40,6 @@ class Scene {
 
   private:
     friend class Lifecycle;
-    friend class SceneBuilder;
     std::string name_;
     std::vector<std::unique_ptr<Object>> roots_;
     Scheduler routines_;  // declared last: routines go before the objects they use

@@ -367,7 +367,7 @@ class SceneBuilder : public LoadContext {
             object.AddComponent(info->make());
         }
         if (slash == std::string::npos) {
-            scene_->roots_.push_back(std::move(made));
+            scene_->AddRoot(std::move(made));
         } else {
             auto parent = byPath_.find(decl.path.substr(0, slash));
             if (parent == byPath_.end())
