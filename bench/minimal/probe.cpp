@@ -69,14 +69,17 @@ bool CpuTicks(pid_t pid, long long& ticks) {
     return true;
 }
 
-// VmRSS and VmHWM in kB from /proc/PID/status.
-void Memory(pid_t pid, long long& rss, long long& hwm) {
+// VmRSS and VmHWM in kB from /proc/PID/status. False once the process has exited
+// and is waiting to be reaped: a zombie still has a stat file but no memory lines.
+bool Memory(pid_t pid, long long& rss, long long& hwm) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::string line;
+    bool found = false;
     while (std::getline(in, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) rss = std::atoll(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0) rss = std::atoll(line.c_str() + 6), found = true;
         if (line.rfind("VmHWM:", 0) == 0) hwm = std::atoll(line.c_str() + 6);
     }
+    return found;
 }
 
 int Usage() {
@@ -153,12 +156,13 @@ int main(int argc, char** argv) {
         long long now = MonotonicNs();
         if (now >= nextSample) {
             long long ticks = 0, rss = 0, hwm = 0;
-            if (CpuTicks(pid, ticks)) {
-                Memory(pid, rss, hwm);
+            // A sample of the other process goes with each sample of the program, so
+            // the two stay in step when the program exits between them.
+            if (CpuTicks(pid, ticks) && Memory(pid, rss, hwm)) {
                 std::fprintf(log, "sample %lld %lld %lld %lld\n", now, ticks, rss, hwm);
+                if (also > 0 && CpuTicks(also, ticks))
+                    std::fprintf(log, "also %lld %lld\n", now, ticks);
             }
-            if (also > 0 && CpuTicks(also, ticks))
-                std::fprintf(log, "also %lld %lld\n", now, ticks);
             while (nextSample <= now)
                 nextSample += everyNs;
         }
