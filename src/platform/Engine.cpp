@@ -159,7 +159,7 @@ void Engine::Step() {
         unscaledTime_ += lastUnscaled_;
     }
     double seconds = std::clamp(backend_.FrameDuration(), 0.0, 1.0);
-    lastUnscaled_ = std::llround(seconds * kTicksPerSecond);
+    lastUnscaled_ = ToTicks(seconds);
     delta_ = std::llround(static_cast<double>(lastUnscaled_) * speed_);
 
     input_ = Input{};

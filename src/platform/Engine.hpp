@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/Backend.hpp"
+#include "platform/Clock.hpp"
 #include "platform/Input.hpp"
 #include "platform/Lifecycle.hpp"
 #include "platform/Object.hpp"
@@ -77,9 +78,9 @@ class Engine {
     uint64_t frame() const { return frame_; }
 
     // Time.
-    double time() const { return static_cast<double>(time_) / kTicksPerSecond; }
-    double deltaTime() const { return static_cast<double>(delta_) / kTicksPerSecond; }
-    double unscaledTime() const { return static_cast<double>(unscaledTime_) / kTicksPerSecond; }
+    double time() const { return ToSeconds(time_); }
+    double deltaTime() const { return ToSeconds(delta_); }
+    double unscaledTime() const { return ToSeconds(unscaledTime_); }
     double speed() const { return speed_; }
     void SetSpeed(double factor) { speed_ = factor < 0 ? 0 : factor; }
 
@@ -145,8 +146,6 @@ class Engine {
     uint64_t frame_ = 0;
     uint64_t sceneSerial_ = 0;
     uint64_t nextOrder_ = 0;
-    // The clocks count whole ticks so that frames of 1/60 s add up exactly.
-    static constexpr double kTicksPerSecond = 3'000'000;
     int64_t time_ = 0, delta_ = 0, unscaledTime_ = 0, lastUnscaled_ = 0;
     double speed_ = 1;
     bool quit_ = false;

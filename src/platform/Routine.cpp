@@ -64,7 +64,7 @@ void Scheduler::Start(Routine routine, Owner owner, double now, uint64_t frame) 
     ++live_;
 
     // Started from inside another routine: that one's clock must survive this run.
-    double outerNow = std::exchange(now_, now);
+    int64_t outerNow = std::exchange(now_, ToTicks(now));
     uint64_t outerFrame = std::exchange(frame_, frame);
     Run(index);
     now_ = outerNow;
@@ -75,7 +75,7 @@ void Scheduler::Park(uint32_t index, double seconds) {
     Slot& slot = slots_[index];
     if (slot.cancelled) return;  // Run destroys it as soon as it has suspended
     // `seconds > 0` is false for NaN too: those wake at once, i.e. in the next frame.
-    double wake = seconds > 0 ? now_ + seconds : now_;
+    int64_t wake = seconds > 0 ? now_ + std::max<int64_t>(ToTicks(seconds), 1) : now_;
     slot.waitFrame = frame_;
     slot.waiting = true;
     queue_.push_back({wake, nextOrder_++, index, slots_.Generation(index)});
@@ -128,10 +128,10 @@ void Scheduler::Unlink(uint32_t index) {
 void Scheduler::ResumeDue(double now, uint64_t frame) {
     if (resuming_) return;
     resuming_ = true;
-    now_ = now;
+    now_ = ToTicks(now);
     frame_ = frame;
     const uint64_t queuedDuringThisCall = nextOrder_;
-    while (!queue_.empty() && queue_.front().wake <= now) {
+    while (!queue_.empty() && queue_.front().wake <= now_) {
         Entry entry = queue_.front();
         std::pop_heap(queue_.begin(), queue_.end(), Later{});
         queue_.pop_back();

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Clock.hpp"
 #include "platform/SlotPool.hpp"
 
 namespace zorva {
@@ -43,8 +44,9 @@ class Routine {
     Handle handle_;
 };
 
-// `co_await Wait{seconds}` suspends the routine for that many seconds of game time. Zero, a
-// negative or a NaN wait means "the next frame"; an infinite one never ends.
+// `co_await Wait{seconds}` suspends the routine for that many seconds of game time, rounded to
+// the game clock's ticks. Zero, a negative or a NaN wait means "the next frame"; an infinite
+// one never ends.
 struct Wait {
     double seconds = 0;
 
@@ -113,8 +115,9 @@ class Scheduler {
         bool cancelled = false;  // cancelled while running: destroy on suspend
     };
     // Entries of cancelled routines stay in the queue and are skipped by generation.
+    // Wake times are on the tick clock: a wait from a tick-exact now ends exactly.
     struct Entry {
-        double wake;
+        int64_t wake;
         uint64_t order;
         uint32_t slot;
         uint32_t generation;
@@ -138,7 +141,7 @@ class Scheduler {
     size_t live_ = 0;
     size_t stale_ = 0;  // queued entries whose routine is gone
     uint64_t nextOrder_ = 0;
-    double now_ = 0;
+    int64_t now_ = 0;  // ticks
     uint64_t frame_ = 0;
     bool resuming_ = false;
     bool closing_ = false;

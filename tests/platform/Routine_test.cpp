@@ -144,7 +144,8 @@ TEST(RoutineWait, ResumesInTheFirstLaterFrameWhoseTimeHasReachedTheWake) {
     };
     const Case cases[] = {
         {"one second", 1.0, at60, 0, 60},
-        {"a hair over one second", 1.0 + 1e-9, at60, 0, 61},
+        {"a tick over one second", 1.0 + 1.0 / 3e6, at60, 0, 61},
+        {"less than half a tick over one second", 1.0 + 1e-9, at60, 0, 60},
         {"started mid-run", 1.0, at60, 30, 90},
         {"zero is the next frame", 0.0, at60, 5, 6},
         {"negative is the next frame", -3.0, at60, 5, 6},
@@ -169,6 +170,29 @@ TEST(RoutineWait, ResumesInTheFirstLaterFrameWhoseTimeHasReachedTheWake) {
         EXPECT_EQ(resumedAt, c.expected);
         EXPECT_EQ(sched.Live(), c.expected == kNever ? 1u : 0u);
     }
+}
+
+// The engine's clock is whole ticks; its time in seconds is a double. A wait added to that
+// double could land a hair past the frame it should end on, and wake a frame late.
+TEST(RoutineWait, WholeSecondWaitsOnTheTickClockEndExactlyHoweverLongTheGameHasRun) {
+    constexpr int64_t kFrameTicks = kTicksPerSecond / 60;
+    constexpr uint64_t kFrames = 20'000;
+    Scheduler sched;
+    std::vector<uint64_t> woke(kFrames, 0);
+    auto waitTwo = [](uint64_t& at, const uint64_t& frame) -> Routine {
+        co_await Wait{2.0};
+        at = frame;
+    };
+    uint64_t frame = 0;
+    for (; frame < kFrames + 200; ++frame) {
+        double now = ToSeconds(static_cast<int64_t>(frame) * kFrameTicks);
+        sched.ResumeDue(now, frame);
+        if (frame < kFrames) sched.Start(waitTwo(woke[frame], frame), nullptr, now, frame);
+    }
+    uint64_t late = 0;
+    for (uint64_t f = 0; f < kFrames; ++f)
+        late += woke[f] != f + 120;
+    EXPECT_EQ(late, 0u);
 }
 
 TEST_F(RoutineTest, AWaitInsideAResumeIsNeverResumedInTheSameCall) {
