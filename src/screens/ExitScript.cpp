@@ -11,6 +11,10 @@ constexpr double kPausedSpeed = 0;
 constexpr double kRunningSpeed = 1;
 }  // namespace
 
+// A scene opens with its dialog hidden, so it runs: a back key in the frame that left the
+// last scene paused a dialog that is gone.
+void ExitScript::OnStart() { engine().SetSpeed(kRunningSpeed); }
+
 void ExitScript::OnFrame() {
     if (!engine().input().backReleased) return;
     try {

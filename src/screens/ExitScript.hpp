@@ -12,6 +12,7 @@ class ExitScript : public Component {
     Ref<Button> YesButton;
     Ref<Button> NoButton;
 
+    void OnStart() override;
     void OnFrame() override;
 
     void Yes();

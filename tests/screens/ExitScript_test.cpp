@@ -87,6 +87,19 @@ TEST_F(QuitDialogTest, ThePauseStopsTheGameClockAndNoResumesIt) {
     EXPECT_FALSE(game.Shown("Intro/Logo"));
 }
 
+// The pause belongs to the open dialog: a back key in the frame that leaves the scene
+// must not freeze the next one, whose dialog is hidden.
+TEST_F(QuitDialogTest, ASceneOpenedInTheFrameOfTheBackKeyRunsAtFullSpeed) {
+    uint64_t scene = game.engine.sceneSerial();
+    game.engine.LoadScene("MainMenuScene");
+    PressBack();
+    ASSERT_EQ(game.engine.sceneSerial(), scene + 1);
+    EXPECT_FALSE(DialogOpen());
+    double before = game.engine.time();
+    game.Frames(2);
+    EXPECT_GT(game.engine.time(), before);
+}
+
 TEST_F(QuitDialogTest, YesWritesWorkingToTheLogAndQuits) {
     PressBack();
     game.Tap("Canvas/Quit/Yes");
