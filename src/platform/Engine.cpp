@@ -255,9 +255,10 @@ Object* Engine::HitTest(Vec2 world) const {
 // Screen controls: a press and a release over the same control make a click.
 
 namespace {
-// Whether touches reach this object, and whether its controls accept input.
+// Whether touches reach this object, whether its controls accept input, and whether it
+// can be seen at all (no group over it is fully transparent).
 struct Reach {
-    bool catches = true, interactable = true;
+    bool catches = true, interactable = true, seen = true;
 };
 Reach ReachOf(const Object& o) {
     Reach r;
@@ -265,6 +266,7 @@ Reach ReachOf(const Object& o) {
         if (auto* g = at->Get<PanelGroup>()) {
             r.catches = r.catches && g->catchesTouches;
             r.interactable = r.interactable && g->interactable;
+            r.seen = r.seen && g->opacity > 0;
         }
     return r;
 }
@@ -276,9 +278,13 @@ Object* Engine::ControlAt(Vec2 screen) const {
         if (!o.shown() || o.removing()) return;
         auto* rect = o.Get<LayoutRect>();
         if (!rect || !Box{o.position, rect->size}.Contains(screen)) return;
+        // A picture stops the touches that would reach what lies under it only while it
+        // can be seen; a button takes them (and decides by its lock) either way.
         auto* pic = o.Get<Picture>();
-        bool target = o.Get<Button>() || (pic && pic->visible && pic->catchesTouches);
-        if (target && ReachOf(o).catches) top = &o;
+        bool button = o.Get<Button>() != nullptr;
+        if (!button && !(pic && pic->visible && pic->catchesTouches)) return;
+        Reach reach = ReachOf(o);
+        if (reach.catches && (button || reach.seen)) top = &o;
     });
     return top;
 }

@@ -69,6 +69,21 @@ TEST(PlayThrough, TitleToThreeStarsInLevel1Easy) {
     EXPECT_EQ(game.Log(), "");
 }
 
+// The end panel lies over the word's speaker: once it shows, a tap there says nothing.
+TEST(PlayThrough, TheSpeakerTakesNoTapsThroughTheShownEndPanel) {
+    ShippedGame game;
+    ToTheMainMenu(game);
+    IntoLevel(game, "Modes/Level1Easy", 1, "A1");
+    ASSERT_NO_FATAL_FAILURE(game.Win());
+    game.RunFor(3);  // praise and the stars are over
+    const auto& heard = game.backend.audio().played();
+    size_t before = heard.size();
+    game.Tap("Hear");
+    game.RunFor(1);
+    EXPECT_EQ(std::vector<std::string>(heard.begin() + before, heard.end()),
+              std::vector<std::string>{});
+}
+
 TEST(PlayThrough, TheFirstLevelOfAHardModeHidesTheWholeWord) {
     ShippedGame game;
     game.Boot();
