@@ -46,6 +46,11 @@ tryagain=(
   "try-again        0.90  0.5  Try again!"
   "oops-try-again   0.92  0.5  Oops, try again!"
 )
+# What to do, said when the word comes back with its gaps: calm and clear, as slow as words.
+guide=(
+  "which-letter     0.85  0.5  Which letter is missing?"
+  "find-letters     0.85  0.5  Find the missing letters!"
+)
 
 words=()
 while read -r scene word _; do
@@ -76,6 +81,10 @@ scm="$work/speak.scm"
   for entry in "${tryagain[@]}"; do
     read -r name rate pitch text <<<"$entry"
     echo "(say \"$text\" \"$work/raw/tryagain-$name.wav\" $rate $pitch)"
+  done
+  for entry in "${guide[@]}"; do
+    read -r name rate pitch text <<<"$entry"
+    echo "(say \"$text\" \"$work/raw/guide-$name.wav\" $rate $pitch)"
   done
 } > "$scm"
 festival --batch "$scm"
@@ -128,8 +137,8 @@ finish() {  # finish IN.wav OUT.ogg [letter]
   oggenc -Q -q 4 --serial 1 -o "$dest" "$work/level.wav"
 }
 
-rm -rf "$out/words" "$out/letters" "$out/praise" "$out/tryagain"
-mkdir -p "$out/words" "$out/letters" "$out/praise" "$out/tryagain"
+rm -rf "$out/words" "$out/letters" "$out/praise" "$out/tryagain" "$out/guide"
+mkdir -p "$out/words" "$out/letters" "$out/praise" "$out/tryagain" "$out/guide"
 for f in "$work"/raw/*.wav; do
   base="$(basename "$f" .wav)"
   kind=""; [ "${base%%-*}" = letters ] && kind=letter
@@ -155,4 +164,5 @@ check words 1.25
 check letters 1.0
 check praise 1.4
 check tryagain 1.5
+check guide 2.5
 exit $status
