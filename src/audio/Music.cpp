@@ -1,26 +1,67 @@
 #include "audio/Music.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/Engine.hpp"
 #include "progress/GameControl.hpp"
 
 namespace zorva {
+
+Ref<Music> Music::playing_;
+
+void Music::OnLoad() {
+    if (!playing_) {
+        playing_ = Ref<Music>(this);
+        wantedIn_ = engine().sceneSerial();
+        object().MarkSurvive();
+    } else if (playing_.get() != this) {
+        // The tune already playing goes on; this copy goes before its players start.
+        playing_->wantedIn_ = engine().sceneSerial();
+        object().Remove();
+    }
+}
 
 void Music::OnStart() { loop = false; }
 
 void Music::OnFrame() {
     if (MainMusicLoop.size() < 2)
         throw std::invalid_argument("MainMusicLoop needs the intro player and the loop player");
+    double now = engine().unscaledTime();
+    double elapsed = lastTime_ < 0 ? 0 : now - lastTime_;
+    lastTime_ = now;
+
     bool muted = GameControl::control->MuteAudio;
     for (Ref<AudioPlayer>& player : MainMusicLoop)
         player->SetMute(muted);
     AudioPlayer& intro = *MainMusicLoop[0];
     AudioPlayer& repeated = *MainMusicLoop[1];
+
+    bool wanted = wantedIn_ == engine().sceneSerial();
+    Fade(elapsed, wanted);
+    if (!wanted) {
+        if (!stopped_ && volume_ == 0) {
+            // Silent now: stop decoding and mixing it until a scene wants it again.
+            intro.Stop();
+            repeated.Stop();
+            loop = false;
+            stopped_ = true;
+        }
+        return;
+    }
+    stopped_ = false;
     if (!intro.IsPlaying() && !loop) {
         repeated.Play();
         loop = true;
     }
     if (!repeated.IsPlaying() && loop) repeated.Play();
+}
+
+void Music::Fade(double seconds, bool wanted) {
+    double step = seconds / (wanted ? kFadeInSeconds : kFadeOutSeconds);
+    volume_ = std::clamp(wanted ? volume_ + step : volume_ - step, 0.0, 1.0);
+    for (Ref<AudioPlayer>& player : MainMusicLoop)
+        player->SetVolume(volume_);
 }
 
 void Music::Bind(ClassBuilder<Music>& b) { b.Field("MainMusicLoop", &Music::MainMusicLoop); }

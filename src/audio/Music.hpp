@@ -1,6 +1,10 @@
-// The background music: an intro clip, then a clip that repeats for as long as
-// the scene lives. Every frame the players follow the progress record's mute
-// setting; muting only silences them, the clips play on.
+// The background music: an intro clip, then a clip that repeats. Every frame the players
+// follow the progress record's mute setting; muting only silences them, the clips play on.
+//
+// One tune for the whole run: the first scene's music lives on across scene changes, and
+// a later scene's copy only says that this scene wants music, then goes. In a scene
+// without a copy (a level, the results) the music fades out and stops; back in a scene
+// with one, the repeated clip fades in from its start.
 #pragma once
 
 #include <vector>
@@ -15,13 +19,26 @@ class Music : public Component {
     std::vector<Ref<AudioPlayer>> MainMusicLoop = std::vector<Ref<AudioPlayer>>(2);
 
   private:
-    bool loop = false;  // the repeated clip has been started in this scene
+    static constexpr double kFadeOutSeconds = 1.0;
+    static constexpr double kFadeInSeconds = 0.5;
+
+    bool loop = false;       // the repeated clip has been started
+    uint64_t wantedIn_ = 0;  // the latest scene that carries a copy of the music
+    bool stopped_ = false;   // faded out and stopped in a scene without music
+    double volume_ = 1;      // of the fade, 0 to 1
+    double lastTime_ = -1;   // the unscaled clock at the last frame step
+
+    static Ref<Music> playing_;  // the music that lives across scenes
 
   public:
+    void OnLoad() override;
     void OnStart() override;
     void OnFrame() override;
 
     static void Bind(ClassBuilder<Music>& b);
+
+  private:
+    void Fade(double seconds, bool wanted);
 };
 
 }  // namespace zorva

@@ -20,8 +20,12 @@ class AudioDevice {
     virtual ~AudioDevice() = default;
     // `now` is the unscaled clock: sound keeps playing while the game is paused.
     virtual uint64_t Play(const AudioClip& clip, bool muted, double now) = 0;
+    // Like Play, but the clip starts over without a gap until the voice is stopped.
+    virtual uint64_t PlayRepeating(const AudioClip& clip, bool muted, double now) = 0;
     virtual bool IsPlaying(uint64_t voice, double now) = 0;
     virtual void SetMuted(uint64_t voice, bool muted) = 0;
+    // 0 (silent) to 1 (as recorded); a muted voice stays silent whatever its volume.
+    virtual void SetVolume(uint64_t voice, double volume) = 0;
     virtual void Stop(uint64_t voice) = 0;
 };
 

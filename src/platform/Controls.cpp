@@ -73,7 +73,10 @@ void AudioPlayer::Play() {
     if (voice_) engine().audio().Stop(voice_);
     voice_ = 0;
     if (!clip) return;
-    voice_ = engine().audio().Play(*clip, mute, engine().unscaledTime());
+    AudioDevice& audio = engine().audio();
+    double now = engine().unscaledTime();
+    voice_ = repeat ? audio.PlayRepeating(*clip, mute, now) : audio.Play(*clip, mute, now);
+    if (volume_ != 1) audio.SetVolume(voice_, volume_);
 }
 
 void AudioPlayer::Stop() {
@@ -90,6 +93,12 @@ void AudioPlayer::SetMute(bool muted) {
     if (voice_) engine().audio().SetMuted(voice_, muted);
 }
 
+void AudioPlayer::SetVolume(double volume) {
+    if (volume == volume_) return;
+    volume_ = volume;
+    if (voice_) engine().audio().SetVolume(voice_, volume);
+}
+
 void AudioPlayer::OnStart() {
     if (playOnStart) Play();
 }
@@ -98,6 +107,7 @@ void AudioPlayer::Bind(ClassBuilder<AudioPlayer>& b) {
     b.Field("clip", &AudioPlayer::clip)
         .Field("mute", &AudioPlayer::mute)
         .Field("playOnStart", &AudioPlayer::playOnStart)
+        .Field("repeat", &AudioPlayer::repeat)
         .Operation("Play", &AudioPlayer::Play)
         .Operation("Stop", &AudioPlayer::Stop);
 }

@@ -111,22 +111,30 @@ class GridLayout : public Component {
     static void Bind(ClassBuilder<GridLayout>& b);
 };
 
+// A sound's voice ends with its player: a scene's sounds do not play on into the next.
 class AudioPlayer : public Component {
   public:
+    AudioPlayer() = default;
+    AudioPlayer(const AudioPlayer&) = default;
+    ~AudioPlayer() override { Stop(); }
     ClipRef clip;
     bool mute = false;
     bool playOnStart = false;
+    bool repeat = false;  // the clip starts over without a gap until stopped
 
     void Play();
     void Stop();
     bool IsPlaying() const;
     void SetMute(bool muted);
+    void SetVolume(double volume);  // 0 to 1; muting silences whatever the volume
+    double volume() const { return volume_; }
 
     void OnStart() override;
     static void Bind(ClassBuilder<AudioPlayer>& b);
 
   private:
     uint64_t voice_ = 0;
+    double volume_ = 1;
 };
 
 // A state machine on layer 0. States are "Name" or "Name:seconds" (how long the

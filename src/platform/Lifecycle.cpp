@@ -75,11 +75,20 @@ void Lifecycle::Activate(const std::vector<Component*>& shown) {
         engine_.Guard(*c, "show step", [c] { c->OnShown(); });
 }
 
+namespace {
+// Marked for removal itself or under an object that is: it goes with that tree.
+bool Leaving(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent())
+        if (o->removing()) return true;
+    return false;
+}
+}  // namespace
+
 void Lifecycle::RunPendingStarts() {
     // A start step may make objects whose start steps join this round.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].get();
-        if (!c || c->started_ || c->object().removing()) continue;
+        if (!c || c->started_ || Leaving(c->object())) continue;
         c->started_ = true;
         engine_.Guard(*c, "start step", [c] { c->OnStart(); });
     }

@@ -16,9 +16,13 @@ class Probe : public Component {
     std::string label = "?";
     std::string loadOnFrame;  // a scene to request in the first frame step
     bool throwOnFrame = false;
+    bool removeOnLoad = false;  // its object goes in its load step, as a spare copy does
     int frames = 0;
 
-    void OnLoad() override { journal.push_back("load " + label); }
+    void OnLoad() override {
+        journal.push_back("load " + label);
+        if (removeOnLoad) object().Remove();
+    }
     void OnStart() override { journal.push_back("start " + label); }
     void OnFrame() override {
         ++frames;
@@ -37,6 +41,7 @@ class Probe : public Component {
         b.Field("label", &Probe::label)
             .Field("loadOnFrame", &Probe::loadOnFrame)
             .Field("throwOnFrame", &Probe::throwOnFrame)
+            .Field("removeOnLoad", &Probe::removeOnLoad)
             .Operation("Ping", &Probe::Ping)
             .Operation("Show", &Probe::Show)
             .Operation("Survive", &Probe::Survive);
@@ -195,6 +200,27 @@ TEST_F(EngineTest, RemovalIsDeferredToTheEndOfTheFrameAndReferencesGoEmpty) {
     EXPECT_TRUE(game.engine.FindWithTag("Clone").empty());
     EXPECT_FALSE(child);
     EXPECT_THROW(child->name(), MissingReference);
+}
+
+// An object removed by a load step goes with its whole tree before anything in it starts.
+TEST_F(EngineTest, AnObjectRemovedWhileItsSceneLoadsStartsNothingUnderIt) {
+    Probe::journal.clear();
+    game.AddScene("One", R"(
+object Spare
+  component Probe
+    label = "spare"
+    removeOnLoad = true
+object Spare/Player
+  component Probe
+    label = "player"
+object Kept
+  component Probe
+    label = "kept"
+)");
+    game.engine.StartWith("One");
+    game.Frames(1);
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"load spare", "load player", "load kept",
+                                                        "start kept", "frame kept"}));
 }
 
 TEST_F(EngineTest, CopiesAreIndependentAndTagQueriesReturnThemInTheOrderMade) {

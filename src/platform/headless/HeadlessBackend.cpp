@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessBackend.hpp"
 
+#include <limits>
+
 #include "platform/ClipFile.hpp"
 
 namespace zorva {
@@ -11,6 +13,12 @@ uint64_t HeadlessAudio::Play(const AudioClip& clip, bool muted, double now) {
     return id;
 }
 
+uint64_t HeadlessAudio::PlayRepeating(const AudioClip& clip, bool muted, double now) {
+    uint64_t id = Play(clip, muted, now);
+    voices_[id].end = std::numeric_limits<double>::infinity();
+    return id;
+}
+
 bool HeadlessAudio::IsPlaying(uint64_t voice, double now) {
     auto it = voices_.find(voice);
     return it != voices_.end() && now < it->second.end;
@@ -18,6 +26,10 @@ bool HeadlessAudio::IsPlaying(uint64_t voice, double now) {
 
 void HeadlessAudio::SetMuted(uint64_t voice, bool muted) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.muted = muted;
+}
+
+void HeadlessAudio::SetVolume(uint64_t voice, double volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
 void HeadlessAudio::Stop(uint64_t voice) { voices_.erase(voice); }

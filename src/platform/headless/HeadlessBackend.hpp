@@ -15,15 +15,22 @@ namespace zorva {
 class HeadlessAudio : public AudioDevice {
   public:
     uint64_t Play(const AudioClip& clip, bool muted, double now) override;
+    uint64_t PlayRepeating(const AudioClip& clip, bool muted, double now) override;
     bool IsPlaying(uint64_t voice, double now) override;
     void SetMuted(uint64_t voice, bool muted) override;
+    void SetVolume(uint64_t voice, double volume) override;
     void Stop(uint64_t voice) override;
 
     struct Voice {
         std::string clip;
-        double start = 0, end = 0;
+        double start = 0, end = 0;  // a repeating voice ends only when stopped
         bool muted = false;
+        double volume = 1;
     };
+    // Whether a voice is heard at `now`: playing, not muted, and not turned down to nothing.
+    bool Audible(const Voice& voice, double now) const {
+        return now < voice.end && !voice.muted && voice.volume > 0;
+    }
     const std::map<uint64_t, Voice>& voices() const { return voices_; }
     // Every clip started, in order: what a child would have heard.
     const std::vector<std::string>& played() const { return played_; }

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -150,7 +153,10 @@ std::optional<AudioClip> SdlAudio::Load(const std::string& path) {
     return clip;
 }
 
-int SdlAudio::Volume(bool muted) const { return muted || muteAll_ ? 0 : MIX_MAX_VOLUME; }
+int SdlAudio::Volume(const Voice& v) const {
+    if (v.muted || muteAll_) return 0;
+    return static_cast<int>(std::lround(std::clamp(v.volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 bool SdlAudio::Owns(uint64_t voice, const Voice& v) const {
     return v.channel >= 0 && static_cast<size_t>(v.channel) < owners_.size() &&
@@ -166,9 +172,18 @@ int SdlAudio::FreeChannel() {
 }
 
 uint64_t SdlAudio::Play(const AudioClip& clip, bool muted, double now) {
+    return Start(clip, muted, now, false);
+}
+
+uint64_t SdlAudio::PlayRepeating(const AudioClip& clip, bool muted, double now) {
+    return Start(clip, muted, now, true);
+}
+
+uint64_t SdlAudio::Start(const AudioClip& clip, bool muted, double now, bool repeating) {
     std::erase_if(voices_, [&](const auto& v) { return v.second.end <= now; });
     uint64_t id = next_++;
     Voice voice;
+    voice.muted = muted;
     voice.end = now + clip.length;
     auto* decoding = static_cast<Decoding*>(clip.data.get());
     Mix_Chunk* chunk = open_ && decoding ? decoding->Get() : nullptr;
@@ -180,11 +195,13 @@ uint64_t SdlAudio::Play(const AudioClip& clip, bool muted, double now) {
         // A full mixer drops the sound, never the voice's timing.
         int channel = FreeChannel();
         if (channel >= 0) {
-            Mix_Volume(channel, Volume(muted));
-            voice.channel = Mix_PlayChannel(channel, chunk, 0);
+            Mix_Volume(channel, Volume(voice));
+            // The mixer repeats the sound itself, sample to sample, with no gap.
+            voice.channel = Mix_PlayChannel(channel, chunk, repeating ? -1 : 0);
             if (voice.channel >= 0) owners_[static_cast<size_t>(voice.channel)] = id;
         }
     }
+    if (repeating) voice.end = std::numeric_limits<double>::infinity();
     voices_[id] = voice;
     return id;
 }
@@ -196,8 +213,16 @@ bool SdlAudio::IsPlaying(uint64_t voice, double now) {
 
 void SdlAudio::SetMuted(uint64_t voice, bool muted) {
     auto it = voices_.find(voice);
-    if (it != voices_.end() && Owns(voice, it->second))
-        Mix_Volume(it->second.channel, Volume(muted));
+    if (it == voices_.end()) return;
+    it->second.muted = muted;
+    if (Owns(voice, it->second)) Mix_Volume(it->second.channel, Volume(it->second));
+}
+
+void SdlAudio::SetVolume(uint64_t voice, double volume) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    if (Owns(voice, it->second)) Mix_Volume(it->second.channel, Volume(it->second));
 }
 
 void SdlAudio::Stop(uint64_t voice) {

@@ -34,18 +34,23 @@ class SdlAudio : public AudioDevice {
     std::optional<AudioClip> Load(const std::string& path);
 
     uint64_t Play(const AudioClip& clip, bool muted, double now) override;
+    uint64_t PlayRepeating(const AudioClip& clip, bool muted, double now) override;
     bool IsPlaying(uint64_t voice, double now) override;
     void SetMuted(uint64_t voice, bool muted) override;
+    void SetVolume(uint64_t voice, double volume) override;
     void Stop(uint64_t voice) override;
 
   private:
     struct Voice {
         int channel = -1;  // -1: no sound of its own (a clip of silence), only its length
-        double end = 0;
+        double end = 0;    // infinite for a repeating voice
+        bool muted = false;
+        double volume = 1;
     };
+    uint64_t Start(const AudioClip& clip, bool muted, double now, bool repeating);
     int FreeChannel();
     bool Owns(uint64_t voice, const Voice& v) const;
-    int Volume(bool muted) const;
+    int Volume(const Voice& v) const;
 
     std::unique_ptr<ClipDecoder> decoder_;
     std::unordered_map<uint64_t, Voice> voices_;
