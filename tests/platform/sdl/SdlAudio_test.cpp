@@ -85,6 +85,28 @@ TEST_F(SdlAudioTest, AVoicePlaysForItsLengthOnTheClockAndStopsWhenStopped) {
     EXPECT_FALSE(audio.IsPlaying(s, 30.41));
 }
 
+// The mixer repeats the sound itself; the voice's volume and mute both reach its channel.
+TEST_F(SdlAudioTest, ARepeatingVoiceGoesOnPastItsLengthUntilStoppedAtItsVolume) {
+    WriteWav(dir / "beat.wav", 0.05, 8000);
+    AudioClip beat = *audio.Load(dir / "beat.wav");
+    uint64_t v = audio.PlayRepeating(beat, false, 0);
+    EXPECT_TRUE(audio.IsPlaying(v, 3600));
+    SDL_Delay(150);  // three rounds of the sound in the dummy output's real time
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    int channel = -1;
+    for (int c = 0; c < Mix_AllocateChannels(-1) && channel < 0; ++c)
+        if (Mix_Playing(c)) channel = c;
+    audio.SetVolume(v, 0.5);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    audio.SetMuted(v, true);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    audio.SetMuted(v, false);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    audio.Stop(v);
+    EXPECT_FALSE(audio.IsPlaying(v, 3600));
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST_F(SdlAudioTest, MoreVoicesThanTheMixerHoldsStillKeepTheirTiming) {
     WriteWav(dir / "tick.wav", 2.0, 8000);
     AudioClip tick = *audio.Load(dir / "tick.wav");
