@@ -89,6 +89,9 @@ done
 sed -e "s/@LETTER@//" -e "s/@GLYPH@/#2A2F4F/" "$art/letter-tile.svg" > "$work/t.svg"
 render "$work/t.svg" "$out/letters/tile.png"
 
+# The empty place of a hidden letter in a level's word.
+render "$art/letter-slot.svg" "$out/letters/slot.png"
+
 # The logo's letters one by one, each on the logo's own canvas and in its own place,
 # so the intro can drop them in one after another and end on logo.png.
 for i in 1 2 3 4 5; do

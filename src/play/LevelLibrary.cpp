@@ -15,9 +15,27 @@ namespace {
 
 constexpr size_t kMaxWordLength = 12;
 constexpr size_t kMaxEntries = 1000;
-// World units from one word letter's centre to the next: its 2-unit glyph and a gap.
-constexpr float kLetterStep = 2.3f;
 constexpr const char* kGlyphs = "pictures/letters/glyph/";
+
+// The word is set as a word: each glyph picture holds one letter of Andika Bold
+// centred on its advance, so the letters stand one advance apart, a little looser
+// than print for young readers. The pictures are 160 pixels with a 98-pixel font.
+constexpr double kWordGlyph = 2.6;  // world units the word's glyph pictures are drawn at
+constexpr double kWordEm = kWordGlyph * 98 / 160;
+constexpr double kBaseline = kWordGlyph * (104.0 / 160 - 0.5);  // below the glyph's centre
+constexpr double kTracking = 0.06;                              // em added between letters
+// Narrow letters get a wider place, so the slot of a hidden i or l is easy to see.
+constexpr double kMinAdvance = 0.45;  // em
+// Andika Bold's advance widths for a to z, in em.
+constexpr std::array<double, 26> kAdvance{
+    0.613, 0.593, 0.499, 0.618, 0.542, 0.391, 0.579, 0.603, 0.312, 0.327, 0.556, 0.312, 0.859,
+    0.608, 0.566, 0.603, 0.591, 0.486, 0.505, 0.432, 0.608, 0.539, 0.767, 0.579, 0.537, 0.518};
+// The slot of a hidden letter: a pale box over a bar under the baseline, nearly as
+// wide as the letter's place (art/letter-slot.svg).
+constexpr double kSlotWidth = 0.85;         // of the letter's place
+constexpr double kSlotHeight = 1.05;        // em
+constexpr double kSlotAboveBaseline = 0.3;  // em from the baseline up to the picture's middle
+constexpr const char* kSlotImage = "pictures/letters/slot.png";
 // Letters that fill the other-letter set up to the number of spawn points.
 constexpr std::string_view kFillers = "bdgmprstnkhfl";
 
@@ -77,6 +95,7 @@ SceneValue Point(double x, double y) {
     s.items = {Float(x), Float(y)};
     return s;
 }
+SceneValue Size(double w, double h) { return Point(w, h); }
 SceneValue Path(std::string v) {
     SceneValue s;
     s.kind = SceneValue::Kind::Ref;
@@ -102,6 +121,21 @@ std::string OtherLetters(const std::string& word, size_t atLeast) {
 }
 
 }  // namespace
+
+std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX) {
+    std::vector<WordLetterPlace> places;
+    double width = 0;
+    for (char c : word) {
+        double advance = c >= 'a' && c <= 'z' ? kAdvance[static_cast<size_t>(c - 'a')] : 0.6;
+        double place = (std::max(advance, kMinAdvance) + kTracking) * kWordEm;
+        places.push_back(
+            {width + place / 2, kSlotWidth * place, -kBaseline + kSlotAboveBaseline * kWordEm});
+        width += place;
+    }
+    for (WordLetterPlace& p : places)
+        p.x += centreX - width / 2;
+    return places;
+}
 
 std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file) {
     std::vector<WordEntry> entries;
@@ -194,29 +228,44 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     instance("", kLevelTemplate);
 
     // Children follow the template's objects, each an instance of the letter.
+    auto addLetter = [&](const std::string& path, char c, double x, double y) -> SceneObjectDecl& {
+        std::string letter(1, c);
+        SceneObjectDecl& o = instance(path, kLetterPart);
+        o.properties.push_back(field("name", Text(letter)));
+        o.properties.push_back(field("position", Point(x, y)));
+        o.properties.push_back(field("Sprite.image", Text(kGlyphs + letter + ".png")));
+        return o;
+    };
     auto addLetters = [&](const std::string& parent, const std::string& letters,
-                          LevelLayout::Point at, bool word) {
+                          LevelLayout::Point at) {
         std::vector<SceneValue> paths;
         for (size_t i = 0; i < letters.size(); ++i) {
-            std::string letter(1, letters[i]);
             std::string path = parent + "/l" + std::to_string(i);
-            SceneObjectDecl& o = instance(path, kLetterPart);
-            double x =
-                word ? at.x + (static_cast<double>(i) - (letters.size() - 1) / 2.0) * kLetterStep
-                     : at.x;
-            o.properties.push_back(field("name", Text(letter)));
-            o.properties.push_back(field("position", Point(x, at.y)));
-            o.properties.push_back(field("Sprite.image", Text(kGlyphs + letter + ".png")));
-            // Only the choice copies are tapped: a hidden word letter must not answer its gap.
-            if (word) o.properties.push_back(field("Sprite.collider", Bool(false)));
+            addLetter(path, letters[i], at.x, at.y);
             paths.push_back(Path(path));
         }
         return paths;
     };
-    std::vector<SceneValue> word = addLetters("Word", e.word, layout.word, true);
-    std::vector<SceneValue> vowels = addLetters("Vowels", kVowelSet, layout.vowels, false);
+    // The word's letters, each with the slot that marks its place while it is hidden.
+    std::vector<SceneValue> word, slots;
+    for (const WordLetterPlace& place : LayOutWord(e.word, layout.word.x)) {
+        std::string index = std::to_string(word.size());
+        SceneObjectDecl& o =
+            addLetter("Word/l" + index, e.word[word.size()], place.x, layout.word.y);
+        o.properties.push_back(field("Sprite.size", Size(kWordGlyph, kWordGlyph)));
+        // Only the choice copies are tapped: a hidden word letter must not answer its gap.
+        o.properties.push_back(field("Sprite.collider", Bool(false)));
+        word.push_back(Path("Word/l" + index));
+        SceneObjectDecl& slot = instance("Word/s" + index, kSlotPart);
+        slot.properties.push_back(field("position", Point(place.x, layout.word.y + place.slotY)));
+        slot.properties.push_back(
+            field("Sprite.size", Size(place.slotWidth, kSlotHeight * kWordEm)));
+        slot.properties.push_back(field("Sprite.image", Text(kSlotImage)));
+        slots.push_back(Path("Word/s" + index));
+    }
+    std::vector<SceneValue> vowels = addLetters("Vowels", kVowelSet, layout.vowels);
     std::vector<SceneValue> others = addLetters(
-        "Letters", OtherLetters(e.word, std::max<size_t>(layout.tiles, 4)), layout.letters, false);
+        "Letters", OtherLetters(e.word, std::max<size_t>(layout.tiles, 4)), layout.letters);
 
     std::vector<SceneValue> clips{Text("voice/words/" + e.word + ".ogg")};
     for (char c : e.word)
@@ -232,6 +281,7 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     level("time", Int(e.time));
     level("duration", Float(e.duration));
     level("CurrentLevelNum", Int(e.level));
+    changes.push_back(field("Level/WordSlots.slots", List(slots)));
     const char* difficulty = "ENH";
     for (int d = 0; d < 3; ++d)
         for (int stars = 3; stars >= 1; --stars)

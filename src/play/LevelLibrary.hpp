@@ -8,7 +8,8 @@
 // the results screen. Each word letter, vowel and other choice letter is an
 // instance of data/scenes/parts/Letter.scene under Word, Vowels or Letters, named
 // after its letter; the template says where those three stand and how many tiles
-// the choices are laid out on.
+// the choices are laid out on. Under Word, each letter also has its slot, an
+// instance of data/scenes/parts/Slot.scene, shown by WordSlots while it is hidden.
 #pragma once
 
 #include <array>
@@ -39,6 +40,16 @@ std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& 
 
 inline constexpr const char* kLevelTemplate = "LevelTemplate.scene";
 inline constexpr const char* kLetterPart = "parts/Letter.scene";
+inline constexpr const char* kSlotPart = "parts/Slot.scene";
+
+// Where a word's letters stand in its row, in world units: each letter's centre,
+// and the slot that marks its place while it is hidden, below the baseline.
+struct WordLetterPlace {
+    double x = 0;
+    double slotWidth = 0;
+    double slotY = 0;  // from the row's middle
+};
+std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX);
 
 // What the level scenes take from the template to lay their letters out.
 struct LevelLayout {

@@ -2,21 +2,24 @@
 // and word list: each loads, names only pictures and clips that exist, can be
 // spelled from its choices, speaks one clip per letter after the word, fits the
 // screen, grades by ordered gold times and leads on to a scene that exists. And
-// the template's own touches: the word's gaps, wrong letters, the hear button and
-// the quit dialog over the letters.
+// the template's own touches: the word's gaps and their slots, wrong letters, the
+// hear and home buttons and the quit dialog over the letters.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
 #include "ShippedGame.hpp"
+#include "play/WordSlots.hpp"
 
 namespace zorva {
 namespace {
 
 using test::ShippedGame;
 
-constexpr float kFingertip = 90;  // canvas pixels
+constexpr float kFingertip = 90;   // canvas pixels
+constexpr float kHomeButton = 80;  // about 9 mm on a phone
+constexpr float kCorner = 40;      // canvas pixels from the edges a corner button reaches
 
 Mode EasyOf(Stage stage) {
     for (const ModeRow& row : kModes)
@@ -89,6 +92,33 @@ TEST(LevelData, EveryLevelIsPlayableAsTheWordListSays) {
                 game.engine.WorldToScreen(choice->colliderSize) - game.engine.WorldToScreen({0, 0});
             EXPECT_GE(std::min(box.x, -box.y), kFingertip);
         }
+
+        // A slot under every letter's place, none shown before the word comes back.
+        const auto& slots = game.Get<WordSlots>("Level").slots;
+        ASSERT_EQ(slots.size(), level.word.size());
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const Object& letter = level.word[i]->object();
+            EXPECT_FALSE(slots[i]->visible);
+            EXPECT_FALSE(slots[i]->collider);
+            EXPECT_FLOAT_EQ(slots[i]->object().position.x, letter.position.x);
+            // Within the letter's glyph picture: where the letter will stand.
+            EXPECT_LE(
+                std::abs(slots[i]->object().position.y - letter.position.y) + slots[i]->size.y / 2,
+                level.word[i]->size.y / 2);
+            EXPECT_EQ(slots[i]->image, "pictures/letters/slot.png");
+        }
+
+        // Home from any level: a fingertip wide, in a top corner, saving on its way out.
+        auto& home = game.Get<LayoutRect>("Home");
+        Vec2 at = game.Obj("Home").position;
+        EXPECT_TRUE(game.Obj("Home").shown());
+        EXPECT_GE(std::min(home.size.x, home.size.y), kHomeButton);
+        EXPECT_LE(at.y - home.size.y / 2, kCorner);
+        EXPECT_TRUE(at.x - home.size.x / 2 <= kCorner || at.x + home.size.x / 2 >= 1280 - kCorner);
+        const auto& homeBinding = game.Get<Button>("Home").bindings;
+        ASSERT_EQ(homeBinding.size(), 1u);
+        EXPECT_EQ(homeBinding[0].operation->name, "MainMenu");
+        EXPECT_EQ(homeBinding[0].target->className(), "LevelControl");
 
         // The numbers of the scene's name, and where continue leads.
         auto& flow = game.Get<LevelControl>("Level");
@@ -170,8 +200,61 @@ TEST(LevelTemplate, TheHearButtonSaysTheWordAgain) {
     EXPECT_FALSE(game.level().secondLetter);
 }
 
+// Slots show under exactly the hidden letters from the moment the word comes back,
+// and each goes when its letter is found; in every difficulty.
+TEST(LevelTemplate, EachGapShowsItsSlotUntilItsLetterIsFound) {
+    for (auto [mode, scene] : {std::pair{Mode::Lev1E, "A1"}, std::pair{Mode::Lev2N, "B3"},
+                               std::pair{Mode::Lev3H, "C2"}, std::pair{Mode::BLev1H, "BL1S1"}}) {
+        SCOPED_TRACE(scene);
+        ShippedGame game;
+        game.Boot();
+        game.Choose(mode);
+        ASSERT_TRUE(game.Enter(scene));
+        auto& level = game.level();
+        const auto& slots = game.Get<WordSlots>("Level").slots;
+        auto shown = [&] {
+            std::vector<int32_t> at;
+            for (size_t i = 0; i < slots.size(); ++i)
+                if (slots[i]->visible) at.push_back(static_cast<int32_t>(i));
+            return at;
+        };
+        auto copiesShown = [&] {
+            auto copies = game.engine.FindWithTag("Clone");
+            return !copies.empty() && copies.front()->Get<Sprite>()->visible;
+        };
+        // Through the presentation and while the word is away: no slot.
+        ASSERT_TRUE(game.StepUntil([&] {
+            EXPECT_EQ(shown(), std::vector<int32_t>{});
+            return level.part2 && !level.word[0]->visible;
+        }));
+        ASSERT_TRUE(game.StepUntil(copiesShown));
+        // In the frame of the reveal, every gap has its slot.
+        EXPECT_EQ(shown(), level.count);
+        ASSERT_EQ(level.count.size(), std::min<size_t>(level.word.size(), Row(mode).maxCount));
+        for (size_t found = 1; found <= level.count.size(); ++found) {
+            ASSERT_TRUE(
+                game.StepUntil([&] { return level.playGame && !game.voice().IsPlaying(); }));
+            game.backend.Tap(game.engine.WorldToScreen(game.CopyNamed(game.Expected())->position));
+            game.Frames(1);
+            ASSERT_EQ(level.CompleteCount, static_cast<int32_t>(found));
+            EXPECT_EQ(shown(),
+                      std::vector<int32_t>(level.count.begin() + found, level.count.end()));
+        }
+    }
+}
+
+TEST(LevelTemplate, TheHomeButtonSavesAndGoesToTheMainMenu) {
+    ShippedGame game;
+    ReadyInA1(game);
+    std::filesystem::remove(game.save / "Zorva.dat");
+    game.Tap("Home");
+    EXPECT_TRUE(game.UntilScene("MainMenuScene", 1));
+    EXPECT_TRUE(std::filesystem::exists(game.save / "Zorva.dat"));
+}
+
 // Taps reach the letters even through the open quit dialog, so its buttons must
-// not lie over a choice tile, nor over the word's guard.
+// not lie over a choice tile, nor over the word's guard; nor may the level's own
+// buttons.
 TEST(LevelTemplate, TheQuitDialogsButtonsLieClearOfEveryCollider) {
     ShippedGame game;
     ReadyInA1(game);
@@ -180,7 +263,7 @@ TEST(LevelTemplate, TheQuitDialogsButtonsLieClearOfEveryCollider) {
                std::abs(a.y - b.y) * 2 < aSize.y + bSize.y;
     };
     Vec2 perUnit = game.engine.WorldToScreen({1, -1}) - game.engine.WorldToScreen({0, 0});
-    for (const char* button : {"Quit/Yes", "Quit/No"})
+    for (const char* button : {"Quit/Yes", "Quit/No", "Home", "Hear"})
         for (Object* o : game.Objects()) {
             auto* sprite = o->Get<Sprite>();
             if (!o->shown() || !sprite || !sprite->collider) continue;

@@ -6,6 +6,7 @@
 
 #include "LevelFixture.hpp"
 #include "platform/SceneLoader.hpp"
+#include "play/WordSlots.hpp"
 #include "screens/LevelControl.hpp"
 
 namespace zorva {
@@ -69,9 +70,16 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     // Only choice copies answer taps; a hidden word letter has no collider.
     EXPECT_FALSE(level.word[0]->collider);
     EXPECT_TRUE(level.vowels[0]->collider);
-    // The word is laid out in a row around its centre.
-    EXPECT_FLOAT_EQ(level.word[0]->object().position.x, -level.word[3]->object().position.x);
-    EXPECT_GT(level.word[1]->object().position.x, level.word[0]->object().position.x);
+    // The word is set in a row around its centre, each letter with its slot below it.
+    auto places = LayOutWord("frog", ShippedLayout().word.x);
+    auto& slots = game.Get<WordSlots>("Level").slots;
+    ASSERT_EQ(slots.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(level.word[i]->object().position.x, places[i].x);
+        EXPECT_FLOAT_EQ(slots[i]->object().position.x, places[i].x);
+        EXPECT_FALSE(slots[i]->visible);
+        EXPECT_FALSE(slots[i]->collider);
+    }
     ASSERT_EQ(level.wordAudio.size(), 5u);
     EXPECT_EQ(level.wordAudio[0]->name, "voice/words/frog.ogg");
     EXPECT_EQ(level.wordAudio[4]->name, "voice/letters/g.ogg");
@@ -86,6 +94,25 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     auto& next = game.Get<Button>("EndPanel/Next");
     ASSERT_EQ(next.bindings.size(), 1u);
     EXPECT_EQ(next.bindings[0].operation->name, "Next");
+}
+
+// Set as a word: centred, one advance apart, so a narrow letter sits closer to its
+// neighbours than a wide one, and each slot lies within its letter's place.
+TEST(LevelLibrary, AWordIsSetAsAWord) {
+    auto noon = LayOutWord("noon", 1.0);
+    ASSERT_EQ(noon.size(), 4u);
+    EXPECT_NEAR(noon[0].x + noon[3].x, 2.0, 1e-9);
+    EXPECT_NEAR(noon[1].x + noon[2].x, 2.0, 1e-9);
+    auto places = LayOutWord("milk", 1.0);
+    ASSERT_EQ(places.size(), 4u);
+    double mi = places[1].x - places[0].x, il = places[2].x - places[1].x;
+    EXPECT_LT(il, mi);  // i and l are narrower than m
+    for (size_t i = 0; i + 1 < places.size(); ++i) {
+        EXPECT_LT(places[i].x + places[i].slotWidth / 2,
+                  places[i + 1].x - places[i + 1].slotWidth / 2);
+        EXPECT_GT(places[i].slotWidth, 0.5);            // a gap a child can see
+        EXPECT_LT(places[i + 1].x - places[i].x, 2.3);  // closer than the choice tiles
+    }
 }
 
 TEST(LevelLibrary, TheLastLevelOfAStageContinuesToTheResults) {
