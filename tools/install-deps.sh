@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need, and only those missing.
+# Installs the Debian packages one of the scripts needs, and only those missing:
+#   install-deps.sh play     building and playing the game (tools/play.sh)
+#   install-deps.sh package  that, and making the Debian package (tools/make-deb.sh)
+#   install-deps.sh test     everything the tests and benchmarks need (the default)
 set -euo pipefail
+set_name=${1:-test}
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  clang-format
-  mono-mcs mono-runtime
+play=(
+  g++ cmake ninja-build pkg-config nlohmann-json3-dev
   # The window, sound, text and pictures.
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+)
+# dpkg-shlibdeps and the man page written from --help; the installed game takes its
+# font from fonts-sil-andika.
+package=(dpkg-dev help2man fonts-sil-andika)
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
+  mono-mcs mono-runtime
   # The end-to-end tests and tools/bench-app.sh: a window under Xvfb clicked by
   # xdotool, screenshots read by ImageMagick, dumps by jq, timings by hyperfine and time.
   xvfb xdotool imagemagick jq hyperfine time
+  # The package's checks.
+  lintian desktop-file-utils appstream
 )
+
+case "$set_name" in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  test) packages=("${play[@]}" "${package[@]}" "${test[@]}") ;;
+  *) echo "install-deps: unknown set \"$set_name\" (play, package or test)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/DataFolder.hpp"
 #include "app/FrameLog.hpp"
 #include "app/InputScript.hpp"
 #include "app/ScriptRunner.hpp"
@@ -18,8 +19,12 @@
 #include "platform/sdl/SdlBackend.hpp"
 #include "play/LevelLibrary.hpp"
 
-#ifndef ZORVA_DATA_DIR
-#define ZORVA_DATA_DIR "data"
+// Where the shipped data lies from the binary's folder: installed, then in a build tree.
+#ifndef ZORVA_DATA_INSTALLED
+#define ZORVA_DATA_INSTALLED "../share/games/zorva"
+#endif
+#ifndef ZORVA_DATA_IN_BUILD
+#define ZORVA_DATA_IN_BUILD "../data"
 #endif
 
 namespace zorva {
@@ -36,13 +41,14 @@ struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
 
-int Play(const AppOptions& options, const std::string& dataDir, std::vector<ScriptEvent> script,
-         std::ostream& out, std::ostream& err) {
+int Play(const AppOptions& options, const std::string& dataDir, const std::string& shippedDir,
+         std::vector<ScriptEvent> script, std::ostream& out, std::ostream& err) {
     auto log = [&out](std::string_view line) { out << line << std::endl; };
     RendererConfig drawing;
     drawing.dataDir = dataDir;
     // A data folder of its own may bring its own font; the shipped one is the fallback.
-    drawing.fontFiles = {dataDir + kFontFile, std::string(ZORVA_DATA_DIR) + kFontFile};
+    drawing.fontFiles = {dataDir + kFontFile};
+    if (!shippedDir.empty()) drawing.fontFiles.push_back(shippedDir + kFontFile);
     drawing.log = [log](const std::string& line) { log(line); };
 
     std::unique_ptr<Backend> backend;
@@ -120,7 +126,13 @@ int Play(const AppOptions& options, const std::string& dataDir, std::vector<Scri
 }  // namespace
 
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
-    std::string dataDir = options.dataDir.empty() ? ZORVA_DATA_DIR : options.dataDir;
+    std::string shippedDir =
+        FindDataDir(ExecutableDir(), {ZORVA_DATA_INSTALLED, ZORVA_DATA_IN_BUILD}).string();
+    std::string dataDir = options.dataDir.empty() ? shippedDir : options.dataDir;
+    if (dataDir.empty()) {
+        err << "zorva: no data folder beside the binary (name one with --data DIR)\n";
+        return 2;
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(dataDir, ec)) {
         err << "zorva: --data: no folder \"" << dataDir << "\"\n";
@@ -144,7 +156,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     SdlSession sdl;
-    return Play(options, dataDir, std::move(script), out, err);
+    return Play(options, dataDir, shippedDir, std::move(script), out, err);
 }
 
 }  // namespace zorva

@@ -18,13 +18,16 @@ uint64_t ParseCount(const std::string& option, const std::string& value, uint64_
 }  // namespace
 
 std::string Usage() {
-    return "usage: zorva [options]\n"
-           "       zorva save show FILE | zorva save make FILE < VALUES.json\n"
+    return "Usage: zorva [options]\n"
+           "  or:  zorva save show FILE\n"
+           "  or:  zorva save make FILE < VALUES.json\n"
            "\n"
+           "Options:\n"
            "  --fullscreen      start on the whole screen (F11 switches at any time)\n"
            "  --windowed        start in a window (the default)\n"
            "  --mute            play every sound silently\n"
-           "  --data DIR        the game's data folder of scenes and assets (default: data/)\n"
+           "  --data DIR        the game's data folder of scenes and assets (default: the one\n"
+           "                    installed with the game, or data/ of the source tree)\n"
            "  --save-dir DIR    keep the save file Zorva.dat in DIR\n"
            "  --seed N          seed the random source: the same choices every run\n"
            "  --headless        no window and no sound; frames of exactly 1/60 s, as fast as\n"
@@ -34,7 +37,8 @@ std::string Usage() {
            "  --frames N        quit after N frames (headless without a script: 600)\n"
            "  --frame-log FILE  write each frame's timings and scene to FILE, one line a\n"
            "                    frame (for tools/bench-app.sh)\n"
-           "  --help, --version\n";
+           "  --help            print this text\n"
+           "  --version         print the game's version\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
