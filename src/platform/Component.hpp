@@ -2,6 +2,9 @@
 // called by the engine: once when its scene loads (OnLoad), once before its first
 // frame (OnStart), and every frame while its object is shown and it is enabled
 // (OnFrame). Public operations are bound to controls by name (see Registry.hpp).
+// A component whose load or start step fails is switched off for good: none of
+// its later steps, operations or routines run, since they would work on set-up
+// that never happened.
 #pragma once
 
 #include <string>
@@ -43,6 +46,7 @@ class Component {
     virtual void OnLateFrame() {}
     bool hasLateFrame() const { return lateFrame_; }
     bool started() const { return started_; }  // its start step has run
+    bool failed() const { return failed_; }    // its load or start step failed: it stays off
 
   protected:
     // Called in the constructor of a component that has a late step.
@@ -51,12 +55,14 @@ class Component {
   private:
     friend class Object;
     friend class Lifecycle;
+    friend class Engine;
     friend struct ClassInfo;
     Object* object_ = nullptr;
     const ClassInfo* info_ = nullptr;
     bool lateFrame_ = false;
     bool loaded_ = false;
     bool started_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace zorva

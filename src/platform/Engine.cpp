@@ -80,12 +80,26 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
 }
 
 void Engine::Guard(Component& component, const char* step, const std::function<void()>& run) {
+    if (component.failed()) return;
     try {
         run();
     } catch (const std::exception& e) {
         std::string message = component.className() + " on " + component.object().Path() + ": " +
                               step + " failed: " + e.what();
         LogOnce(message);
+    }
+}
+
+void Engine::SetUp(Component& component, const char* step, const std::function<void()>& run) {
+    if (component.failed()) return;
+    try {
+        run();
+    } catch (const std::exception& e) {
+        component.failed_ = true;
+        // What it started would run on the set-up that never finished.
+        SchedulerFor(component.object()).CancelOwner(&component);
+        LogOnce(component.className() + " on " + component.object().Path() + ": " + step +
+                " failed: " + e.what() + "; switched off");
     }
 }
 
@@ -173,6 +187,7 @@ void Engine::Step() {
     ForEachObject([&](Object& o) {
         if (!o.isLive() || o.removing() || !o.shown()) return;
         for (auto& c : o.components_) {
+            if (c->failed()) continue;
             if (c->started()) steps_.push_back(Ref<Component>(c.get()));
             if (c->hasLateFrame()) lateSteps_.push_back(Ref<Component>(c.get()));
         }

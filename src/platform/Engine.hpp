@@ -16,7 +16,8 @@
 // wait, timer and tween stands still. Sound follows the unscaled clock.
 //
 // A step that throws ends that component's work for the frame; the engine logs it
-// once and goes on. Making, showing, keeping and removing objects: Lifecycle.hpp.
+// once and goes on. A load or start step that throws switches its component off
+// for good (Component.hpp). Making, showing, keeping and removing objects: Lifecycle.hpp.
 #pragma once
 
 #include <cstdint>
@@ -117,8 +118,11 @@ class Engine {
 
     // Calls a public operation by name, as a bound control would.
     void Invoke(Component& target, std::string_view operation, Component* argument = nullptr);
-    // Runs one of a component's steps; a throw is logged once and swallowed.
+    // Runs one of a component's steps; a throw is logged once and swallowed. Nothing
+    // runs on a component that is switched off.
     void Guard(Component& component, const char* step, const std::function<void()>& run);
+    // Runs a load or start step; if it throws, the component is switched off for good.
+    void SetUp(Component& component, const char* step, const std::function<void()>& run);
 
     Scheduler& SchedulerFor(const Object& object);
     Lifecycle& lifecycle() { return lifecycle_; }

@@ -69,7 +69,7 @@ void Lifecycle::Activate(const std::vector<Component*>& shown) {
         if (c->loaded_) continue;
         c->loaded_ = true;
         pendingStart_.push_back(Ref<Component>(c));
-        engine_.Guard(*c, "load step", [c] { c->OnLoad(); });
+        engine_.SetUp(*c, "load step", [c] { c->OnLoad(); });
     }
     for (Component* c : shown)
         engine_.Guard(*c, "show step", [c] { c->OnShown(); });
@@ -88,9 +88,9 @@ void Lifecycle::RunPendingStarts() {
     // A start step may make objects whose start steps join this round.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].get();
-        if (!c || c->started_ || Leaving(c->object())) continue;
+        if (!c || c->started_ || c->failed_ || Leaving(c->object())) continue;
         c->started_ = true;
-        engine_.Guard(*c, "start step", [c] { c->OnStart(); });
+        engine_.SetUp(*c, "start step", [c] { c->OnStart(); });
     }
     pendingStart_.clear();
 }

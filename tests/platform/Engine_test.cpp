@@ -88,6 +88,36 @@ class LateProbe : public Component {
 };
 ZORVA_COMPONENT(LateProbe)
 
+// Fails its load or its start step, after starting a routine; counts what runs afterwards.
+class Fragile : public Component {
+  public:
+    std::string failIn;  // "load" or "start"
+    int frames = 0, lates = 0, wakes = 0, pings = 0, shows = 0;
+
+    Fragile() { UseLateFrame(); }
+    Routine Tick() {
+        for (;;) {
+            co_await Wait{0};
+            ++wakes;
+        }
+    }
+    void OnLoad() override {
+        StartRoutine(Tick());
+        if (failIn == "load") throw std::runtime_error("no set-up");
+    }
+    void OnStart() override {
+        if (failIn == "start") throw std::runtime_error("no set-up");
+    }
+    void OnFrame() override { ++frames; }
+    void OnLateFrame() override { ++lates; }
+    void OnShown() override { ++shows; }
+    void Ping() { ++pings; }
+    static void Bind(ClassBuilder<Fragile>& b) {
+        b.Field("failIn", &Fragile::failIn).Operation("Ping", &Fragile::Ping);
+    }
+};
+ZORVA_COMPONENT(Fragile)
+
 namespace {
 
 using test::TestGame;
@@ -187,6 +217,36 @@ object Good
     EXPECT_EQ(game.Get<Probe>("Good").frames, 5);
     ASSERT_EQ(game.backend.log().size(), 1u);
     EXPECT_EQ(game.backend.log()[0], "Probe on Bad: frame step failed: boom");
+}
+
+TEST_F(EngineTest, AComponentWhoseSetUpFailedIsSwitchedOffForGood) {
+    for (std::string step : {"load", "start"}) {
+        TestGame game;
+        game.AddScene("One", "object F\n  component Fragile\n    failIn = \"" + step +
+                                 "\"\n  component Button\n  component LayoutRect\n"
+                                 "object G\n  component Fragile\nbind F -> F.Ping\n");
+        game.engine.StartWith("One");
+        auto& bad = game.Get<Fragile>("F");
+        game.Frames(3);
+        game.TapControl("F");
+        game.Frames(1);
+        game.engine.Invoke(bad, "Ping");
+        game.Obj("F").SetShown(false);
+        game.Obj("F").SetShown(true);
+        game.Frames(1);
+        EXPECT_TRUE(bad.failed()) << step;
+        EXPECT_EQ(bad.started(), step == "start") << step;
+        EXPECT_EQ(bad.frames + bad.lates + bad.wakes + bad.pings, 0) << step;
+        EXPECT_EQ(bad.shows, step == "start" ? 1 : 0) << step;
+        // Its neighbour goes on as ever.
+        auto& good = game.Get<Fragile>("G");
+        EXPECT_FALSE(good.failed());
+        EXPECT_EQ(good.frames, 5);
+        EXPECT_GT(good.wakes, 0);
+        ASSERT_EQ(game.backend.log().size(), 1u) << step;
+        EXPECT_EQ(game.backend.log()[0],
+                  "Fragile on F: " + step + " step failed: no set-up; switched off");
+    }
 }
 
 TEST_F(EngineTest, RemovalIsDeferredToTheEndOfTheFrameAndReferencesGoEmpty) {
