@@ -37,6 +37,9 @@ class Component {
     // Starts a routine owned by this component's scene; it runs at once to its first wait.
     void StartRoutine(Routine routine);
 
+    // Called by the scene loader once every field of the scene is set, before anything
+    // runs: throws FieldValueError for a value the component could not work with.
+    virtual void CheckFields() const {}
     virtual void OnLoad() {}
     virtual void OnStart() {}
     virtual void OnFrame() {}

@@ -27,6 +27,18 @@ class FieldError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A field whose value does not fit the others of its scene (an index past the end of
+// the list it indexes): found once every field is set, named by the field's key.
+class FieldValueError : public FieldError {
+  public:
+    FieldValueError(std::string field, const std::string& message)
+        : FieldError(message), field_(std::move(field)) {}
+    const std::string& field() const { return field_; }
+
+  private:
+    std::string field_;
+};
+
 // What a codec may ask of the scene being loaded.
 class LoadContext {
   public:
@@ -41,6 +53,14 @@ class LoadContext {
 
 template <class V, class = void>
 struct FieldCodec;
+
+// A number that the field's type holds: beyond it the conversion would be undefined.
+template <class F>
+double InRange(double d) {
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<F>::max()))
+        throw FieldError("value out of range: " + std::to_string(d));
+    return d;
+}
 
 template <>
 struct FieldCodec<bool> {
@@ -57,7 +77,8 @@ struct FieldCodec<int32_t> {
     static void Set(int32_t& out, const SceneValue& v, LoadContext&) {
         if (v.kind != SceneValue::Kind::Int) WrongKind(v, TypeName());
         if (v.i < std::numeric_limits<int32_t>::min() || v.i > std::numeric_limits<int32_t>::max())
-            throw FieldError("integer out of range: " + std::to_string(v.i));
+            throw FieldError("value out of range: " + std::to_string(v.i) +
+                             " (an integer from -2147483648 to 2147483647)");
         out = static_cast<int32_t>(v.i);
     }
 };
@@ -68,9 +89,7 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static void Set(F& out, const SceneValue& v, LoadContext&) {
         if (v.kind != SceneValue::Kind::Int && v.kind != SceneValue::Kind::Float)
             WrongKind(v, TypeName());
-        double d = v.Number();
-        if (!std::isfinite(d)) throw FieldError("number out of range");
-        out = static_cast<F>(d);
+        out = static_cast<F>(InRange<F>(v.Number()));
     }
 };
 
@@ -86,11 +105,8 @@ struct FieldCodec<std::string> {
 inline std::vector<double> TupleOf(const SceneValue& v, size_t n, const std::string& what) {
     if (v.kind != SceneValue::Kind::Tuple || v.items.size() != n) WrongKind(v, what);
     std::vector<double> out;
-    for (const SceneValue& item : v.items) {
-        double d = item.Number();
-        if (!std::isfinite(d)) throw FieldError("number out of range");
-        out.push_back(d);
-    }
+    for (const SceneValue& item : v.items)
+        out.push_back(InRange<float>(item.Number()));
     return out;
 }
 

@@ -2,13 +2,15 @@
 // operations by name:
 //
 //   void GameScript::Bind(ClassBuilder<GameScript>& b) {
+//       b.Needs<LevelControllerScript>();
 //       b.Field("vSpawn", &GameScript::vSpawn);
 //       b.Operation("Controller", &GameScript::Controller);
 //   }
 //   ZORVA_COMPONENT(GameScript)
 //
 // Scene files set fields and bind buttons through these tables; a name that is
-// not registered is a load error.
+// not registered is a load error, and so is an object that lacks a component
+// one of its components needs beside it.
 #pragma once
 
 #include <functional>
@@ -48,6 +50,8 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>(const Component&)> copy;
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, OperationInfo, std::less<>> operations;
+    // Classes of which the object must carry a component too: the class reads theirs.
+    std::vector<std::type_index> needs;
 
     const FieldInfo* FindField(std::string_view n) const;
     const OperationInfo* FindOperation(std::string_view n) const;
@@ -83,6 +87,13 @@ template <class T>
 class ClassBuilder {
   public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    // The class works with the component of class N on its own object.
+    template <class N>
+    ClassBuilder& Needs() {
+        info_.needs.push_back(typeid(N));
+        return *this;
+    }
 
     template <class V>
     ClassBuilder& Field(std::string name, V T::*member) {

@@ -334,6 +334,8 @@ class SceneBuilder : public LoadContext {
             MakeObject(decl);
         for (const SceneObjectDecl& decl : doc_.objects)
             SetFields(decl);
+        for (const SceneObjectDecl& decl : doc_.objects)
+            CheckFields(decl);
         for (const SceneBindingDecl& bind : doc_.bindings)
             Bind(bind);
         return std::move(scene_);
@@ -366,6 +368,7 @@ class SceneBuilder : public LoadContext {
             if (!info) Fail(c.file, c.line, "", "unknown component class " + c.className);
             object.AddComponent(info->make());
         }
+        CheckNeeds(object, decl);
         if (slash == std::string::npos) {
             scene_->AddRoot(std::move(made));
         } else {
@@ -375,6 +378,24 @@ class SceneBuilder : public LoadContext {
             parent->second->AdoptChild(std::move(made));
         }
         byPath_[decl.path] = &object;
+    }
+
+    // Every component finds the components it needs beside it on its object.
+    void CheckNeeds(const Object& object, const SceneObjectDecl& decl) {
+        for (size_t i = 0; i < decl.components.size(); ++i) {
+            const ClassInfo& info = object.components()[i]->classInfo();
+            for (std::type_index needed : info.needs) {
+                const auto& all = object.components();
+                if (std::any_of(all.begin(), all.end(),
+                                [&](auto& c) { return c->classInfo().type == needed; }))
+                    continue;
+                const ClassInfo* other = Registry::Get().Find(needed);
+                const SceneComponentDecl& c = decl.components[i];
+                Fail(c.file, c.line, c.className,
+                     "needs a " + (other ? other->name : std::string(needed.name())) +
+                         " on the same object (" + decl.path + ")");
+            }
+        }
     }
 
     void SetProperty(Object& object, const SceneField& f) {
@@ -424,6 +445,25 @@ class SceneBuilder : public LoadContext {
                 } catch (const FieldError& e) {
                     Fail(c.file, c.line, "Animator", e.what());
                 }
+            }
+        }
+    }
+
+    // Values that only make sense together (an index and the list it indexes) are checked
+    // once all are set; the message names the line that set the field, or the component's.
+    void CheckFields(const SceneObjectDecl& decl) {
+        Object& object = *byPath_.at(decl.path);
+        for (size_t i = 0; i < decl.components.size(); ++i) {
+            const SceneComponentDecl& c = decl.components[i];
+            try {
+                object.components()[i]->CheckFields();
+            } catch (const FieldValueError& e) {
+                auto set = std::find_if(c.fields.begin(), c.fields.end(),
+                                        [&](const SceneField& f) { return f.key == e.field(); });
+                if (set == c.fields.end()) Fail(c.file, c.line, e.field(), e.what());
+                Fail(set->file, set->line, set->written(), e.what());
+            } catch (const FieldError& e) {
+                Fail(c.file, c.line, c.className, e.what());
             }
         }
     }

@@ -569,8 +569,8 @@ class Parser {
             ec = std::from_chars(first, last, v.i).ec;
         }
         if (ec != std::errc())
-            Fail(line_, (isFloat ? "number out of range: " : "integer out of 64-bit range: ") +
-                            std::string(first, last));
+            Fail(line_, "value out of range: " + std::string(first, last) +
+                            (isFloat ? "" : " (beyond 64-bit integers)"));
         pos_ = p;
         return v;
     }

@@ -239,7 +239,8 @@ Routine GameScript::ColorHint() {
 }
 
 void GameScript::Bind(ClassBuilder<GameScript>& b) {
-    b.Field("vSpawn", &GameScript::vSpawn)
+    b.Needs<LevelControllerScript>()
+        .Field("vSpawn", &GameScript::vSpawn)
         .Field("lSpawn", &GameScript::lSpawn)
         .Field("lList", &GameScript::lList)
         .Field("Number", &GameScript::Number);

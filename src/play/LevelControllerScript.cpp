@@ -1,6 +1,8 @@
 #include "play/LevelControllerScript.hpp"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "progress/GameControl.hpp"
 
@@ -17,6 +19,70 @@ LevelControllerScript& LevelOf(const Component& component) {
     if (!level)
         throw std::runtime_error("no LevelControllerScript on " + component.object().Path());
     return *level;
+}
+
+namespace {
+template <class T>
+void NoEmptyItems(const std::vector<Ref<T>>& list, const char* field) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i])
+            throw FieldValueError(field, "item " + std::to_string(i + 1) + " of " +
+                                             std::to_string(list.size()) + " is empty");
+}
+
+bool Holds(const std::vector<Ref<Sprite>>& set, const std::string& name) {
+    return std::any_of(set.begin(), set.end(),
+                       [&](const Ref<Sprite>& s) { return s->object().name() == name; });
+}
+}  // namespace
+
+void LevelControllerScript::CheckFields() const {
+    NoEmptyItems(word, "word");
+    NoEmptyItems(vowels, "vowels");
+    NoEmptyItems(letters, "letters");
+    NoEmptyItems(location, "location");
+    const auto letterCount = static_cast<int64_t>(word.size());
+    const std::string theWord = "the " + std::to_string(letterCount) + "-letter word";
+    if (word.empty()) throw FieldValueError("word", "a level needs at least one word letter");
+    // Clip 0 is the word, then one clip per letter: a clip beyond has no letter.
+    if (static_cast<int64_t>(wordAudio.size()) > letterCount + 1)
+        throw FieldValueError("wordAudio", std::to_string(wordAudio.size()) + " clips for " +
+                                               theWord + ": at most one per letter after clip 0");
+    std::vector<bool> seen(word.size());
+    for (int32_t position : count) {
+        if (position < 0 || position >= letterCount)
+            throw FieldValueError("count", "position " + std::to_string(position) + " is outside " +
+                                               theWord + " (0 to " +
+                                               std::to_string(letterCount - 1) + ")");
+        if (seen[position])
+            throw FieldValueError("count", "position " + std::to_string(position) + " twice");
+        seen[position] = true;
+    }
+    if (CompleteCount < 0 || CompleteCount > letterCount)
+        throw FieldValueError("CompleteCount",
+                              std::to_string(CompleteCount) + " found letters in " + theWord);
+    if (location.empty()) throw FieldValueError("location", "a level needs a spawn point");
+    // Each turn lays out one copy of its choice set per spawn point, the letter to find first.
+    bool usesVowels = false, usesLetters = false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const std::string& name = word[i]->object().name();
+        if (Holds(vowels, name)) {
+            usesVowels = true;
+        } else if (Holds(letters, name)) {
+            usesLetters = true;
+        } else {
+            throw FieldValueError("word", "letter " + std::to_string(i + 1) + " (\"" + name +
+                                              "\") is in neither vowels nor letters");
+        }
+    }
+    auto enough = [&](bool used, const std::vector<Ref<Sprite>>& set, const char* field) {
+        if (used && set.size() < location.size())
+            throw FieldValueError(field, std::to_string(set.size()) + " for " +
+                                             std::to_string(location.size()) +
+                                             " spawn points: a turn lays out a copy on each");
+    };
+    enough(usesVowels, vowels, "vowels");
+    enough(usesLetters, letters, "letters");
 }
 
 void LevelControllerScript::Bind(ClassBuilder<LevelControllerScript>& b) {

@@ -45,6 +45,9 @@ class LevelControllerScript : public Component {
     bool timer = false;
     bool flashing = false;
 
+    // The positions, clips and choice letters must fit the word: the level's components
+    // index one list by another and would read past an end.
+    void CheckFields() const override;
     static void Bind(ClassBuilder<LevelControllerScript>& b);
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +17,9 @@ namespace {
 
 constexpr size_t kMaxWordLength = 12;
 constexpr size_t kMaxEntries = 1000;
+// The level definition holds them as a 32-bit integer and a 32-bit float.
+constexpr double kMaxHiddenSeconds = std::numeric_limits<int32_t>::max();
+constexpr double kMaxHintSeconds = std::numeric_limits<float>::max();
 constexpr const char* kGlyphs = "pictures/letters/glyph/";
 
 // The word is set as a word: each glyph picture holds one letter of Andika Bold
@@ -174,12 +179,26 @@ std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& 
                 fail("gold", "gold times run three-star <= two-star <= one-star");
         for (size_t k = 11; k < words.size(); ++k) {
             const std::string& opt = words[k];
-            if (opt.rfind("time=", 0) == 0 && ParseNumber(opt.substr(5), e.time) && e.time >= 0)
-                continue;
-            if (opt.rfind("duration=", 0) == 0 && ParseNumber(opt.substr(9), e.duration) &&
-                e.duration > 0)
-                continue;
-            fail("option", "unknown option " + opt + " (time=N, duration=SECONDS)");
+            size_t equals = opt.find('=');
+            std::string key = opt.substr(0, equals);
+            std::string value = equals == std::string::npos ? "" : opt.substr(equals + 1);
+            if (key == "time") {
+                double seconds = 0;
+                if (!ParseNumber(value, seconds) || seconds != std::floor(seconds))
+                    fail("time", "not a whole number of seconds: " + opt);
+                if (!(seconds >= 0 && seconds <= kMaxHiddenSeconds))
+                    fail("time", "value out of range: " + opt + " (whole seconds from 0 to " +
+                                     std::to_string(static_cast<int32_t>(kMaxHiddenSeconds)) + ")");
+                e.time = static_cast<int>(seconds);
+            } else if (key == "duration") {
+                double seconds = 0;
+                if (!ParseNumber(value, seconds)) fail("duration", "not a number: " + opt);
+                if (!(seconds > 0 && seconds <= kMaxHintSeconds))
+                    fail("duration", "value out of range: " + opt + " (seconds above 0)");
+                e.duration = static_cast<float>(seconds);
+            } else {
+                fail("option", "unknown option " + opt + " (time=N, duration=SECONDS)");
+            }
         }
         entries.push_back(std::move(e));
         if (entries.size() > kMaxEntries) fail("", "too many levels");

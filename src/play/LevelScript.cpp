@@ -49,7 +49,7 @@ void LevelScript::TheWord() {
     }
 }
 
-void LevelScript::Bind(ClassBuilder<LevelScript>&) {}
+void LevelScript::Bind(ClassBuilder<LevelScript>& b) { b.Needs<LevelControllerScript>(); }
 
 ZORVA_COMPONENT(LevelScript)
 

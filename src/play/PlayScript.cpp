@@ -192,7 +192,8 @@ void PlayScript::UpdateLevel() {
 }
 
 void PlayScript::Bind(ClassBuilder<PlayScript>& b) {
-    b.Field("secondLetter", &PlayScript::secondLetter)
+    b.Needs<LevelControllerScript>()
+        .Field("secondLetter", &PlayScript::secondLetter)
         .Field("CompareScore", &PlayScript::CompareScore)
         .Field("select", &PlayScript::select)
         .Field("over", &PlayScript::over)

@@ -39,7 +39,9 @@ void TimeScript::ResetTimer() {
     Count = static_cast<float>(lControl->CompleteCount);
 }
 
-void TimeScript::Bind(ClassBuilder<TimeScript>& b) { b.Operation("Timer", &TimeScript::Timer); }
+void TimeScript::Bind(ClassBuilder<TimeScript>& b) {
+    b.Needs<LevelControllerScript>().Operation("Timer", &TimeScript::Timer);
+}
 
 ZORVA_COMPONENT(TimeScript)
 

@@ -41,7 +41,7 @@ PanelGroup& MenuScript::Group() {
     return *canvasGroup;
 }
 
-void MenuScript::Bind(ClassBuilder<MenuScript>&) {}
+void MenuScript::Bind(ClassBuilder<MenuScript>& b) { b.Needs<Animator>().Needs<PanelGroup>(); }
 
 ZORVA_COMPONENT(MenuScript)
 

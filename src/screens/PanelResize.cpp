@@ -29,7 +29,10 @@ void PanelResize::GetSize() {
 }
 
 void PanelResize::Bind(ClassBuilder<PanelResize>& b) {
-    b.Field("width", &PanelResize::width).Field("height", &PanelResize::height);
+    b.Needs<GridLayout>()
+        .Needs<LayoutRect>()
+        .Field("width", &PanelResize::width)
+        .Field("height", &PanelResize::height);
 }
 
 ZORVA_COMPONENT(PanelResize)

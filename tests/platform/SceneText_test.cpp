@@ -189,9 +189,9 @@ TEST(SceneTextTest, RejectsInvalidSnippetsNamingLineAndField) {
         {"object A\ncomponent C D", 2, "", "unexpected 'D'"},
         // values
         {"object A\nx =", 2, "x", "missing a value"},
-        {"object A\nx = 9223372036854775808", 2, "x", "out of 64-bit range"},
-        {"object A\nx = -9223372036854775809", 2, "x", "out of 64-bit range"},
-        {"object A\nx = 1.0e999", 2, "x", "number out of range"},
+        {"object A\nx = 9223372036854775808", 2, "x", "value out of range"},
+        {"object A\nx = -9223372036854775809", 2, "x", "value out of range"},
+        {"object A\nx = 1.0e999", 2, "x", "value out of range: 1.0e999"},
         {"object A\nx = 1.5.2", 2, "x", "malformed number '1.5.2'"},
         {"object A\nx = 1.5e", 2, "x", "malformed number"},
         {"object A\nx = 1e-5", 2, "x", "malformed number '1e-5': an exponent needs"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "LevelFixture.hpp"
@@ -128,11 +129,42 @@ TEST(LevelLibrary, TheLastLevelOfAStageContinuesToTheResults) {
     EXPECT_EQ(next.bindings[0].target->className(), "LevelControl");
 }
 
+TEST(LevelLibrary, APositionTheTemplateGivesIsCheckedAgainstEachWordOfTheList) {
+    test::LevelGame g;
+    std::string file = g.data / "scenes/LevelTemplate.scene";
+    std::string text = *ReadSceneText(file);
+    const std::string block = "  component LevelControllerScript\n";
+    size_t at = text.find(block);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + block.size(), "    count = [3]\n");
+    std::ofstream(file) << text;
+    std::ofstream(g.data / "words.txt") << "A1 frog 1 2 3 1 2 3 1 2 3\nA2 cat 1 2 3 1 2 3 1 2 3\n";
+    std::filesystem::create_directory_symlink(ShippedData() + "/voice", g.data / "voice");
+    InstallLevelLibrary(g.engine, g.data.path());
+    g.Choose(Mode::Lev1N);
+    g.engine.LoadScene("A1");
+    g.Frames(1);
+    EXPECT_EQ(g.engine.sceneName(), "A1");
+    // The four-letter word takes the template's position among its hidden letters.
+    const auto& count = g.level().count;
+    EXPECT_NE(std::find(count.begin(), count.end(), 3), count.end());
+    g.engine.LoadScene("A2");
+    g.Frames(1);
+    EXPECT_EQ(g.engine.sceneName(), "A1");
+    int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n')) + 1;
+    ASSERT_FALSE(g.backend.log().empty());
+    EXPECT_NE(g.backend.log().back().find("LevelTemplate.scene:" + std::to_string(line) +
+                                          ": count: position 3 is outside the 3-letter word"),
+              std::string::npos)
+        << g.backend.log().back();
+}
+
 TEST(LevelLibrary, ABrokenWordListNamesItsLine) {
     struct Bad {
         const char* text;
         int line;
         const char* fragment;
+        const char* field = nullptr;
     };
     for (const Bad& b : {
              Bad{"A1 cat 1 2 3 1 2 3 1 2\n", 1, "nine gold times"},
@@ -143,6 +175,12 @@ TEST(LevelLibrary, ABrokenWordListNamesItsLine) {
              Bad{"A1 cat 3 2 1 1 2 3 1 2 3\n", 1, "three-star <= two-star"},
              Bad{"A1 cat 1 2 x 1 2 3 1 2 3\n", 1, "seconds above 0"},
              Bad{"A1 cat 1 2 3 1 2 3 1 2 3 speed=2\n", 1, "unknown option"},
+             Bad{"A1 cat 1 2 3 1 2 3 1 2 3 time=99999999999\n", 1,
+                 "value out of range: time=99999999999", "time"},
+             Bad{"A1 cat 1 2 3 1 2 3 1 2 3 time=-1\n", 1, "value out of range", "time"},
+             Bad{"A1 cat 1 2 3 1 2 3 1 2 3 time=1.5\n", 1, "whole number", "time"},
+             Bad{"A1 cat 1 2 3 1 2 3 1 2 3 duration=1e99\n", 1, "value out of range", "duration"},
+             Bad{"A1 cat 1 2 3 1 2 3 1 2 3 duration=0\n", 1, "value out of range", "duration"},
              Bad{"A1 cat 1 2 3 1 2 3 1 2 3\nA1 dog 1 2 3 1 2 3 1 2 3\n", 2, "twice"},
          }) {
         try {
@@ -151,6 +189,9 @@ TEST(LevelLibrary, ABrokenWordListNamesItsLine) {
         } catch (const SceneError& e) {
             EXPECT_EQ(e.line(), b.line) << b.text;
             EXPECT_NE(std::string(e.what()).find(b.fragment), std::string::npos) << e.what();
+            if (b.field) {
+                EXPECT_EQ(e.field(), b.field) << e.what();
+            }
         }
     }
 }

@@ -70,18 +70,23 @@ TEST(LevelScript, MutedOrPausedThePresentationKeepsOrStretchesItsTime) {
 
 TEST(LevelScript, WrongNumbersOfClipsEndThePresentationAsFarAsItCan) {
     {
-        LevelGame g;  // one clip too many: it has no letter, so the challenge never begins
-        g.Enter(LevelSpec{.clipsBeyond = 1}, Mode::Lev1E);
-        g.RunFor(10);
-        EXPECT_FALSE(g.level().part2);
-        EXPECT_EQ(g.backend.audio().played().size(), 4u);
+        LevelGame g;  // clips for the first letter only: the others are never highlighted
+        g.Enter(LevelSpec{.clipsBeyond = -2}, Mode::Lev1E);
+        std::vector<std::string> seen;
+        ASSERT_TRUE(g.StepUntil([&] {
+            if (seen.size() < g.backend.audio().played().size()) seen.push_back(Tints(g.level()));
+            return g.level().part2;
+        }));
+        EXPECT_EQ(seen, (std::vector<std::string>{"kkk", "Bkk"}));
+        EXPECT_EQ(Tints(g.level()), "kkk");
     }
     {
-        LevelGame g;  // no word letters at all
-        LevelSpec empty{.word = ""};
-        g.Enter(empty, Mode::Lev1E);
-        g.RunFor(5);
-        EXPECT_FALSE(g.level().part2);
+        LevelGame g;  // one clip too many would have no letter: the level is refused
+        g.Enter(LevelSpec{.clipsBeyond = 1}, Mode::Lev1E);
+        EXPECT_NE(g.engine.sceneName(), "A1");
+        ASSERT_FALSE(g.backend.log().empty());
+        EXPECT_NE(g.backend.log().back().find("wordAudio: 5 clips"), std::string::npos)
+            << g.backend.log().back();
     }
 }
 
