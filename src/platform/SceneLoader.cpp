@@ -537,10 +537,20 @@ std::optional<std::string> ReadSceneText(const std::string& file) {
 std::unique_ptr<Scene> LoadSceneFile(Engine& engine, const std::string& dataDir,
                                      const std::string& name) {
     std::string file = dataDir + "/scenes/" + name + ".scene";
-    if (auto text = ReadSceneText(file)) return BuildScene(engine, name, *text, file);
-    // Scenes without a file of their own, such as levels made from a template.
-    if (auto doc = engine.SceneFromSources(name)) return BuildScene(engine, name, *doc);
-    throw SceneError(file, 0, "", "no such scene file");
+    std::unique_ptr<Scene> scene;
+    if (auto text = ReadSceneText(file)) {
+        scene = BuildScene(engine, name, *text, file);
+    } else if (auto doc = engine.SceneFromSources(name)) {
+        // Scenes without a file of their own, such as levels made from a template.
+        file = doc->file;
+        scene = BuildScene(engine, name, *doc);
+    } else {
+        throw SceneError(file, 0, "", "no such scene file");
+    }
+    // An empty or commented-out file would open a blank screen the child cannot leave.
+    if (scene->roots().empty())
+        throw SceneError(file, 0, "", "the scene holds no objects: there would be nothing to show");
+    return scene;
 }
 
 }  // namespace zorva

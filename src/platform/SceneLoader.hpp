@@ -30,7 +30,8 @@ std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::
                                   const std::string& file);
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const SceneDoc& doc);
 std::optional<std::string> ReadSceneText(const std::string& file);
-// Reads DATA/scenes/NAME.scene, or asks the engine's scene sources for NAME.
+// Reads DATA/scenes/NAME.scene, or asks the engine's scene sources for NAME. A
+// scene without objects is refused.
 std::unique_ptr<Scene> LoadSceneFile(Engine& engine, const std::string& dataDir,
                                      const std::string& name);
 

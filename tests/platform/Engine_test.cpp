@@ -602,6 +602,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "value out of range"},
         BadScene{"object A\n  position = 1.0e300, 0\n", 2, "position", "value out of range"},
         BadScene{"object A\n  tag = Nope\n", 2, "tag", "unknown tag"},
+        BadScene{"# object A\n\n", 0, "", "the scene holds no objects"},
         BadScene{"object A\n  component Button\nbind A -> A.Jump\n", 3, "bind", "Jump"},
         BadScene{"object A\n  component Button\nbind A -> B.Click\n", 3, "bind", "no object B"},
         BadScene{"object A\n  component Probe\nobject B\n  component Button\nbind B -> A.Show\n", 5,
