@@ -2,9 +2,9 @@
 # Renders the SVG sources in art/ into the PNGs the game shows, in data/pictures/.
 #
 # Packages this generator needs (the build and the game do not):
-#   librsvg2-bin fonts-sil-andika
+#   librsvg2-bin fonts-sil-andika python3, and pngquant optipng to keep the word pictures small
 # For regenerating the assets:
-#   apt-get install librsvg2-bin fonts-sil-andika
+#   apt-get install librsvg2-bin fonts-sil-andika python3 pngquant optipng
 #
 # Most sources render as they are, at the size written in the SVG. A few are templates
 # filled in here: the buttons in several colours, the mode buttons with one to three
@@ -98,6 +98,22 @@ for i in 1 2 3 4 5; do
   sed "s|<!--SHOW-->|<style>.part, .deco { display: none } #part$i { display: inline }</style>|" "$art/logo.svg" > "$work/p.svg"
   render "$work/p.svg" "$out/logo-letter$i.png"
 done
+
+# The word pictures: art/words/ is written by tools/make-word-art.py from shared parts, then
+# each word's card is rendered at the size the level draws it (2.6 world units, about 188
+# canvas pixels at 1280 x 720) and squeezed to a palette PNG.
+word_size=188
+python3 "$root/tools/make-word-art.py" "$art/words"
+mkdir -p "$out/words"
+for svg in "$art/words"/*.svg; do
+  rsvg-convert --format=png -w "$word_size" -h "$word_size" -o "$out/words/$(basename "$svg" .svg).png" "$svg"
+done
+if command -v pngquant >/dev/null; then
+  pngquant --force --skip-if-larger --quality=70-95 --speed 1 --ext .png "$out/words"/*.png || true
+else
+  echo "make-pictures: pngquant is missing: the word pictures stay full colour" >&2
+fi
+if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/words"/*.png; fi
 
 count=$(find "$out" -name '*.png' | wc -l)
 echo "make-pictures: $count pictures in ${out#"$root"/}"

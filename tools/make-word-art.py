@@ -1,0 +1,1789 @@
+#!/usr/bin/env python3
+"""Writes the word pictures: one SVG per word in art/words/, drawn from shared parts.
+
+Usage: tools/make-word-art.py [OUT_DIR]   (default: art/words next to this script)
+Standard library only. tools/make-pictures.sh renders the SVGs into data/pictures/words/.
+
+Every picture sits on the same rounded card in a 200 x 200 box, with the game's thick
+dark-indigo outline, flat pastel fills and soft white shines. Faces, wheels, paint
+splashes and the like are shared functions, so the animals look like one family and the
+colours stage shows every colour in the same splash.
+"""
+import os
+import sys
+
+INK = "#2A2F4F"
+CARD = "#F4F9FF"
+WIDTH = 6.5  # the outline, in box units (about 4.4 canvas pixels as drawn)
+
+
+# --- Shapes. Each takes a fill; outlined ones inherit the outline of the picture. --------
+
+
+def _attrs(fill, extra):
+    out = f'fill="{fill}"'
+    for k, v in extra.items():
+        out += f' {k.replace("_", "-")}="{v}"'
+    return out
+
+
+def circle(x, y, r, fill, **kw):
+    return f'<circle cx="{x}" cy="{y}" r="{r}" {_attrs(fill, kw)}/>'
+
+
+def ellipse(x, y, rx, ry, fill, **kw):
+    return f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" {_attrs(fill, kw)}/>'
+
+
+def rect(x, y, w, h, fill, rx=0, **kw):
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" {_attrs(fill, kw)}/>'
+
+
+def path(d, fill, **kw):
+    return f'<path d="{d}" {_attrs(fill, kw)}/>'
+
+
+def line(d, width=WIDTH, colour=INK):
+    return path(d, "none", stroke=colour, stroke_width=width)
+
+
+def plain(svg):
+    """Draws shapes without an outline (shines, patches, shadows)."""
+    return f'<g stroke="none">{svg}</g>'
+
+
+def shine(x, y, rx, ry, rotate=0):
+    return plain(
+        ellipse(x, y, rx, ry, "#FFFFFF", opacity="0.55", transform=f"rotate({rotate} {x} {y})")
+    )
+
+
+def rotated(angle, x, y, svg):
+    return f'<g transform="rotate({angle} {x} {y})">{svg}</g>'
+
+
+def moved(dx, dy, svg, scale=1):
+    return f'<g transform="translate({dx} {dy}) scale({scale})">{svg}</g>'
+
+
+# --- Shared parts. ----------------------------------------------------------------------
+
+
+def eyes(x, y, gap, r=7):
+    """Two friendly eyes, dark with a white glint, centred on x."""
+    out = ""
+    for ex in (x - gap / 2, x + gap / 2):
+        out += ellipse(ex, y, r, r * 1.25, INK, stroke="none")
+        out += circle(ex + r * 0.35, y - r * 0.45, r * 0.38, "#FFFFFF", stroke="none")
+    return out
+
+
+def blush(x, y, gap, r=7, colour="#FF8FA8"):
+    return plain(circle(x - gap / 2, y, r, colour, opacity="0.8") + circle(x + gap / 2, y, r, colour, opacity="0.8"))
+
+
+def smile(x, y, w, width=5):
+    return line(f"M {x - w / 2} {y} Q {x} {y + w * 0.55} {x + w / 2} {y}", width)
+
+
+def face(x, y, gap=40, r=7, smile_w=20, cheeks=True):
+    """Eyes, cheeks and a smile: the face the game's animals and things share."""
+    out = eyes(x, y, gap, r)
+    if cheeks:
+        out += blush(x, y + r * 2.2, gap * 1.45, r * 0.95)
+    out += smile(x, y + r * 2.2, smile_w)
+    return out
+
+
+def wheel(x, y, r):
+    return circle(x, y, r, "#4A4F6B") + circle(x, y, r * 0.42, "#D6DAE6")
+
+
+def steam(x, y, n=2):
+    out = ""
+    for i in range(n):
+        sx = x + (i - (n - 1) / 2) * 22
+        out += line(f"M {sx} {y} q -8 -10 0 -20 q 8 -10 0 -20", 5, "#B8C6DA")
+    return out
+
+
+def ground(y=176, colour="#9BE08F"):
+    return plain(rect(14, y, 172, 200 - y - 14, colour, rx=0, opacity="0.7"))
+
+
+def water(y=160):
+    return plain(
+        path(
+            f"M 10 {y} q 15 -10 30 0 t 30 0 t 30 0 t 30 0 t 30 0 t 30 0 L 190 186 L 10 186 Z",
+            "#8FD3FF",
+        )
+    )
+
+
+SPLASH = (
+    "M 100 34 C 122 30 128 52 146 48 C 168 44 176 70 162 84 C 152 96 174 108 166 126 "
+    "C 158 146 136 136 128 152 C 120 170 92 170 84 154 C 76 140 52 156 40 138 "
+    "C 28 120 48 110 40 96 C 28 76 42 54 62 58 C 80 62 80 38 100 34 Z"
+)
+
+
+def splash(colour, sparkle=False):
+    """A paint splash with drops: the picture of a colour word, all in that colour."""
+    out = path(SPLASH, colour)
+    out += circle(168, 150, 9, colour) + circle(34, 62, 7, colour) + circle(150, 170, 6, colour)
+    out += circle(52, 166, 7, colour)
+    out += shine(80, 76, 16, 9, -25) + shine(62, 96, 5, 5)
+    if sparkle:
+        for x, y, s in ((148, 64, 1.0), (74, 138, 0.7)):
+            out += star_shape(x, y, 14 * s, 5 * s, "#FFFFFF", n=4)
+    return out
+
+
+def star_shape(x, y, outer, inner, fill, n=5, **kw):
+    import math
+
+    pts = []
+    for i in range(2 * n):
+        rad = outer if i % 2 == 0 else inner
+        a = math.pi * i / n - math.pi / 2
+        pts.append(f"{x + rad * math.cos(a):.1f} {y + rad * math.sin(a):.1f}")
+    return path("M " + " L ".join(pts) + " Z", fill, **kw)
+
+
+def ears(x, y, gap, size, fill, inner=None, pointed=True):
+    out = ""
+    for side in (-1, 1):
+        ex = x + side * gap / 2
+        if pointed:
+            out += path(
+                f"M {ex - side * size * 0.6} {y + size * 0.4} L {ex + side * size * 0.15} {y - size} "
+                f"L {ex + side * size * 0.7} {y + size * 0.25} Z",
+                fill,
+            )
+            if inner:
+                out += plain(
+                    path(
+                        f"M {ex - side * size * 0.25} {y + size * 0.1} L {ex + side * size * 0.15} "
+                        f"{y - size * 0.6} L {ex + side * size * 0.4} {y + size * 0.05} Z",
+                        inner,
+                    )
+                )
+        else:
+            out += circle(ex, y, size, fill)
+            if inner:
+                out += plain(circle(ex, y, size * 0.55, inner))
+    return out
+
+
+def nose(x, y, w=14, fill=INK):
+    return path(f"M {x - w / 2} {y} L {x + w / 2} {y} Q {x} {y + w * 0.9} {x - w / 2} {y} Z", fill, stroke_width=4)
+
+
+def whiskers(x, y, spread=34):
+    out = ""
+    for side in (-1, 1):
+        out += line(f"M {x + side * 12} {y} L {x + side * spread} {y - 5}", 3.5)
+        out += line(f"M {x + side * 12} {y + 6} L {x + side * spread} {y + 10}", 3.5)
+    return out
+
+
+# --- The pictures, by stage. Each returns the drawing inside the card. -----------------
+
+PICTURES = {}
+
+
+def picture(word):
+    def keep(draw):
+        PICTURES[word] = draw
+        return draw
+
+    return keep
+
+
+# Level 1: three-letter words.
+
+
+@picture("cat")
+def _cat():
+    return (
+        ears(100, 66, 96, 36, "#FF9F1C", "#FFB3C7")
+        + ellipse(100, 112, 66, 54, "#FF9F1C")
+        + plain(ellipse(100, 136, 34, 22, "#FFD9A8"))
+        + eyes(100, 104, 46, 8)
+        + nose(100, 124, 14, "#FF6FA8")
+        + line("M 100 132 Q 100 142 90 144 M 100 132 Q 100 142 110 144", 4)
+        + whiskers(100, 130, 56)
+        + line("M 90 66 Q 100 78 110 66", 5, "#E07800")
+    )
+
+
+@picture("dog")
+def _dog():
+    return (
+        ellipse(100, 108, 56, 54, "#D9A066")
+        + rotated(20, 48, 96, ellipse(48, 96, 18, 38, "#8A5A34"))
+        + rotated(-20, 152, 96, ellipse(152, 96, 18, 38, "#8A5A34"))
+        + plain(ellipse(100, 136, 30, 22, "#F4D9B8"))
+        + eyes(100, 100, 44, 8)
+        + ellipse(100, 124, 12, 9, INK)
+        + path("M 92 146 Q 100 166 108 146 Z", "#FF6FA8", stroke_width=4)
+        + line("M 84 138 Q 100 150 116 138", 4.5)
+        + plain(circle(128, 84, 10, "#B8804A"))
+    )
+
+
+@picture("hat")
+def _hat():
+    return (
+        ellipse(100, 148, 80, 20, "#7A5BD6")
+        + path("M 56 146 L 62 70 Q 100 52 138 70 L 144 146 Q 100 160 56 146 Z", "#9B6CF0")
+        + path("M 58 124 Q 100 138 142 124 L 143 140 Q 100 154 57 140 Z", "#FFD23F")
+        + circle(126, 128, 9, "#FF6FA8", stroke_width=4)
+        + shine(78, 88, 6, 18, 5)
+    )
+
+
+@picture("pig")
+def _pig():
+    return (
+        ears(100, 62, 92, 30, "#FF9FC0", "#FF7FAA")
+        + ellipse(100, 112, 68, 58, "#FFB8D0")
+        + eyes(100, 96, 52, 7)
+        + ellipse(100, 128, 26, 18, "#FF8FB8")
+        + plain(ellipse(91, 128, 5, 7, "#B0406A") + ellipse(109, 128, 5, 7, "#B0406A"))
+        + blush(100, 124, 100, 8, "#FF6F9F")
+        + smile(100, 150, 20, 4.5)
+    )
+
+
+@picture("bed")
+def _bed():
+    return (
+        rect(22, 58, 26, 116, "#B5774A", rx=10)
+        + rect(36, 112, 124, 30, "#FFFFFF", rx=8)
+        + ellipse(68, 104, 24, 14, "#FFFFFF")
+        + path("M 90 100 Q 90 94 98 94 L 160 94 L 160 142 L 90 142 Z", "#6FBFFF")
+        + plain(rect(102, 106, 50, 6, "#A8DDFF", rx=3) + rect(102, 122, 50, 6, "#A8DDFF", rx=3))
+        + rect(152, 98, 26, 76, "#B5774A", rx=10)
+        + plain(rect(28, 66, 6, 40, "#D9A066", rx=3))
+        + line("M 40 158 L 150 158", 8, "#8A5A34")
+    )
+
+
+@picture("cup")
+def _cup():
+    return (
+        ellipse(96, 158, 64, 14, "#D3C0FF")
+        + path("M 150 94 Q 182 94 178 118 Q 174 140 144 136", "none", stroke_width=13)
+        + path("M 150 94 Q 182 94 178 118 Q 174 140 144 136", "none", stroke="#FF9FC0", stroke_width=5)
+        + path("M 46 84 L 150 84 Q 148 150 98 152 Q 48 150 46 84 Z", "#FF9FC0")
+        + plain(ellipse(98, 86, 50, 7, "#C8733A"))
+        + shine(66, 110, 6, 16, -10)
+        + steam(98, 64, 2)
+    )
+
+
+@picture("bus")
+def _bus():
+    return (
+        rect(20, 62, 160, 90, "#FFD23F", rx=18)
+        + "".join(rect(32 + i * 36, 76, 26, 30, "#A8DDFF", rx=6) for i in range(4))
+        + rect(32 + 4 * 36 - 4, 76, 22, 58, "#A8DDFF", rx=6)
+        + plain(rect(22, 118, 156, 8, "#E6A800"))
+        + circle(170, 134, 6, "#FFFFFF", stroke_width=4)
+        + wheel(56, 154, 17)
+        + wheel(144, 154, 17)
+    )
+
+
+@picture("hen")
+def _hen():
+    return (
+        line("M 88 150 L 84 176 M 110 150 L 114 176 M 74 178 L 94 178 M 104 178 L 124 178", 6, "#E07800")
+        + path("M 40 86 Q 44 156 100 156 Q 160 156 158 100 Q 150 70 130 84 Q 120 100 100 96 Q 82 94 74 74 Q 58 62 40 86 Z", "#FFFFFF")
+        + path("M 52 60 Q 54 44 64 52 Q 68 38 78 50 Q 86 42 88 58", "#FF5A5A", stroke_width=5)
+        + ellipse(68, 80, 24, 22, "#FFFFFF")
+        + plain(ellipse(74, 104, 28, 10, "#FFFFFF"))
+        + path("M 44 78 L 30 86 L 46 90 Z", "#FFB020", stroke_width=4)
+        + path("M 50 92 Q 48 106 56 104 Q 60 96 56 90 Z", "#FF5A5A", stroke_width=4)
+        + eyes(66, 76, 0, 5)
+        + path("M 98 116 Q 120 136 142 112", "none", stroke_width=5)
+    )
+
+
+@picture("car")
+def _car():
+    return (
+        path("M 22 140 L 22 112 Q 24 98 44 96 L 62 70 Q 68 62 80 62 L 122 62 Q 134 62 142 72 L 160 96 Q 180 98 180 116 L 180 140 Z", "#FF5A5A")
+        + path("M 70 94 L 82 72 L 98 72 L 98 94 Z", "#A8DDFF", stroke_width=5)
+        + path("M 108 94 L 108 72 L 124 72 Q 130 72 134 78 L 146 94 Z", "#A8DDFF", stroke_width=5)
+        + circle(172, 118, 6, "#FFF0A8", stroke_width=4)
+        + shine(50, 108, 14, 4)
+        + wheel(60, 142, 19)
+        + wheel(144, 142, 19)
+    )
+
+
+@picture("cow")
+def _cow():
+    return (
+        path("M 52 66 Q 40 50 44 34", "none", stroke="#E6D8B8", stroke_width=10)
+        + path("M 148 66 Q 160 50 156 34", "none", stroke="#E6D8B8", stroke_width=10)
+        + rotated(-25, 38, 80, ellipse(38, 80, 22, 12, "#FFFFFF"))
+        + rotated(25, 162, 80, ellipse(162, 80, 22, 12, "#FFFFFF"))
+        + ellipse(100, 100, 52, 52, "#FFFFFF")
+        + plain(path("M 60 70 Q 78 56 94 70 Q 98 92 76 96 Q 58 92 60 70 Z", INK))
+        + plain(circle(136, 118, 10, INK))
+        + eyes(100, 96, 46, 7)
+        + ellipse(100, 144, 42, 26, "#FFB8D0")
+        + plain(ellipse(86, 142, 5, 7, "#B0406A") + ellipse(114, 142, 5, 7, "#B0406A"))
+    )
+
+
+@picture("box")
+def _box():
+    return (
+        path("M 40 80 L 100 104 L 100 176 L 40 150 Z", "#D99A5B")
+        + path("M 100 104 L 160 80 L 160 150 L 100 176 Z", "#C4834A")
+        + path("M 40 80 L 100 56 L 160 80 L 100 104 Z", "#EDB57A")
+        + path("M 40 80 L 16 104 L 76 126 L 100 104 Z", "#E8AE70")
+        + path("M 160 80 L 184 104 L 124 126 L 100 104 Z", "#D6985A")
+        + plain(path("M 128 88 L 138 84 L 138 142 L 128 146 Z", "#F4E1C0", opacity="0.8"))
+    )
+
+
+@picture("fan")
+def _fan():
+    blades = "".join(
+        rotated(a, 100, 82, ellipse(100, 54, 14, 26, "#8FD3FF", stroke_width=4)) for a in (0, 120, 240)
+    )
+    return (
+        path("M 88 130 L 84 166 L 116 166 L 112 130 Z", "#B8BCC8")
+        + ellipse(100, 170, 42, 10, "#8D93A3")
+        + circle(100, 82, 58, "#FFFFFF")
+        + blades
+        + circle(100, 82, 12, "#3FA9F5", stroke_width=4)
+        + circle(100, 82, 58, "none")
+        + line("M 100 24 L 100 140 M 42 82 L 158 82", 2.5, "#B8C6DA")
+        + circle(100, 82, 58, "none")
+    )
+
+
+@picture("toy")
+def _toy():
+    return (
+        ears(100, 50, 80, 18, "#C98A4B", "#F4D2A8", pointed=False)
+        + ellipse(100, 138, 44, 40, "#C98A4B")
+        + circle(58, 122, 15, "#C98A4B") + circle(142, 122, 15, "#C98A4B")
+        + circle(70, 172, 16, "#C98A4B") + circle(130, 172, 16, "#C98A4B")
+        + plain(ellipse(100, 144, 24, 22, "#F4D2A8"))
+        + circle(100, 76, 38, "#C98A4B")
+        + plain(ellipse(100, 88, 17, 12, "#F4D2A8"))
+        + eyes(100, 70, 30, 5)
+        + ellipse(100, 84, 6, 4, INK, stroke="none")
+        + smile(100, 92, 12, 4)
+        + path("M 84 112 L 100 120 L 116 112 L 116 126 L 100 118 L 84 126 Z", "#FF6FA8", stroke_width=4)
+    )
+
+
+@picture("owl")
+def _owl():
+    return (
+        path("M 52 66 L 56 30 L 80 54 Z", "#8A6BD0")
+        + path("M 148 66 L 144 30 L 120 54 Z", "#8A6BD0")
+        + ellipse(100, 110, 56, 66, "#9B7BE0")
+        + plain(ellipse(100, 136, 34, 36, "#D3C0FF"))
+        + path("M 44 100 Q 30 140 60 156 Q 62 120 44 100 Z", "#7A5BC0")
+        + path("M 156 100 Q 170 140 140 156 Q 138 120 156 100 Z", "#7A5BC0")
+        + circle(78, 86, 20, "#FFFFFF") + circle(122, 86, 20, "#FFFFFF")
+        + eyes(100, 86, 44, 8)
+        + path("M 92 102 L 108 102 L 100 116 Z", "#FFB020", stroke_width=4)
+        + line("M 86 176 l 0 8 M 94 176 l 0 8 M 106 176 l 0 8 M 114 176 l 0 8", 5, "#E07800")
+    )
+
+
+@picture("web")
+def _web():
+    import math
+
+    spokes = ""
+    rings = ""
+    n = 8
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        spokes += f"M 100 96 L {100 + 82 * math.cos(a):.1f} {96 + 82 * math.sin(a):.1f} "
+    for r in (22, 44, 66):
+        pts = []
+        for i in range(n + 1):
+            a = 2 * math.pi * i / n
+            pts.append(f"{100 + r * math.cos(a):.1f} {96 + r * math.sin(a):.1f}")
+        rings += "M " + " L ".join(pts) + " "
+    return (
+        line(spokes, 3.5, "#8D93A3")
+        + line(rings, 3.5, "#8D93A3")
+        + line("M 140 20 L 140 120", 3, INK)
+        + ellipse(140, 136, 14, 16, INK)
+        + line("M 128 128 l -14 -8 M 128 138 l -14 0 M 128 148 l -12 8 M 152 128 l 14 -8 M 152 138 l 14 0 M 152 148 l 12 8", 4)
+        + eyes(140, 132, 10, 2.6)
+    )
+
+
+@picture("van")
+def _van():
+    return (
+        path("M 18 146 L 18 64 Q 18 52 30 52 L 128 52 Q 140 52 148 64 L 174 98 Q 182 104 182 116 L 182 146 Z", "#3FA9F5")
+        + path("M 134 62 L 160 98 L 134 98 Z", "#D6F0FF", stroke_width=5)
+        + rect(30, 64, 92, 34, "#D6F0FF", rx=6, stroke_width=5)
+        + plain(rect(20, 112, 160, 10, "#FFFFFF", opacity="0.6"))
+        + circle(176, 124, 5, "#FFF0A8", stroke_width=4)
+        + wheel(54, 148, 18)
+        + wheel(148, 148, 18)
+    )
+
+
+@picture("jet")
+def _jet():
+    return (
+        line("M 20 150 Q 50 150 70 140", 6, "#FFFFFF")
+        + path("M 96 100 L 62 164 L 84 164 L 132 104 Z", "#3FA9F5")
+        + path("M 40 104 L 30 70 L 46 70 L 66 100 Z", "#3FA9F5")
+        + path("M 30 112 Q 30 92 56 92 L 154 92 Q 184 96 186 108 Q 184 120 154 122 L 56 122 Q 30 122 30 112 Z", "#FFFFFF")
+        + path("M 156 96 Q 178 100 182 106 L 158 106 Z", "#A8DDFF", stroke_width=4)
+        + "".join(circle(70 + i * 18, 106, 5, "#A8DDFF", stroke_width=3.5) for i in range(5))
+        + path("M 92 104 L 110 80 L 126 80 L 118 104 Z", "#1F7FCC")
+    )
+
+
+@picture("fox")
+def _fox():
+    return (
+        ears(100, 60, 96, 38, "#FF8A2A", INK)
+        + path("M 34 72 Q 40 124 100 156 Q 160 124 166 72 Q 100 50 34 72 Z", "#FF8A2A")
+        + plain(path("M 38 84 Q 70 100 100 154 Q 54 130 38 84 Z", "#FFFFFF"))
+        + plain(path("M 162 84 Q 130 100 100 154 Q 146 130 162 84 Z", "#FFFFFF"))
+        + path("M 34 72 Q 40 124 100 156 Q 160 124 166 72 Q 100 50 34 72 Z", "none")
+        + eyes(100, 96, 48, 7)
+        + ellipse(100, 146, 10, 8, INK)
+    )
+
+
+@picture("yak")
+def _yak():
+    return (
+        path("M 60 74 Q 26 70 26 40 Q 40 58 66 58", "#F4ECD8")
+        + path("M 140 74 Q 174 70 174 40 Q 160 58 134 58", "#F4ECD8")
+        + path("M 54 70 Q 100 44 146 70 L 158 150 L 146 140 L 136 160 L 122 144 L 110 166 L 100 148 L 90 166 L 78 144 L 64 160 L 54 140 L 42 150 Z", "#7A4E2E")
+        + plain(path("M 62 70 Q 100 54 138 70 L 132 94 L 120 86 L 110 100 L 100 86 L 90 100 L 80 86 L 68 94 Z", "#5E3A20"))
+        + eyes(100, 108, 50, 6)
+        + ellipse(100, 136, 24, 16, "#B08868")
+        + plain(ellipse(92, 136, 4, 5, INK) + ellipse(108, 136, 4, 5, INK))
+    )
+
+
+@picture("zip")
+def _zip():
+    teeth = ""
+    for i in range(4):  # the closed part: the two rows of teeth meet
+        y = 120 + i * 14
+        teeth += rect(84, y, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
+        teeth += rect(98, y + 7, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
+    for i in range(5):  # the open part: each row follows its own side
+        y = 26 + i * 16
+        k = (100 - y) / 80
+        teeth += rect(84 - 34 * k, y, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+        teeth += rect(100 + 34 * k, y + 7, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+    return (
+        path("M 30 20 L 66 20 L 92 104 L 92 184 L 36 184 Z", "#FF6FA8")
+        + path("M 170 20 L 134 20 L 108 104 L 108 184 L 164 184 Z", "#FF6FA8")
+        + teeth
+        + path("M 80 98 L 120 98 L 114 124 L 86 124 Z", "#B8BCC8")
+        + rect(90, 118, 20, 46, "#D6DAE6", rx=9)
+        + plain(rect(96, 140, 8, 16, INK, rx=4))
+    )
+
+
+# Level 2: four-letter words.
+
+
+@picture("fish")
+def _fish():
+    return (
+        path("M 140 100 L 180 64 Q 172 100 180 136 Z", "#FF9F1C")
+        + ellipse(94, 100, 62, 44, "#3FA9F5")
+        + path("M 82 60 Q 100 36 124 64", "#1F7FCC")
+        + plain(path("M 94 100 Q 110 120 94 140 Q 130 130 140 110 Z", "#1F7FCC", opacity="0.5"))
+        + eyes(66, 90, 0, 8)
+        + smile(62, 114, 16, 4.5)
+        + shine(100, 76, 16, 6, -10)
+        + circle(34, 52, 8, "#D6F0FF", stroke_width=3.5)
+        + circle(48, 30, 5, "#D6F0FF", stroke_width=3)
+    )
+
+
+@picture("tree")
+def _tree():
+    return (
+        path("M 86 176 L 90 110 L 110 110 L 114 176 Z", "#A86A3C")
+        + path("M 100 24 C 128 24 140 44 138 56 C 162 60 170 90 154 106 C 162 128 140 146 120 138 C 108 152 84 150 76 138 C 54 146 36 126 46 106 C 30 90 40 62 62 58 C 62 40 76 24 100 24 Z", "#5CCB5F")
+        + shine(78, 62, 14, 8, -30)
+        + circle(70, 100, 7, "#FF5A5A", stroke_width=4) + circle(124, 74, 7, "#FF5A5A", stroke_width=4)
+        + circle(128, 116, 7, "#FF5A5A", stroke_width=4)
+        + plain(rect(20, 174, 160, 8, "#9BE08F", rx=4))
+    )
+
+
+@picture("bird")
+def _bird():
+    return (
+        line("M 86 148 L 82 170 M 110 148 L 112 170", 6, "#E07800")
+        + path("M 150 96 L 184 78 L 178 110 Z", "#1F7FCC")
+        + ellipse(100, 110, 56, 44, "#3FA9F5")
+        + circle(70, 80, 32, "#3FA9F5")
+        + plain(ellipse(88, 128, 30, 18, "#D6F0FF"))
+        + path("M 94 100 Q 130 84 150 110 Q 124 132 94 100 Z", "#1F7FCC")
+        + path("M 40 78 L 20 88 L 42 94 Z", "#FFB020", stroke_width=4)
+        + eyes(62, 72, 0, 6)
+        + blush(66, 92, 0, 6)
+    )
+
+
+@picture("moon")
+def _moon():
+    return (
+        path("M 120 24 A 76 76 0 1 0 176 130 A 62 62 0 1 1 120 24 Z", "#FFE066")
+        + eyes(70, 100, 0, 0)
+        + plain(circle(66, 78, 8, "#F4C430", opacity="0.6") + circle(84, 146, 10, "#F4C430", opacity="0.6"))
+        + ellipse(62, 106, 6, 8, INK, stroke="none")
+        + line("M 60 126 Q 70 134 80 126", 4.5)
+        + star_shape(150, 56, 16, 7, "#FFF6C0", stroke_width=4)
+        + star_shape(168, 96, 10, 4.5, "#FFF6C0", stroke_width=3.5)
+    )
+
+
+@picture("star")
+def _star():
+    return (
+        star_shape(100, 106, 80, 36, "#FFD23F")
+        + shine(74, 82, 10, 5, -30)
+        + face(100, 104, 34, 7, 18)
+    )
+
+
+@picture("ship")
+def _ship():
+    return (
+        water(150)
+        + rect(70, 44, 24, 40, "#FF5A5A", rx=4) + rect(108, 44, 24, 40, "#FF5A5A", rx=4)
+        + plain(rect(70, 44, 24, 10, INK) + rect(108, 44, 24, 10, INK))
+        + rect(46, 78, 110, 34, "#FFFFFF", rx=6)
+        + "".join(circle(64 + i * 24, 95, 6, "#A8DDFF", stroke_width=3.5) for i in range(4))
+        + path("M 20 110 L 182 110 L 160 158 L 40 158 Z", "#1F5FAF")
+        + plain(rect(32, 120, 140, 8, "#FFFFFF", opacity="0.8"))
+        + path("M 20 110 L 182 110 L 160 158 L 40 158 Z", "none")
+    )
+
+
+@picture("kite")
+def _kite():
+    return (
+        line("M 100 140 Q 70 160 90 176 Q 110 186 80 192", 4)
+        + path("M 60 164 l -10 -8 l 0 16 Z M 60 164 l 10 -8 l 0 16 Z", "#FFD23F", stroke_width=3.5)
+        + path("M 86 184 l -10 -8 l 0 16 Z M 86 184 l 10 -8 l 0 16 Z", "#5CCB5F", stroke_width=3.5)
+        + path("M 100 22 L 150 76 L 100 142 L 50 76 Z", "#FF6FA8")
+        + plain(path("M 100 22 L 150 76 L 100 76 Z", "#FFC2DA") + path("M 50 76 L 100 76 L 100 142 Z", "#E0407F"))
+        + path("M 100 22 L 150 76 L 100 142 L 50 76 Z", "none")
+        + line("M 100 22 L 100 142 M 50 76 L 150 76", 4)
+    )
+
+
+@picture("drum")
+def _drum():
+    zig = "M 42 90 " + " ".join(f"L {42 + i * 14.5} {148 if i % 2 else 90}" for i in range(1, 9))
+    return (
+        path("M 42 84 L 42 148 Q 100 172 158 148 L 158 84 Z", "#FF5A5A")
+        + line(zig, 5, "#FFD23F")
+        + path("M 42 84 L 42 148 Q 100 172 158 148 L 158 84", "none")
+        + ellipse(100, 84, 58, 18, "#FFF6E0")
+        + line("M 66 30 L 96 78", 8, INK) + line("M 66 30 L 96 78", 3, "#E6B07A")
+        + circle(64, 28, 8, "#FFD23F", stroke_width=4)
+        + line("M 142 30 L 112 78", 8, INK) + line("M 142 30 L 112 78", 3, "#E6B07A")
+        + circle(144, 28, 8, "#FFD23F", stroke_width=4)
+    )
+
+
+@picture("lamp")
+def _lamp():
+    return (
+        plain(circle(100, 64, 70, "#FFF0A8", opacity="0.6"))
+        + rect(94, 100, 12, 56, "#B8BCC8", rx=4)
+        + ellipse(100, 164, 40, 12, "#9B6CF0")
+        + path("M 70 34 L 130 34 L 154 104 L 46 104 Z", "#FFD23F")
+        + plain(path("M 78 42 L 88 42 L 76 96 L 64 96 Z", "#FFF6C0"))
+        + path("M 70 34 L 130 34 L 154 104 L 46 104 Z", "none")
+    )
+
+
+@picture("sock")
+def _sock():
+    return (
+        path("M 70 24 L 130 24 L 130 110 Q 132 124 146 132 Q 170 144 160 166 Q 150 184 118 176 L 72 150 Q 58 140 62 120 L 70 24 Z", "#FF6FA8")
+        + plain(path("M 69 58 L 130 58 L 130 76 L 68 76 Z", "#FFFFFF") + path("M 67 94 L 130 94 L 130 110 L 66 110 Z", "#FFFFFF"))
+        + plain(path("M 136 130 Q 170 144 160 166 Q 150 182 122 176 Q 146 160 136 130 Z", "#E0407F"))
+        + path("M 70 24 L 130 24 L 130 110 Q 132 124 146 132 Q 170 144 160 166 Q 150 184 118 176 L 72 150 Q 58 140 62 120 L 70 24 Z", "none")
+        + rect(66, 22, 68, 18, "#FFC2DA", rx=6)
+    )
+
+
+@picture("nest")
+def _nest():
+    return (
+        ellipse(76, 106, 20, 26, "#A8DDFF") + ellipse(124, 106, 20, 26, "#A8DDFF")
+        + ellipse(100, 98, 20, 26, "#D6F0FF")
+        + path("M 24 110 Q 28 162 100 164 Q 172 162 176 110 Q 100 130 24 110 Z", "#B5774A")
+        + line("M 34 124 Q 80 140 150 118 M 44 140 Q 100 156 162 132 M 60 154 Q 110 158 140 150", 4, "#7A4E2E")
+        + line("M 22 110 L 40 100 M 178 110 L 160 98 M 60 120 L 80 112", 4, "#7A4E2E")
+    )
+
+
+@picture("hand")
+def _hand():
+    fingers = (
+        rect(60, 42, 22, 64, "#FFD0A8", rx=11)
+        + rect(84, 28, 22, 76, "#FFD0A8", rx=11)
+        + rect(108, 34, 22, 72, "#FFD0A8", rx=11)
+        + rect(132, 52, 20, 58, "#FFD0A8", rx=10)
+    )
+    return (
+        fingers
+        + rotated(-40, 50, 120, rect(40, 96, 22, 56, "#FFD0A8", rx=11))
+        + path("M 56 96 L 152 96 L 150 140 Q 144 176 104 176 Q 66 176 58 146 Z", "#FFD0A8")
+        + plain(rect(62, 86, 88, 20, "#FFD0A8"))
+        + line("M 84 90 L 84 100 M 107 88 L 107 100 M 130 92 L 130 102", 4, "#E0A070")
+    )
+
+
+@picture("bike")
+def _bike():
+    return (
+        circle(52, 130, 34, "#D6F0FF", stroke_width=7) + circle(52, 130, 5, INK)
+        + circle(148, 130, 34, "#D6F0FF", stroke_width=7) + circle(148, 130, 5, INK)
+        + line("M 52 130 L 84 82 L 134 82 L 100 130 Z M 52 130 L 100 130 M 84 82 L 78 68 M 134 82 L 148 130", 8, "#FF5A5A")
+        + line("M 134 82 L 128 60 L 144 56", 6, INK)
+        + path("M 64 62 Q 80 58 92 64 L 90 70 L 66 70 Z", INK, stroke_width=4)
+        + circle(100, 130, 8, "#B8BCC8", stroke_width=4)
+    )
+
+
+@picture("gift")
+def _gift():
+    return (
+        rect(36, 90, 128, 84, "#9B6CF0", rx=8)
+        + rect(28, 70, 144, 28, "#B596FF", rx=8)
+        + plain(rect(90, 70, 20, 104, "#FFD23F"))
+        + rect(36, 90, 128, 84, "none", rx=8) + rect(28, 70, 144, 28, "none", rx=8)
+        + line("M 90 98 L 90 174 M 110 98 L 110 174", 4)
+        + path("M 100 70 Q 60 30 58 58 Q 58 74 100 70 Z", "#FFD23F")
+        + path("M 100 70 Q 140 30 142 58 Q 142 74 100 70 Z", "#FFD23F")
+        + circle(100, 68, 9, "#FFB020", stroke_width=4)
+    )
+
+
+@picture("boat")
+def _boat():
+    return (
+        water(150)
+        + line("M 98 26 L 98 124", 6)
+        + path("M 104 30 Q 150 70 156 118 L 104 118 Z", "#FFFFFF")
+        + path("M 92 46 Q 56 84 50 118 L 92 118 Z", "#FFD23F")
+        + path("M 98 26 L 126 34 L 98 42 Z", "#FF5A5A", stroke_width=4)
+        + path("M 28 124 L 172 124 L 150 160 L 50 160 Z", "#FF9F1C")
+        + plain(rect(40, 132, 122, 7, "#FFFFFF", opacity="0.7"))
+        + path("M 28 124 L 172 124 L 150 160 L 50 160 Z", "none")
+    )
+
+
+@picture("leaf")
+def _leaf():
+    return (
+        line("M 58 150 L 34 176", 7)
+        + path("M 56 152 C 30 100 60 34 168 28 C 170 120 120 168 56 152 Z", "#5CCB5F")
+        + line("M 56 152 Q 100 100 150 44", 5, "#33A03A")
+        + line("M 80 122 L 76 90 M 100 100 L 98 66 M 120 78 L 122 50 M 86 116 L 118 118 M 106 92 L 138 94 M 126 70 L 152 70", 4, "#33A03A")
+        + shine(90, 70, 16, 7, -40)
+    )
+
+
+@picture("flag")
+def _flag():
+    return (
+        line("M 46 26 L 46 180", 8)
+        + circle(46, 24, 8, "#FFD23F", stroke_width=4)
+        + path("M 50 36 Q 86 20 116 40 Q 146 60 176 44 L 176 116 Q 146 132 116 112 Q 86 92 50 108 Z", "#3FA9F5")
+        + star_shape(112, 74, 24, 10, "#FFE066", stroke_width=4)
+        + path("M 50 36 Q 86 20 116 40 Q 146 60 176 44 L 176 116 Q 146 132 116 112 Q 86 92 50 108 Z", "none")
+        + ellipse(46, 182, 26, 8, "#8D93A3")
+    )
+
+
+@picture("crab")
+def _crab():
+    legs = "".join(
+        line(f"M {100 + s * 40} {118 + i * 14} q {s * 22} 2 {s * 34} {16 + i * 4}", 6) for s in (-1, 1) for i in range(3)
+    )
+    return (
+        legs
+        + line("M 66 96 L 44 66 M 134 96 L 156 66", 7)
+        + path("M 22 58 Q 20 30 44 30 L 40 50 L 58 46 Q 58 70 34 70 Q 24 68 22 58 Z", "#FF5A5A")
+        + path("M 178 58 Q 180 30 156 30 L 160 50 L 142 46 Q 142 70 166 70 Q 176 68 178 58 Z", "#FF5A5A")
+        + ellipse(100, 120, 54, 38, "#FF5A5A")
+        + line("M 84 86 L 80 68 M 116 86 L 120 68", 5)
+        + circle(80, 64, 10, "#FFFFFF", stroke_width=4) + circle(120, 64, 10, "#FFFFFF", stroke_width=4)
+        + plain(circle(82, 64, 5, INK) + circle(122, 64, 5, INK))
+        + smile(100, 124, 24)
+        + blush(100, 118, 60, 6)
+    )
+
+
+@picture("wolf")
+def _wolf():
+    return (
+        ears(100, 54, 84, 36, "#8D93A3", "#E6E8EE")
+        + path("M 36 70 Q 30 112 60 130 L 84 166 Q 100 176 116 166 L 140 130 Q 170 112 164 70 Q 100 44 36 70 Z", "#9CA3B8")
+        + plain(path("M 78 110 Q 100 100 122 110 L 116 160 Q 100 170 84 160 Z", "#E6E8EE"))
+        + plain(path("M 40 96 L 62 126 L 52 100 Z M 160 96 L 138 126 L 148 100 Z", "#E6E8EE"))
+        + eyes(100, 100, 48, 6)
+        + ellipse(100, 150, 12, 8, INK)
+        + line("M 100 158 L 100 166", 4)
+    )
+
+
+@picture("swan")
+def _swan():
+    return (
+        water(150)
+        + path("M 40 130 Q 40 162 100 162 Q 156 162 170 120 Q 140 134 120 122 L 120 120 Q 110 80 96 64 Q 86 52 96 40 Q 108 30 120 40 Q 124 48 120 58 Q 108 56 106 64 Q 124 96 130 126 Q 100 116 72 112 Q 40 110 40 130 Z", "#FFFFFF")
+        + path("M 118 42 L 142 52 L 120 58 Z", "#FF9F1C", stroke_width=4)
+        + circle(112, 46, 4, INK, stroke="none")
+        + line("M 64 134 Q 90 148 120 136", 4.5, "#B8C6DA")
+    )
+
+
+# Level 3: five-letter words.
+
+
+@picture("train")
+def _train():
+    return (
+        plain(circle(54, 30, 12, "#E6E8EE") + circle(72, 20, 9, "#E6E8EE"))
+        + rect(44, 44, 24, 36, "#4A4F6B", rx=4)
+        + rect(24, 78, 106, 62, "#FF5A5A", rx=10)
+        + rect(108, 48, 66, 92, "#FF5A5A", rx=10)
+        + rect(122, 60, 38, 30, "#A8DDFF", rx=6)
+        + rect(100, 40, 82, 14, "#9B6CF0", rx=6)
+        + path("M 24 128 L 10 150 L 30 150 Z", "#FFD23F", stroke_width=4)
+        + plain(rect(28, 100, 96, 8, "#FFC2C2"))
+        + wheel(50, 146, 18) + wheel(96, 146, 18) + wheel(146, 146, 20)
+        + line("M 14 176 L 186 176", 6)
+    )
+
+
+@picture("clock")
+def _clock():
+    ticks = ""
+    import math
+
+    for i in range(12):
+        a = math.pi * i / 6
+        r1, r2 = (56, 66) if i % 3 else (50, 66)
+        ticks += f"M {100 + r1 * math.sin(a):.1f} {106 - r1 * math.cos(a):.1f} L {100 + r2 * math.sin(a):.1f} {106 - r2 * math.cos(a):.1f} "
+    return (
+        circle(58, 40, 18, "#FFD23F") + circle(142, 40, 18, "#FFD23F")
+        + line("M 70 170 L 62 184 M 130 170 L 138 184", 7)
+        + circle(100, 106, 78, "#3FA9F5")
+        + circle(100, 106, 66, "#FFFFFF")
+        + line(ticks, 4.5)
+        + line("M 100 106 L 100 62 M 100 106 L 132 120", 7)
+        + circle(100, 106, 7, "#FF5A5A", stroke_width=4)
+    )
+
+
+@picture("snake")
+def _snake():
+    body = "M 36 160 C 36 120 90 130 100 110 C 112 86 60 80 70 50 C 78 30 110 28 126 34"
+    return (
+        path(body, "none", stroke_width=36)
+        + path(body, "none", stroke="#5CCB5F", stroke_width=24)
+        + line("M 44 150 L 52 140 M 72 130 L 80 124 M 96 116 L 100 104 M 82 80 L 72 74", 4, "#FFD23F")
+        + ellipse(140, 44, 26, 20, "#5CCB5F")
+        + path("M 164 48 L 184 50 L 178 44 M 184 50 L 178 56", "none", stroke="#FF5A5A", stroke_width=4)
+        + eyes(140, 36, 20, 5)
+        + smile(146, 52, 14, 4)
+        + ellipse(30, 164, 10, 6, "#5CCB5F")
+    )
+
+
+@picture("sheep")
+def _sheep():
+    import math
+
+    wool = ""
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        wool += circle(104 + 56 * math.cos(a), 106 + 38 * math.sin(a), 18, "#FFFFFF")
+    return (
+        line("M 76 140 L 76 176 M 96 146 L 96 178 M 116 146 L 116 178 M 136 140 L 136 176", 9)
+        + wool
+        + plain(ellipse(104, 106, 62, 42, "#FFFFFF"))
+        + rotated(-20, 40, 70, ellipse(40, 70, 14, 8, "#4A4F6B"))
+        + ellipse(54, 92, 24, 28, "#4A4F6B")
+        + circle(60, 66, 14, "#FFFFFF")
+        + eyes(52, 92, 20, 4.5)
+        + plain(circle(60, 110, 3, "#FF8FA8"))
+    )
+
+
+@picture("plant")
+def _plant():
+    return (
+        line("M 100 116 L 100 60", 7, "#33A03A")
+        + rotated(-30, 70, 84, ellipse(70, 84, 30, 13, "#5CCB5F"))
+        + rotated(30, 130, 74, ellipse(130, 74, 30, 13, "#5CCB5F"))
+        + rotated(-60, 84, 40, ellipse(84, 40, 22, 10, "#5CCB5F"))
+        + rotated(60, 116, 36, ellipse(116, 36, 22, 10, "#5CCB5F"))
+        + path("M 56 116 L 144 116 L 132 178 L 68 178 Z", "#FF8A5A")
+        + rect(48, 108, 104, 22, "#FF9F6A", rx=6)
+        + face(100, 146, 28, 5, 14)
+    )
+
+
+@picture("cloud")
+def _cloud():
+    return (
+        path("M 50 140 Q 20 140 22 114 Q 26 90 52 94 Q 54 60 88 60 Q 110 44 130 66 Q 168 62 166 98 Q 186 106 180 126 Q 174 142 152 140 Z", "#FFFFFF")
+        + plain(path("M 40 130 Q 100 142 170 128 Q 168 138 152 140 L 50 140 Q 38 140 40 130 Z", "#D6E8FF"))
+        + path("M 50 140 Q 20 140 22 114 Q 26 90 52 94 Q 54 60 88 60 Q 110 44 130 66 Q 168 62 166 98 Q 186 106 180 126 Q 174 142 152 140 Z", "none")
+        + face(100, 100, 40, 6, 18)
+    )
+
+
+@picture("robot")
+def _robot():
+    return (
+        line("M 100 44 L 100 26", 5)
+        + circle(100, 22, 8, "#FF5A5A", stroke_width=4)
+        + rect(26, 72, 14, 30, "#FFD23F", rx=5) + rect(160, 72, 14, 30, "#FFD23F", rx=5)
+        + rect(38, 44, 124, 88, "#A8DDFF", rx=18)
+        + circle(74, 82, 16, "#FFFFFF") + circle(126, 82, 16, "#FFFFFF")
+        + plain(circle(74, 82, 8, INK) + circle(126, 82, 8, INK))
+        + rect(72, 108, 56, 12, "#FFFFFF", rx=6, stroke_width=4)
+        + line("M 86 108 L 86 120 M 100 108 L 100 120 M 114 108 L 114 120", 3)
+        + rect(60, 138, 80, 46, "#8FB8E8", rx=10)
+        + circle(86, 160, 7, "#FFD23F", stroke_width=4) + circle(114, 160, 7, "#5CCB5F", stroke_width=4)
+    )
+
+
+@picture("truck")
+def _truck():
+    return (
+        rect(18, 58, 104, 80, "#5CCB5F", rx=8)
+        + plain(rect(26, 66, 10, 64, "#B5EDB0", rx=4))
+        + path("M 122 78 L 160 78 Q 168 78 172 86 L 184 110 L 184 138 L 122 138 Z", "#FF9F1C")
+        + path("M 132 88 L 158 88 L 170 110 L 132 110 Z", "#A8DDFF", stroke_width=5)
+        + circle(180, 124, 5, "#FFF0A8", stroke_width=3.5)
+        + wheel(48, 142, 18) + wheel(92, 142, 18) + wheel(156, 142, 18)
+    )
+
+
+@picture("smile")
+def _smile():
+    return (
+        circle(100, 100, 76, "#FFD23F")
+        + shine(70, 56, 16, 8, -30)
+        + ellipse(74, 82, 9, 14, INK, stroke="none") + ellipse(126, 82, 9, 14, INK, stroke="none")
+        + blush(100, 116, 104, 11)
+        + path("M 56 112 Q 100 170 144 112 Z", "#FFFFFF", stroke_width=7)
+    )
+
+
+@picture("grass")
+def _grass():
+    blades = ""
+    for i, (x, h, lean) in enumerate(
+        ((30, 70, -10), (52, 110, 8), (74, 86, -6), (96, 124, 4), (118, 92, 10), (140, 116, -8), (164, 80, 6))
+    ):
+        colour = "#5CCB5F" if i % 2 else "#7ED957"
+        blades += path(f"M {x - 12} 176 Q {x + lean} {176 - h * 0.5} {x + lean * 2} {176 - h} Q {x + 8} {176 - h * 0.45} {x + 12} 176 Z", colour)
+    return blades + rect(10, 172, 180, 24, "#33A03A")
+
+
+@picture("shell")
+def _shell():
+    ribs = "".join(line(f"M 100 166 L {x} {y}", 4.5, "#E0407F") for x, y in ((48, 70), (74, 44), (100, 36), (126, 44), (152, 70)))
+    return (
+        path("M 84 152 L 70 176 L 130 176 L 116 152 Z", "#FF8FB8")
+        + path("M 100 166 L 30 100 Q 30 36 100 30 Q 170 36 170 100 Z", "#FFB8D0")
+        + ribs
+        + shine(70, 64, 8, 14, -30)
+    )
+
+
+@picture("crown")
+def _crown():
+    return (
+        path("M 30 150 L 22 58 L 64 98 L 100 42 L 136 98 L 178 58 L 170 150 Z", "#FFD23F")
+        + rect(26, 140, 148, 26, "#FFB020", rx=8)
+        + circle(22, 56, 9, "#FF6FA8", stroke_width=4) + circle(100, 38, 10, "#FF6FA8", stroke_width=4)
+        + circle(178, 56, 9, "#FF6FA8", stroke_width=4)
+        + circle(100, 112, 12, "#3FA9F5", stroke_width=4)
+        + circle(60, 124, 8, "#5CCB5F", stroke_width=4) + circle(140, 124, 8, "#5CCB5F", stroke_width=4)
+        + shine(48, 100, 5, 14, -10)
+    )
+
+
+@picture("house")
+def _house():
+    return (
+        rect(130, 34, 20, 40, "#B5774A", rx=3)
+        + rect(40, 90, 120, 86, "#FFF0A8")
+        + path("M 24 98 L 100 30 L 176 98 Z", "#FF5A5A")
+        + rect(86, 122, 30, 54, "#3FA9F5", rx=6)
+        + circle(108, 152, 3.5, "#FFD23F", stroke_width=2.5)
+        + rect(52, 112, 26, 26, "#A8DDFF", rx=4) + rect(124, 112, 26, 26, "#A8DDFF", rx=4)
+        + line("M 65 112 L 65 138 M 52 125 L 78 125 M 137 112 L 137 138 M 124 125 L 150 125", 3.5)
+    )
+
+
+@picture("brush")
+def _brush():
+    return rotated(
+        40,
+        100,
+        100,
+        rect(90, 92, 20, 94, "#C98A4B", rx=10)
+        + plain(rect(95, 100, 5, 70, "#E6B07A", rx=2))
+        + rect(86, 70, 28, 28, "#B8BCC8", rx=4)
+        + path("M 86 72 Q 80 40 100 14 Q 120 40 114 72 Z", "#FF6FA8"),
+    ) + path("M 28 160 Q 50 140 70 156 Q 86 170 60 178 Q 36 182 28 160 Z", "#FF6FA8", stroke_width=4)
+
+
+@picture("queen")
+def _queen():
+    return (
+        path("M 40 190 Q 40 140 100 136 Q 160 140 160 190 Z", "#9B6CF0")
+        + path("M 48 104 Q 40 40 100 40 Q 160 40 152 104 Q 156 150 132 150 L 68 150 Q 44 150 48 104 Z", "#FFC93F")
+        + ellipse(100, 100, 38, 44, "#FFD9BC")
+        + path("M 62 86 Q 70 58 100 60 Q 130 58 138 86 Q 116 72 100 76 Q 84 72 62 86 Z", "#FFC93F", stroke_width=4)
+        + path("M 66 58 L 62 22 L 82 40 L 100 16 L 118 40 L 138 22 L 134 58 Z", "#FFD23F", stroke_width=5)
+        + circle(100, 38, 6, "#FF6FA8", stroke_width=3)
+        + eyes(100, 98, 28, 5)
+        + blush(100, 112, 44, 5)
+        + path("M 90 118 Q 100 128 110 118 Z", "#FF6F8F", stroke_width=3.5)
+    )
+
+
+@picture("tooth")
+def _tooth():
+    return (
+        path("M 52 46 Q 76 30 100 44 Q 124 30 148 46 Q 170 64 156 106 Q 148 130 146 162 Q 144 182 132 180 Q 120 178 116 150 Q 110 132 100 132 Q 90 132 84 150 Q 80 178 68 180 Q 56 182 54 162 Q 52 130 44 106 Q 30 64 52 46 Z", "#FFFFFF")
+        + shine(64, 66, 6, 14, -20)
+        + face(100, 84, 36, 6, 16)
+        + star_shape(166, 40, 14, 6, "#FFE066", stroke_width=3.5)
+    )
+
+
+@picture("globe")
+def _globe():
+    return (
+        line("M 100 160 L 100 176", 8)
+        + path("M 60 176 L 140 176 L 132 186 L 68 186 Z", "#B5774A", stroke_width=5)
+        + path("M 40 30 A 76 76 0 0 0 160 150", "none", stroke="#B8BCC8", stroke_width=12)
+        + path("M 40 30 A 76 76 0 0 0 160 150", "none", stroke_width=3)
+        + circle(100, 92, 62, "#5AB4F5")
+        + path("M 64 52 Q 90 44 96 62 Q 100 80 80 84 Q 84 104 70 118 Q 52 112 46 92 Q 46 66 64 52 Z", "#7ED957", stroke_width=4)
+        + path("M 116 80 Q 138 70 150 92 Q 152 120 132 136 Q 118 140 112 122 Q 124 106 112 94 Z", "#7ED957", stroke_width=4)
+        + shine(80, 56, 10, 5, -30)
+    )
+
+
+@picture("snail")
+def _snail():
+    return (
+        path("M 20 160 Q 20 138 48 134 L 60 118 Q 64 92 56 70 L 52 50 Q 50 40 58 42 Q 62 50 64 66 L 72 66 Q 76 48 82 42 Q 88 42 84 54 L 80 72 Q 92 100 92 132 L 168 134 Q 184 140 176 160 Z", "#FFD9A8")
+        + circle(122, 98, 46, "#FF9F6A")
+        + line("M 122 98 m 0 -8 a 8 8 0 1 1 -8 8 a 16 16 0 0 1 16 -16 a 24 24 0 0 1 24 24 a 32 32 0 0 1 -32 32 a 40 40 0 0 1 -40 -40", 5, "#C0503A")
+        + circle(56, 40, 5, INK) + circle(86, 40, 5, INK)
+        + eyes(70, 94, 18, 4.5)
+        + smile(72, 110, 12, 4)
+    )
+
+
+@picture("igloo")
+def _igloo():
+    return (
+        plain(rect(10, 160, 180, 30, "#EAF4FF"))
+        + path("M 24 164 A 76 76 0 0 1 176 164 Z", "#FFFFFF")
+        + line("M 28 136 L 172 136 M 44 108 L 156 108 M 70 84 L 130 84 M 70 136 L 64 108 M 130 136 L 136 108 M 100 108 L 100 84 M 52 164 L 48 136 M 148 164 L 152 136", 4, "#A8C8E8")
+        + path("M 24 164 A 76 76 0 0 1 176 164 Z", "none")
+        + path("M 76 164 L 76 140 A 24 24 0 0 1 124 140 L 124 164 Z", "#2E6FA8")
+        + line("M 14 164 L 186 164", 6)
+        + star_shape(160, 40, 10, 4, "#FFE066", stroke_width=3)
+    )
+
+
+@picture("quilt")
+def _quilt():
+    colours = ["#FF9FC0", "#A8DDFF", "#FFE066", "#B5EDB0"]
+    squares = ""
+    for row in range(3):
+        for col in range(3):
+            squares += rect(36 + col * 42, 50 + row * 42, 42, 42, colours[(row + col * 2) % 4], stroke_width=3.5)
+    hearts = "".join(
+        path(f"M {x} {y + 8} q -12 -10 -6 -18 q 6 -6 6 2 q 0 -8 6 -2 q 6 8 -6 18 Z", "#FF5A5A", stroke_width=2.5)
+        for x, y in ((99, 112), (57, 70), (141, 154))
+    )
+    return (
+        rect(26, 40, 148, 148, "#9B6CF0", rx=14)
+        + squares
+        + hearts
+        + line("M 36 50 L 162 50 L 162 176 L 36 176 Z", 3, "#FFFFFF")
+    )
+
+
+# Bonus Level 1: animals.
+
+
+@picture("duck")
+def _duck():
+    return (
+        water(160)
+        + path("M 36 116 Q 36 166 104 166 Q 168 166 170 112 Q 150 124 130 118 Q 126 96 112 90 Q 96 120 60 110 Q 44 104 36 116 Z", "#FFD23F")
+        + circle(74, 74, 34, "#FFD23F")
+        + path("M 100 126 Q 124 120 142 132 Q 124 150 100 126 Z", "#FFB020", stroke_width=5)
+        + path("M 40 72 Q 20 74 18 86 Q 30 94 46 88 Z", "#FF9F1C", stroke_width=5)
+        + eyes(70, 66, 0, 6)
+        + blush(80, 86, 0, 6)
+    )
+
+
+@picture("frog")
+def _frog():
+    return (
+        circle(62, 62, 26, "#7ED957") + circle(138, 62, 26, "#7ED957")
+        + ellipse(100, 116, 76, 58, "#7ED957")
+        + circle(62, 60, 15, "#FFFFFF", stroke_width=4) + circle(138, 60, 15, "#FFFFFF", stroke_width=4)
+        + plain(circle(64, 62, 8, INK) + circle(140, 64, 8, INK) + circle(67, 58, 3, "#FFFFFF") + circle(143, 60, 3, "#FFFFFF"))
+        + path("M 48 116 Q 100 158 152 116", "none", stroke_width=6)
+        + blush(100, 110, 130, 10)
+        + plain(ellipse(100, 152, 40, 12, "#B5EDB0"))
+        + plain(circle(92, 92, 3, "#33A03A") + circle(108, 92, 3, "#33A03A"))
+    )
+
+
+@picture("lion")
+def _lion():
+    import math
+
+    mane = "".join(
+        circle(100 + 62 * math.cos(2 * math.pi * i / 14), 100 + 62 * math.sin(2 * math.pi * i / 14), 22, "#E07800")
+        for i in range(14)
+    )
+    return (
+        mane
+        + plain(circle(100, 100, 64, "#E07800"))
+        + circle(66, 58, 13, "#FFD23F") + circle(134, 58, 13, "#FFD23F")
+        + circle(100, 104, 52, "#FFD23F")
+        + plain(ellipse(100, 126, 28, 20, "#FFF0A8"))
+        + eyes(100, 94, 38, 7)
+        + path("M 90 116 L 110 116 Q 100 130 90 116 Z", "#8A4B2A", stroke_width=4)
+        + line("M 100 124 L 100 132 Q 92 140 84 134 M 100 132 Q 108 140 116 134", 4)
+    )
+
+
+@picture("goat")
+def _goat():
+    return (
+        path("M 70 52 Q 56 22 30 26 Q 50 36 56 62", "#C8B08A", stroke_width=5)
+        + path("M 130 52 Q 144 22 170 26 Q 150 36 144 62", "#C8B08A", stroke_width=5)
+        + rotated(-25, 36, 80, ellipse(36, 80, 24, 11, "#F4F1EA"))
+        + rotated(25, 164, 80, ellipse(164, 80, 24, 11, "#F4F1EA"))
+        + path("M 58 64 Q 100 40 142 64 Q 146 110 126 140 Q 112 160 100 160 Q 88 160 74 140 Q 54 110 58 64 Z", "#F4F1EA")
+        + path("M 88 156 Q 100 190 112 156 Z", "#C8B08A", stroke_width=5)
+        + eyes(100, 90, 44, 6)
+        + plain(ellipse(92, 130, 4, 5, INK) + ellipse(108, 130, 4, 5, INK))
+        + blush(100, 112, 70, 7)
+    )
+
+
+@picture("mouse")
+def _mouse():
+    return (
+        line("M 150 140 Q 186 140 178 110 Q 172 92 186 80", 5, "#FF8FB8")
+        + circle(56, 60, 30, "#B8BCC8") + circle(144, 60, 30, "#B8BCC8")
+        + plain(circle(56, 60, 18, "#FFC2DA") + circle(144, 60, 18, "#FFC2DA"))
+        + path("M 40 110 Q 40 68 100 68 Q 160 68 160 110 Q 160 150 100 158 Q 40 150 40 110 Z", "#C8CCD6")
+        + eyes(100, 102, 40, 7)
+        + circle(100, 126, 8, "#FF6FA8", stroke_width=4)
+        + whiskers(100, 128, 58)
+        + blush(100, 124, 80, 7)
+    )
+
+
+@picture("zebra")
+def _zebra():
+    stripes = line(
+        "M 62 52 Q 100 66 138 52 M 58 72 Q 70 78 80 76 M 142 72 Q 130 78 120 76 "
+        "M 60 116 Q 74 122 84 116 M 140 116 Q 126 122 116 116 M 64 134 Q 74 136 80 132 "
+        "M 136 134 Q 126 136 120 132",
+        7,
+    )
+    return (
+        path("M 70 36 L 78 10 L 90 34 Z M 130 36 L 122 10 L 110 34 Z", "#FFFFFF")
+        + path("M 84 30 Q 100 10 116 30 L 112 46 L 88 46 Z", INK)
+        + path("M 56 60 Q 56 30 100 30 Q 144 30 144 60 L 136 132 Q 132 176 100 176 Q 68 176 64 132 Z", "#FFFFFF")
+        + stripes
+        + ellipse(100, 150, 34, 26, "#8D93A3")
+        + plain(ellipse(88, 148, 5, 7, INK) + ellipse(112, 148, 5, 7, INK))
+        + eyes(100, 100, 46, 6)
+    )
+
+
+@picture("tiger")
+def _tiger():
+    return (
+        ears(100, 56, 100, 22, "#FF9F1C", "#FFD0A8", pointed=False)
+        + ellipse(100, 108, 70, 60, "#FF9F1C")
+        + line("M 100 50 L 100 68 M 86 52 L 90 66 M 114 52 L 110 66 M 32 100 L 52 104 M 34 120 L 54 118 M 168 100 L 148 104 M 166 120 L 146 118", 6)
+        + plain(ellipse(78, 136, 26, 20, "#FFFFFF") + ellipse(122, 136, 26, 20, "#FFFFFF"))
+        + eyes(100, 98, 50, 7)
+        + nose(100, 122, 18, "#FF6FA8")
+        + line("M 100 130 Q 100 142 88 144 M 100 130 Q 100 142 112 144", 4)
+    )
+
+
+@picture("rabbit")
+def _rabbit():
+    return (
+        ellipse(74, 52, 16, 42, "#FFFFFF") + ellipse(126, 52, 16, 42, "#FFFFFF")
+        + plain(ellipse(74, 54, 8, 30, "#FFC2DA") + ellipse(126, 54, 8, 30, "#FFC2DA"))
+        + ellipse(100, 164, 52, 34, "#FFFFFF")
+        + circle(100, 112, 46, "#FFFFFF")
+        + eyes(100, 104, 36, 6)
+        + nose(100, 120, 12, "#FF6FA8")
+        + line("M 100 126 Q 100 134 92 136 M 100 126 Q 100 134 108 136", 4)
+        + blush(100, 122, 60, 6)
+        + whiskers(100, 124, 44)
+    )
+
+
+@picture("monkey")
+def _monkey():
+    return (
+        ears(100, 100, 132, 22, "#A86A3C", "#F4D2A8", pointed=False)
+        + circle(100, 100, 62, "#A86A3C")
+        + path("M 52 104 Q 46 70 76 70 Q 94 70 100 82 Q 106 70 124 70 Q 154 70 148 104 Q 156 150 100 154 Q 44 150 52 104 Z", "#F4D2A8")
+        + eyes(100, 96, 40, 7)
+        + plain(ellipse(94, 118, 3, 4, INK) + ellipse(106, 118, 3, 4, INK))
+        + smile(100, 130, 34)
+        + line("M 92 44 Q 100 30 110 42", 5)
+    )
+
+
+@picture("turtle")
+def _turtle():
+    return (
+        ellipse(150, 124, 24, 20, "#7ED957")
+        + ellipse(58, 152, 14, 12, "#7ED957") + ellipse(132, 152, 14, 12, "#7ED957")
+        + path("M 40 140 Q 40 70 96 70 Q 150 70 150 140 Z", "#33A03A")
+        + path("M 72 140 L 80 104 L 112 104 L 120 140 M 80 104 L 96 80 L 112 104 M 58 120 L 80 104 M 134 120 L 112 104", "none", stroke="#B5EDB0", stroke_width=5)
+        + path("M 40 140 Q 40 70 96 70 Q 150 70 150 140 Z", "none")
+        + rect(34, 134, 124, 14, "#FFD23F", rx=7)
+        + eyes(156, 118, 0, 5)
+        + smile(160, 130, 12, 4)
+    )
+
+
+# Bonus Level 2: colours, each a paint splash in its own colour.
+
+COLOURS = {
+    "tan": "#D2B48C",
+    "pink": "#FF8FC8",
+    "gold": "#F2C12E",
+    "lime": "#A6E22E",
+    "mint": "#98EBC4",
+    "navy": "#1F2C6E",
+    "plum": "#8E3B74",
+    "green": "#3DBE4A",
+    "black": "#16161C",
+    "white": "#FFFFFF",
+    "brown": "#8B5A2B",
+    "cream": "#FFF1C6",
+    "lemon": "#FFF35A",
+    "lilac": "#C8A2E8",
+    "orange": "#FF8C1A",
+    "purple": "#8A3FD1",
+    "yellow": "#FFD70F",
+    "silver": "#C4C9D4",
+    "violet": "#7F4FE0",
+    "indigo": "#3F2A8F",
+}
+
+for _name, _colour in COLOURS.items():
+    picture(_name)(lambda colour=_colour, name=_name: splash(colour, sparkle=name in ("gold", "silver")))
+
+
+# Bonus Level 3: food.
+
+
+@picture("egg")
+def _egg():
+    return (
+        path("M 40 100 Q 30 50 80 46 Q 110 30 140 52 Q 178 64 164 110 Q 170 150 124 156 Q 96 176 66 154 Q 30 146 40 100 Z", "#FFFFFF")
+        + circle(100, 100, 32, "#FFC21A")
+        + shine(88, 88, 10, 6, -30)
+    )
+
+
+@picture("bun")
+def _bun():
+    seeds = "".join(
+        plain(ellipse(x, y, 4, 2.5, "#FFF6E0", transform=f"rotate({a} {x} {y})"))
+        for x, y, a in ((70, 88, -20), (96, 76, 10), (124, 86, 30), (84, 106, -40), (112, 104, 0), (140, 104, 20), (60, 110, 10))
+    )
+    return (
+        path("M 26 130 Q 26 60 100 58 Q 174 60 174 130 Q 174 150 100 150 Q 26 150 26 130 Z", "#E8A04E")
+        + plain(path("M 34 128 Q 100 140 166 128 Q 170 146 100 148 Q 30 146 34 128 Z", "#C47A2C"))
+        + path("M 26 130 Q 26 60 100 58 Q 174 60 174 130 Q 174 150 100 150 Q 26 150 26 130 Z", "none")
+        + seeds
+        + shine(64, 80, 14, 6, -30)
+        + ellipse(100, 160, 70, 10, "#E6E8EE", stroke_width=4)
+    )
+
+
+@picture("jam")
+def _jam():
+    return (
+        rect(44, 70, 112, 110, "#E8344E", rx=22)
+        + plain(rect(44, 70, 112, 18, "#FFFFFF", opacity="0.35"))
+        + rect(44, 70, 112, 110, "none", rx=22)
+        + rect(62, 106, 76, 44, "#FFF6E0", rx=8, stroke_width=5)
+        + path("M 88 118 Q 82 128 90 136 Q 100 142 106 132 Q 112 120 100 116 Z", "#E8344E", stroke_width=3.5)
+        + path("M 100 116 Q 104 106 114 108", "none", stroke="#33A03A", stroke_width=4)
+        + path("M 36 44 L 164 44 L 172 70 Q 100 82 28 70 Z", "#FFFFFF")
+        + plain("".join(rect(44 + i * 24, 48, 12, 10, "#FF5A5A") for i in range(5)) + "".join(rect(56 + i * 24, 58, 12, 10, "#FF5A5A") for i in range(4)))
+        + path("M 36 44 L 164 44 L 172 70 Q 100 82 28 70 Z", "none")
+        + line("M 40 72 Q 100 84 160 72", 5, "#FF5A5A")
+        + shine(60, 150, 5, 14)
+    )
+
+
+@picture("nut")
+def _nut():
+    return (
+        line("M 100 38 Q 104 24 116 20", 7)
+        + path("M 50 92 Q 50 150 100 180 Q 150 150 150 92 Z", "#D9A066")
+        + shine(78, 120, 8, 18, 20)
+        + path("M 40 92 Q 36 44 100 40 Q 164 44 160 92 Q 100 104 40 92 Z", "#8A5A34")
+        + line("M 60 70 L 72 84 M 84 62 L 96 80 M 112 60 L 120 78 M 138 68 L 142 84", 3.5, "#5E3A20")
+    )
+
+
+@picture("fig")
+def _fig():
+    seeds = "".join(plain(ellipse(x, y, 2.2, 3.4, "#FFE0A8")) for x, y in ((136, 108), (148, 118), (128, 124), (142, 134), (152, 146), (132, 144), (124, 108), (156, 130)))
+    return (
+        line("M 64 40 Q 64 26 74 20", 6, "#5E8A3A")
+        + path("M 62 40 Q 44 58 46 80 Q 20 110 34 140 Q 50 170 80 166 Q 112 160 110 124 Q 106 96 82 78 Q 80 54 66 40 Z", "#7A3F8A")
+        + shine(52, 108, 6, 16, 10)
+        + path("M 140 70 Q 100 96 102 136 Q 106 176 140 176 Q 176 176 178 136 Q 180 96 140 70 Z", "#7A3F8A")
+        + path("M 140 82 Q 110 104 112 136 Q 114 166 140 166 Q 168 166 168 136 Q 170 104 140 82 Z", "#FF8FA8", stroke_width=4)
+        + seeds
+    )
+
+
+@picture("ham")
+def _ham():
+    return (
+        rotated(-40, 150, 56, rect(128, 46, 52, 20, "#FFF6E0", rx=10))
+        + circle(170, 30, 12, "#FFF6E0") + circle(180, 48, 12, "#FFF6E0")
+        + path("M 138 62 Q 150 80 136 104 Q 112 160 60 168 Q 22 170 24 132 Q 28 96 70 76 Q 110 58 138 62 Z", "#E8707E")
+        + path("M 126 72 Q 134 92 120 110 Q 100 148 62 154 Q 38 156 40 130 Q 44 100 76 86 Q 104 72 126 72 Z", "#FFB0BC", stroke_width=4)
+        + shine(70, 112, 14, 8, -30)
+    )
+
+
+@picture("rice")
+def _rice():
+    grains = "".join(
+        plain(ellipse(x, y, 6, 3.5, "#FFFFFF", transform=f"rotate({a} {x} {y})"))
+        for x, y, a in ((60, 96, 20), (78, 84, -30), (96, 80, 10), (116, 82, 40), (134, 90, -20), (148, 100, 30), (70, 108, -10), (90, 98, 50), (110, 96, -40), (128, 104, 10), (52, 108, 40))
+    )
+    return (
+        line("M 150 24 L 110 92 M 170 30 L 124 96", 6, "#B5774A")
+        + path("M 40 108 Q 40 54 100 64 Q 160 54 160 108 Z", "#F4F1EA")
+        + grains
+        + path("M 26 108 L 174 108 Q 170 160 126 170 L 74 170 Q 30 160 26 108 Z", "#3FA9F5")
+        + line("M 40 130 Q 100 140 160 130", 5, "#A8DDFF")
+        + rect(78, 170, 44, 10, "#1F7FCC", rx=4, stroke_width=4)
+    )
+
+
+@picture("cake")
+def _cake():
+    return (
+        line("M 100 40 L 100 62", 5)
+        + path("M 100 18 Q 110 32 100 40 Q 90 32 100 18 Z", "#FFB020", stroke_width=4)
+        + rect(92, 40, 16, 34, "#3FA9F5", rx=4, stroke_width=4)
+        + ellipse(100, 172, 80, 12, "#E6E8EE")
+        + rect(34, 76, 132, 92, "#FFC2DA", rx=16)
+        + path("M 34 96 Q 34 76 50 76 L 150 76 Q 166 76 166 96 L 166 104 Q 150 120 134 104 Q 117 120 100 104 Q 83 120 66 104 Q 50 120 34 104 Z", "#FFFFFF")
+        + plain(rect(40, 134, 120, 10, "#FF8FB8"))
+        + circle(60, 152, 5, "#FF5A5A", stroke_width=3) + circle(100, 152, 5, "#5CCB5F", stroke_width=3) + circle(140, 152, 5, "#FFD23F", stroke_width=3)
+    )
+
+
+@picture("milk")
+def _milk():
+    return (
+        path("M 58 70 L 100 70 L 100 180 L 58 180 Z", "#FFFFFF")
+        + path("M 100 70 L 142 70 L 142 180 L 100 180 Z", "#E6EEF8")
+        + path("M 58 70 L 70 40 L 130 40 L 142 70 Z", "#3FA9F5")
+        + path("M 70 40 L 79 70 M 130 40 L 121 70", "none", stroke_width=4)
+        + rect(70, 24, 60, 18, "#3FA9F5", rx=3)
+        + path("M 58 110 Q 79 124 100 110 L 100 180 L 58 180 Z", "#A8DDFF", stroke_width=5)
+        + path("M 79 126 Q 70 140 79 150 Q 88 140 79 126 Z", "#FFFFFF", stroke_width=3.5)
+        + path("M 100 110 Q 121 124 142 110 L 142 180 L 100 180 Z", "#7EC4F0", stroke_width=5)
+    )
+
+
+@picture("soup")
+def _soup():
+    return (
+        steam(100, 60, 3)
+        + line("M 140 30 L 118 96", 8, "#B8BCC8")
+        + ellipse(100, 96, 76, 18, "#FF9F3A")
+        + plain(circle(72, 94, 6, "#FF5A5A") + circle(110, 92, 5, "#5CCB5F") + circle(90, 100, 5, "#FFE066") + circle(128, 98, 6, "#FF5A5A"))
+        + path("M 24 98 Q 30 166 100 168 Q 170 166 176 98 Q 100 122 24 98 Z", "#FF6FA8")
+        + line("M 40 128 Q 100 146 160 128", 5, "#FFC2DA")
+        + rect(74, 166, 52, 12, "#E0407F", rx=5, stroke_width=4)
+    )
+
+
+@picture("corn")
+def _corn():
+    kernels = "".join(
+        plain(ellipse(x, y, 6, 5, "#FFE066"))
+        for y in range(40, 150, 13)
+        for x in ((84, 100, 116) if y % 26 == 14 else (92, 108))
+    )
+    return (
+        path("M 100 30 Q 132 40 132 100 Q 130 140 100 170 Q 70 140 68 100 Q 68 40 100 30 Z", "#FFC21A")
+        + kernels
+        + path("M 100 30 Q 132 40 132 100 Q 130 140 100 170 Q 70 140 68 100 Q 68 40 100 30 Z", "none")
+        + path("M 100 176 Q 50 150 42 80 Q 70 110 96 150 Z", "#5CCB5F")
+        + path("M 100 176 Q 150 150 158 80 Q 130 110 104 150 Z", "#7ED957")
+        + line("M 100 176 L 100 190", 8, "#5CCB5F")
+    )
+
+
+@picture("apple")
+def _apple():
+    return (
+        line("M 100 58 Q 100 36 112 26", 7, "#8A5A34")
+        + path("M 104 46 Q 124 20 150 32 Q 132 56 104 46 Z", "#5CCB5F", stroke_width=5)
+        + path("M 100 60 Q 70 40 44 66 Q 20 100 40 140 Q 64 184 100 166 Q 136 184 160 140 Q 180 100 156 66 Q 130 40 100 60 Z", "#FF4E5E")
+        + shine(62, 88, 9, 18, 20)
+    )
+
+
+@picture("bread")
+def _bread():
+    return (
+        path("M 28 172 L 28 96 Q 16 88 20 70 Q 30 40 100 40 Q 170 40 180 70 Q 184 88 172 96 L 172 172 Z", "#E8A04E")
+        + path("M 42 170 L 42 104 Q 30 96 34 80 Q 42 56 100 56 Q 158 56 166 80 Q 170 96 158 104 L 158 170 Z", "#FFE6B8", stroke_width=4)
+        + plain(circle(76, 110, 3, "#E8C88A") + circle(118, 96, 3, "#E8C88A") + circle(100, 136, 3, "#E8C88A") + circle(132, 140, 3, "#E8C88A") + circle(66, 148, 3, "#E8C88A"))
+    )
+
+
+@picture("grape")
+def _grape():
+    berries = ""
+    for x, y in ((62, 76), (100, 72), (138, 76), (80, 106), (120, 106), (100, 136), (62, 112), (138, 112), (100, 166)):
+        berries += circle(x, y, 19, "#9B6CF0") + shine(x - 6, y - 7, 4, 3, -30)
+    return (
+        line("M 100 56 Q 100 30 114 20", 7, "#8A5A34")
+        + path("M 104 40 Q 130 16 160 32 Q 140 58 104 40 Z", "#5CCB5F", stroke_width=5)
+        + berries
+    )
+
+
+@picture("melon")
+def _melon():
+    seeds = "".join(plain(ellipse(x, y, 3.4, 5.5, INK, transform=f"rotate({a} {x} {y})")) for x, y, a in ((66, 96, -30), (100, 90, 0), (134, 96, 30), (82, 116, -15), (118, 116, 15), (100, 134, 0)))
+    return (
+        path("M 20 70 L 180 70 Q 180 170 100 170 Q 20 170 20 70 Z", "#5CCB5F")
+        + path("M 34 70 L 166 70 Q 164 154 100 156 Q 36 154 34 70 Z", "#FFF6C0", stroke="none")
+        + path("M 40 70 L 160 70 Q 158 148 100 150 Q 42 148 40 70 Z", "#FF5A6E", stroke_width=4)
+        + seeds
+        + line("M 20 70 L 180 70", 6.5)
+    )
+
+
+@picture("pizza")
+def _pizza():
+    return (
+        path("M 100 180 L 26 50 Q 100 20 174 50 Z", "#FFE066")
+        + path("M 26 50 Q 100 20 174 50 L 166 64 Q 100 38 34 64 Z", "#E8A04E")
+        + circle(84, 82, 13, "#E8344E", stroke_width=4) + circle(124, 90, 12, "#E8344E", stroke_width=4)
+        + circle(100, 128, 12, "#E8344E", stroke_width=4)
+        + plain(ellipse(108, 64, 6, 3, "#5CCB5F") + ellipse(76, 110, 6, 3, "#5CCB5F") + ellipse(120, 120, 5, 3, "#5CCB5F"))
+        + path("M 60 110 Q 64 126 58 132", "none", stroke="#FFE066", stroke_width=6)
+    )
+
+
+@picture("honey")
+def _honey():
+    return (
+        path("M 46 70 Q 20 110 44 160 Q 60 184 100 184 Q 140 184 156 160 Q 180 110 154 70 Z", "#FFB020")
+        + shine(58, 120, 7, 20, 10)
+        + rect(40, 56, 120, 22, "#C47A2C", rx=8)
+        + path("M 60 78 L 140 78 L 140 90 Q 130 104 122 90 Q 112 112 100 92 Q 90 106 80 90 Q 70 100 60 92 Z", "#FFD23F", stroke_width=4)
+        + rect(76, 110, 48, 34, "#FFF0A8", rx=8, stroke_width=4)
+        + ellipse(100, 127, 10, 8, "#FFD23F", stroke_width=3)
+        + line("M 94 123 L 94 131 M 100 121 L 100 133 M 106 123 L 106 131", 2.5)
+        + ellipse(146, 34, 12, 8, "#FFFFFF", stroke_width=3, opacity="0.9")
+        + ellipse(136, 44, 14, 10, "#FFD23F", stroke_width=4)
+        + line("M 132 36 L 132 52 M 140 36 L 140 52", 3)
+    )
+
+
+@picture("carrot")
+def _carrot():
+    return (
+        path("M 112 52 Q 110 20 92 14 Q 104 34 102 54 Z", "#5CCB5F", stroke_width=5)
+        + path("M 118 56 Q 140 24 162 28 Q 144 44 124 62 Z", "#5CCB5F", stroke_width=5)
+        + path("M 120 62 Q 152 50 170 66 Q 150 70 126 72 Z", "#7ED957", stroke_width=5)
+        + path("M 96 56 Q 128 48 140 76 Q 146 92 132 102 L 36 174 Q 26 178 28 168 L 84 72 Q 88 60 96 56 Z", "#FF8A1C")
+        + line("M 76 96 L 90 104 M 60 124 L 76 132 M 108 92 L 118 100 M 94 118 L 104 126", 4, "#C85A00")
+    )
+
+
+@picture("banana")
+def _banana():
+    return (
+        path("M 150 30 L 160 30 L 158 50 Z", "#8A5A34", stroke_width=5)
+        + path("M 156 46 Q 170 120 110 156 Q 70 178 34 164 Q 28 156 38 152 Q 90 150 120 116 Q 146 84 144 48 Z", "#FFE033")
+        + plain(path("M 144 60 Q 150 110 110 140 Q 80 160 50 160 Q 100 162 130 124 Q 152 96 150 60 Z", "#E6B800"))
+        + path("M 156 46 Q 170 120 110 156 Q 70 178 34 164 Q 28 156 38 152 Q 90 150 120 116 Q 146 84 144 48 Z", "none")
+        + circle(34, 160, 5, "#8A5A34", stroke_width=3)
+    )
+
+
+@picture("cheese")
+def _cheese():
+    return (
+        path("M 24 110 L 150 46 L 176 100 Z", "#FFE680")
+        + path("M 24 110 L 176 100 L 176 160 L 24 166 Z", "#FFD23F")
+        + plain(ellipse(60, 134, 10, 8, "#E6B800") + ellipse(104, 146, 8, 7, "#E6B800") + ellipse(140, 126, 12, 10, "#E6B800") + circle(176, 140, 8, "#E6B800"))
+        + plain(ellipse(120, 86, 8, 4, "#E6B800") + ellipse(80, 98, 6, 3, "#E6B800"))
+        + path("M 24 110 L 150 46 L 176 100 L 176 160 L 24 166 Z", "none")
+    )
+
+
+# Bonus Level 4: at home.
+
+
+@picture("mug")
+def _mug():
+    return (
+        path("M 146 78 Q 184 78 180 112 Q 176 146 140 140", "none", stroke_width=16)
+        + path("M 146 78 Q 184 78 180 112 Q 176 146 140 140", "none", stroke="#3FA9F5", stroke_width=6)
+        + rect(40, 62, 110, 116, "#3FA9F5", rx=16)
+        + plain(ellipse(95, 66, 50, 6, "#8A5A34"))
+        + path("M 95 110 q -18 -14 -8 -24 q 8 -6 8 4 q 0 -10 8 -4 q 10 10 -8 24 Z", "#FFFFFF", stroke_width=3.5)
+        + shine(58, 110, 6, 22)
+        + steam(95, 46, 2)
+    )
+
+
+@picture("pan")
+def _pan():
+    return (
+        rotated(-20, 150, 128, rect(130, 116, 66, 20, "#4A4F6B", rx=10))
+        + ellipse(82, 118, 68, 44, "#4A4F6B")
+        + ellipse(82, 112, 56, 34, "#8D93A3", stroke_width=4)
+        + path("M 56 106 Q 50 86 72 90 Q 90 82 100 100 Q 114 112 96 124 Q 80 136 64 124 Q 52 118 56 106 Z", "#FFFFFF", stroke_width=4)
+        + circle(80, 108, 12, "#FFC21A", stroke_width=4)
+    )
+
+
+@picture("rug")
+def _rug():
+    fringe = "".join(f"M {x} 54 L {x} 40 M {x} 146 L {x} 160 " for x in range(40, 166, 12))
+    return (
+        line(fringe, 4, INK)
+        + rect(30, 54, 140, 92, "#FF8A5A", rx=6)
+        + rect(44, 66, 112, 68, "#FFD23F", rx=4, stroke_width=4)
+        + path("M 100 74 L 140 100 L 100 126 L 60 100 Z", "#3FA9F5", stroke_width=4)
+        + path("M 100 86 L 120 100 L 100 114 L 80 100 Z", "#FFFFFF", stroke_width=3)
+    )
+
+
+@picture("mat")
+def _mat():
+    return (
+        plain(rect(10, 20, 180, 86, "#C8E6FF"))
+        + rect(48, 20, 104, 86, "#3FA9F5")
+        + circle(136, 66, 6, "#FFD23F", stroke_width=4)
+        + line("M 10 106 L 190 106", 6)
+        + path("M 30 126 L 170 126 L 186 176 L 14 176 Z", "#C98A4B")
+        + path("M 44 134 L 156 134 L 168 168 L 32 168 Z", "#E6B07A", stroke_width=4)
+        + path("M 100 162 q -18 -14 -8 -22 q 8 -6 8 4 q 0 -10 8 -4 q 10 8 -8 22 Z", "#FF6FA8", stroke_width=3.5)
+    )
+
+
+@picture("door")
+def _door():
+    return (
+        rect(44, 20, 112, 170, "#C98A4B", rx=10)
+        + rect(58, 34, 84, 64, "#B5774A", rx=6, stroke_width=4)
+        + rect(58, 112, 84, 64, "#B5774A", rx=6, stroke_width=4)
+        + circle(134, 104, 9, "#FFD23F", stroke_width=4)
+        + path("M 100 54 q -14 -10 -6 -18 q 6 -5 6 3 q 0 -8 6 -3 q 8 8 -6 18 Z", "#FF6FA8", stroke_width=3)
+    )
+
+
+@picture("bath")
+def _bath():
+    bubbles = "".join(circle(x, y, r, "#EAF4FF", stroke_width=3.5) for x, y, r in ((50, 84, 12), (70, 72, 14), (92, 80, 12), (120, 70, 10), (140, 82, 14), (160, 66, 8)))
+    return (
+        line("M 30 104 L 30 60 Q 30 40 50 40 L 56 40", 7, "#B8BCC8")
+        + path("M 48 40 L 68 40 L 64 50 L 52 50 Z", "#B8BCC8", stroke_width=4)
+        + bubbles
+        + path("M 16 96 L 184 96 L 176 140 Q 170 160 146 160 L 54 160 Q 30 160 24 140 Z", "#FFFFFF")
+        + plain(rect(26, 96, 148, 8, "#8FD3FF"))
+        + rect(14, 92, 172, 14, "#FFFFFF", rx=6)
+        + line("M 54 160 L 46 180 M 146 160 L 154 180", 8)
+    )
+
+
+@picture("sink")
+def _sink():
+    return (
+        path("M 84 92 L 84 62 Q 84 44 104 44 L 124 44 Q 140 44 140 62 L 140 70", "none", stroke_width=16)
+        + path("M 84 92 L 84 62 Q 84 44 104 44 L 124 44 Q 140 44 140 62 L 140 70", "none", stroke="#D6DAE6", stroke_width=6)
+        + rect(70, 30, 30, 12, "#3FA9F5", rx=5, stroke_width=4)
+        + path("M 140 82 Q 146 92 140 98 Q 134 92 140 82 Z", "#8FD3FF", stroke_width=3.5)
+        + rect(14, 96, 172, 18, "#D6DAE6", rx=6)
+        + path("M 34 114 L 166 114 Q 162 168 100 170 Q 38 168 34 114 Z", "#FFFFFF")
+        + plain(ellipse(100, 122, 50, 5, "#8FD3FF"))
+        + line("M 100 170 L 100 190", 10)
+    )
+
+
+@picture("fork")
+def _fork():
+    return rotated(
+        30,
+        100,
+        100,
+        rect(90, 96, 20, 96, "#D6DAE6", rx=10)
+        + path("M 66 16 L 66 66 Q 66 98 100 100 Q 134 98 134 66 L 134 16 L 124 16 L 124 62 L 114 62 L 114 16 L 106 16 L 106 62 L 94 62 L 94 16 L 86 16 L 86 62 L 76 62 L 76 16 Z", "#D6DAE6", stroke_width=5)
+        + shine(98, 150, 3, 22),
+    )
+
+
+@picture("soap")
+def _soap():
+    bubbles = "".join(circle(x, y, r, "#EAF4FF", stroke_width=3.5) + shine(x - r * 0.3, y - r * 0.35, r * 0.25, r * 0.18, -30) for x, y, r in ((58, 52, 18), (96, 36, 12), (140, 50, 22), (168, 92, 10), (34, 90, 9)))
+    return (
+        bubbles
+        + path("M 30 116 Q 30 88 60 88 L 140 88 Q 170 88 170 116 L 170 144 Q 170 170 140 170 L 60 170 Q 30 170 30 144 Z", "#FFB8D0")
+        + plain(path("M 40 140 Q 100 156 160 140 L 160 150 Q 158 162 140 162 L 60 162 Q 42 162 40 150 Z", "#FF8FB8"))
+        + path("M 30 116 Q 30 88 60 88 L 140 88 Q 170 88 170 116 L 170 144 Q 170 170 140 170 L 60 170 Q 30 170 30 144 Z", "none")
+        + ellipse(100, 118, 42, 14, "#FFD6E4", stroke_width=3.5)
+        + shine(62, 104, 12, 4, -10)
+    )
+
+
+@picture("oven")
+def _oven():
+    return (
+        rect(30, 22, 140, 166, "#FFFFFF", rx=12)
+        + rect(30, 22, 140, 34, "#D6DAE6", rx=12)
+        + "".join(circle(x, 39, 8, "#4A4F6B", stroke_width=3.5) for x in (56, 84, 116, 144))
+        + rect(48, 78, 104, 84, "#4A4F6B", rx=10)
+        + rect(60, 90, 80, 60, "#FFB020", rx=6, stroke_width=4)
+        + plain(path("M 70 136 Q 100 110 130 136 Z", "#E07800"))
+        + line("M 62 68 L 138 68", 8)
+        + line("M 62 68 L 138 68", 3, "#B8BCC8")
+    )
+
+
+@picture("chair")
+def _chair():
+    return (
+        rect(52, 20, 18, 162, "#C98A4B", rx=8)
+        + rect(52, 26, 74, 16, "#C98A4B", rx=6) + rect(52, 56, 74, 16, "#C98A4B", rx=6)
+        + rect(118, 20, 18, 84, "#C98A4B", rx=8)
+        + rect(130, 112, 18, 70, "#C98A4B", rx=8)
+        + path("M 44 100 L 150 100 Q 158 100 158 108 L 158 116 Q 158 122 150 122 L 44 122 Q 36 122 36 114 L 36 108 Q 36 100 44 100 Z", "#FF6FA8")
+    )
+
+
+@picture("spoon")
+def _spoon():
+    return rotated(
+        -35,
+        100,
+        100,
+        rect(93, 86, 14, 92, "#D6DAE6", rx=7)
+        + ellipse(100, 178, 12, 14, "#D6DAE6")
+        + plain(rect(95, 90, 10, 84, "#D6DAE6"))
+        + path("M 100 12 Q 134 14 134 52 Q 132 90 100 94 Q 68 90 66 52 Q 66 14 100 12 Z", "#D6DAE6")
+        + plain(path("M 100 22 Q 124 24 124 52 Q 122 80 100 84 Q 78 80 76 52 Q 76 24 100 22 Z", "#EEF1F6"))
+        + shine(88, 44, 6, 14, 10),
+    )
+
+
+@picture("plate")
+def _plate():
+    return (
+        line("M 24 60 L 24 160 M 16 60 L 16 90 Q 16 100 24 100 Q 32 100 32 90 L 32 60", 5)
+        + path("M 176 60 Q 190 90 180 110 L 180 160", "none", stroke_width=6)
+        + circle(100, 110, 70, "#FFFFFF")
+        + circle(100, 110, 48, "#EAF4FF", stroke_width=4)
+        + plain(path("M 60 80 A 50 50 0 0 1 90 64", "none", stroke="#FFFFFF", stroke_width=6))
+        + line("M 66 66 A 60 60 0 0 1 130 56", 4, "#A8DDFF")
+    )
+
+
+@picture("table")
+def _table():
+    return (
+        path("M 36 96 L 48 176 M 164 96 L 152 176", "none", stroke_width=18)
+        + path("M 36 96 L 48 176 M 164 96 L 152 176", "none", stroke="#C98A4B", stroke_width=8)
+        + path("M 62 104 L 66 160 M 138 104 L 134 160", "none", stroke_width=14)
+        + path("M 62 104 L 66 160 M 138 104 L 134 160", "none", stroke="#A86A3C", stroke_width=5)
+        + path("M 50 70 L 150 70 L 182 96 L 18 96 Z", "#E6B07A")
+        + rect(16, 94, 168, 14, "#C98A4B", rx=4)
+        + ellipse(112, 60, 12, 8, "#FF5A5A", stroke_width=4)
+        + path("M 88 66 L 92 40 L 104 40 L 108 66 Z", "#A8DDFF", stroke_width=4)
+        + plain(ellipse(98, 30, 12, 10, "#FF6FA8") + ellipse(92, 36, 8, 7, "#5CCB5F"))
+    )
+
+
+@picture("towel")
+def _towel():
+    return (
+        line("M 20 40 L 180 40", 10)
+        + line("M 20 40 L 180 40", 4, "#B8BCC8")
+        + path("M 50 34 L 150 34 L 150 176 Q 100 184 50 176 Z", "#3FA9F5")
+        + plain(rect(50, 130, 100, 12, "#FFFFFF") + rect(50, 150, 100, 6, "#FFFFFF"))
+        + path("M 50 34 L 150 34 L 150 176 Q 100 184 50 176 Z", "none")
+        + path("M 50 34 L 150 34 L 150 70 Q 100 60 50 70 Z", "#1F7FCC", stroke_width=4)
+    )
+
+
+@picture("broom")
+def _broom():
+    return (
+        rotated(
+            20,
+            100,
+            100,
+            rect(92, 10, 16, 120, "#C98A4B", rx=8)
+            + rect(84, 116, 32, 16, "#FF5A5A", rx=4)
+            + path("M 84 130 L 116 130 L 144 188 L 56 188 Z", "#FFD23F")
+            + line("M 92 136 L 78 186 M 100 136 L 100 186 M 108 136 L 122 186", 4, "#E6A800"),
+        )
+    )
+
+
+@picture("pillow")
+def _pillow():
+    return (
+        path("M 24 56 Q 60 40 100 52 Q 140 40 176 56 Q 166 100 176 144 Q 140 160 100 148 Q 60 160 24 144 Q 34 100 24 56 Z", "#A8DDFF")
+        + plain(path("M 44 64 Q 100 56 156 64 Q 150 100 156 134 Q 100 142 44 134 Q 50 100 44 64 Z", "#CFEEFF"))
+        + path("M 24 56 Q 60 40 100 52 Q 140 40 176 56 Q 166 100 176 144 Q 140 160 100 148 Q 60 160 24 144 Q 34 100 24 56 Z", "none")
+        + line("M 62 128 Q 100 136 138 128", 4, "#7EC4F0")
+        + line("M 80 98 Q 88 106 96 98 M 104 98 Q 112 106 120 98", 4.5)
+    )
+
+
+@picture("window")
+def _window():
+    return (
+        rect(38, 30, 124, 130, "#8FD3FF", rx=8)
+        + plain(circle(76, 70, 16, "#FFE066") + ellipse(128, 112, 22, 10, "#FFFFFF"))
+        + rect(38, 30, 124, 130, "none", rx=8)
+        + line("M 100 30 L 100 160 M 38 95 L 162 95", 8)
+        + line("M 100 30 L 100 160 M 38 95 L 162 95", 3, "#FFFFFF")
+        + path("M 22 20 L 62 20 Q 50 80 62 172 L 22 172 Z", "#FF8FB8")
+        + path("M 178 20 L 138 20 Q 150 80 138 172 L 178 172 Z", "#FF8FB8")
+        + rect(14, 160, 172, 16, "#FFFFFF", rx=6)
+        + line("M 14 18 L 186 18", 7)
+    )
+
+
+@picture("kettle")
+def _kettle():
+    return (
+        steam(170, 50, 1)
+        + path("M 146 120 L 176 76 L 180 86 L 156 140", "#FF9F1C")
+        + path("M 62 60 Q 100 24 138 60", "none", stroke_width=16)
+        + path("M 62 60 Q 100 24 138 60", "none", stroke="#4A4F6B", stroke_width=6)
+        + path("M 54 72 Q 100 52 146 72 L 158 160 Q 158 176 140 176 L 60 176 Q 42 176 42 160 Z", "#FF9F1C")
+        + ellipse(100, 66, 26, 9, "#E07800", stroke_width=4)
+        + circle(100, 56, 7, "#4A4F6B", stroke_width=4)
+        + shine(66, 112, 7, 26, 8)
+    )
+
+
+@picture("mirror")
+def _mirror():
+    return (
+        rect(92, 160, 16, 22, "#C98A4B", rx=4)
+        + ellipse(100, 186, 36, 8, "#C98A4B")
+        + ellipse(100, 96, 60, 74, "#FFC93F")
+        + ellipse(100, 96, 46, 60, "#CFEEFF", stroke_width=4)
+        + plain(path("M 70 70 L 90 50 L 96 56 L 76 76 Z", "#FFFFFF", opacity="0.8") + path("M 74 92 L 110 56 L 116 62 L 80 98 Z", "#FFFFFF", opacity="0.8"))
+        + plain(circle(100, 30, 6, "#FF6FA8"))
+    )
+
+
+# --- Writing the files. -------------------------------------------------------------------
+
+
+def svg(word, drawing):
+    # The drawing is clipped to the inside of the card, whose outline is drawn last.
+    card = 'x="4" y="4" width="192" height="192" rx="34"'
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        f"<!-- The picture of the word \"{word}\", written by tools/make-word-art.py. -->\n"
+        '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">\n'
+        f'  <clipPath id="inside"><rect {card}/></clipPath>\n'
+        f'  <rect {card} fill="{CARD}"/>\n'
+        f'  <g clip-path="url(#inside)" stroke="{INK}" stroke-width="{WIDTH}" '
+        'stroke-linejoin="round" stroke-linecap="round">\n'
+        f"    {drawing}\n"
+        "  </g>\n"
+        f'  <rect {card} fill="none" stroke="{INK}" stroke-width="6"/>\n'
+        "</svg>\n"
+    )
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, "..", "art", "words"))
+    os.makedirs(out, exist_ok=True)
+    for name in os.listdir(out):
+        if name.endswith(".svg") and name[:-4] not in PICTURES:
+            os.remove(os.path.join(out, name))
+    for word, draw in sorted(PICTURES.items()):
+        with open(os.path.join(out, word + ".svg"), "w") as f:
+            f.write(svg(word, draw()))
+    print(f"make-word-art: {len(PICTURES)} pictures in {out}")
+
+
+if __name__ == "__main__":
+    main()
