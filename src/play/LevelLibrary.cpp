@@ -41,6 +41,7 @@ constexpr double kSlotWidth = 0.85;         // of the letter's place
 constexpr double kSlotHeight = 1.05;        // em
 constexpr double kSlotAboveBaseline = 0.3;  // em from the baseline up to the picture's middle
 constexpr const char* kSlotImage = "pictures/letters/slot.png";
+constexpr const char* kWordPictures = "pictures/words/";  // WORD.png, the picture of the word
 // Letters that fill the other-letter set up to the number of spawn points.
 constexpr std::string_view kFillers = "bdgmprstnkhfl";
 
@@ -142,6 +143,8 @@ std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX)
     return places;
 }
 
+std::string WordPicturePath(const std::string& word) { return kWordPictures + word + ".png"; }
+
 std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file) {
     std::vector<WordEntry> entries;
     std::set<std::string> seen;
@@ -222,8 +225,10 @@ LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate) {
     layout.word = positionOf("Word");
     layout.vowels = positionOf("Vowels");
     layout.letters = positionOf("Letters");
-    for (const SceneObjectDecl& o : levelTemplate.objects)
+    for (const SceneObjectDecl& o : levelTemplate.objects) {
         layout.tiles += o.path.rfind("Spawns/", 0) == 0;
+        layout.picture |= o.path == kWordPicture;
+    }
     return layout;
 }
 
@@ -306,6 +311,9 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
         for (int stars = 3; stars >= 1; --stars)
             level("Star" + std::to_string(stars) + difficulty[d] + "GoldTime",
                   Float(e.gold[3 * d + (3 - stars)]));
+    if (layout.picture)
+        changes.push_back(
+            field(std::string(kWordPicture) + "/Sprite.image", Text(WordPicturePath(e.word))));
     changes.push_back(
         field("Level/LevelControl.Stage", Text(std::string(Row(e.stage).scenePrefix))));
     changes.push_back(field("Level/LevelControl.CurrentLevelNum", Int(e.level)));

@@ -50,6 +50,10 @@ struct WordLetterPlace {
     double slotY = 0;  // from the row's middle
 };
 std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX);
+inline constexpr const char* kWordPicture = "WordPicture";
+
+// The picture a level shows of its word: "cat" -> "pictures/words/cat.png".
+std::string WordPicturePath(const std::string& word);
 
 // What the level scenes take from the template to lay their letters out.
 struct LevelLayout {
@@ -58,6 +62,7 @@ struct LevelLayout {
     };
     Point word, vowels, letters;  // the word's letters stand in a row around `word`
     size_t tiles = 0;             // the spawn points under Spawns
+    bool picture = false;         // a WordPicture sprite to show the word's picture
 };
 // Reads a template whose instances are placed; throws SceneError if it lacks a piece.
 LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate);

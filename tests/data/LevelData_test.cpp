@@ -3,10 +3,12 @@
 // spelled from its choices, speaks one clip per letter after the word, fits the
 // screen, grades by ordered gold times and leads on to a scene that exists. And
 // the template's own touches: the word's gaps and their slots, wrong letters, the
-// hear and home buttons and the quit dialog over the letters.
+// hear and home buttons, the quit dialog over the letters, and every word's
+// picture above the word.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include "ShippedGame.hpp"
@@ -56,6 +58,7 @@ TEST(LevelData, EveryLevelIsPlayableAsTheWordListSays) {
 
         EXPECT_EQ(test::MissingAssets(game), std::vector<std::string>{});
         EXPECT_EQ(Names(level.word), e.word);
+        EXPECT_EQ(game.Get<Sprite>(kWordPicture).image, WordPicturePath(e.word));
         std::string choices = Names(level.vowels) + Names(level.letters);
         for (char c : e.word)
             EXPECT_NE(choices.find(c), std::string::npos) << "no choice letter " << c;
@@ -250,6 +253,45 @@ TEST(LevelTemplate, TheHomeButtonSavesAndGoesToTheMainMenu) {
     game.Tap("Home");
     EXPECT_TRUE(game.UntilScene("MainMenuScene", 1));
     EXPECT_TRUE(std::filesystem::exists(game.save / "Zorva.dat"));
+}
+
+// The picture of the word: a PNG for every word of the list, the size the level
+// draws it, shown on screen above the word's letters and clear of every button.
+TEST(LevelTemplate, EveryWordHasItsPictureAboveTheWord) {
+    ShippedGame game;
+    ReadyInA1(game);
+    Vec2 perUnit = game.engine.WorldToScreen({1, -1}) - game.engine.WorldToScreen({0, 0});
+    const Sprite& picture = game.Get<Sprite>(kWordPicture);
+    Vec2 at = game.engine.WorldToScreen(picture.object().position);
+    Vec2 size{picture.size.x * perUnit.x, picture.size.y * perUnit.y};
+    EXPECT_TRUE(picture.visible);
+    EXPECT_GE(size.y, 150) << "a picture a child sees at a glance";
+    EXPECT_GE(at.y - size.y / 2, 0);
+    EXPECT_GE(at.x - size.x / 2, 0);
+    EXPECT_LE(at.x + size.x / 2, 1280);
+    for (const Ref<Sprite>& letter : game.level().word)
+        EXPECT_LT(at.y + size.y / 2, game.engine.WorldToScreen(letter->object().position).y);
+    for (Object* o : game.Objects()) {
+        auto* rect = o->Get<LayoutRect>();
+        if (!o->shown() || !o->Get<Button>() || !rect) continue;
+        bool apart = std::abs(o->position.x - at.x) * 2 >= rect->size.x + size.x ||
+                     std::abs(o->position.y - at.y) * 2 >= rect->size.y + size.y;
+        EXPECT_TRUE(apart) << "the picture lies over " << o->Path();
+    }
+
+    for (const WordEntry& e : test::WordList()) {
+        std::string file = test::ShippedData() + "/" + WordPicturePath(e.word);
+        std::ifstream in(file, std::ios::binary);
+        unsigned char head[24]{};
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        ASSERT_TRUE(in) << "no picture of \"" << e.word << "\": " << file;
+        EXPECT_EQ(std::string(head + 1, head + 4), "PNG") << file;
+        auto number = [&](int at) {
+            return float(head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]);
+        };
+        EXPECT_NEAR(number(16), size.x, 1) << file;
+        EXPECT_NEAR(number(20), size.y, 1) << file;
+    }
 }
 
 // Taps reach the letters even through the open quit dialog, so its buttons must

@@ -67,6 +67,7 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
         EXPECT_NE(others.find(c), std::string::npos) << c;
     EXPECT_GE(level.letters.size(), level.location.size());
     EXPECT_EQ(level.word[0]->image, "pictures/letters/glyph/f.png");
+    EXPECT_EQ(game.Get<Sprite>(kWordPicture).image, "pictures/words/frog.png");
     EXPECT_EQ(level.letters[0]->image, "pictures/letters/glyph/" + others.substr(0, 1) + ".png");
     // Only choice copies answer taps; a hidden word letter has no collider.
     EXPECT_FALSE(level.word[0]->collider);
