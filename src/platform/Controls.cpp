@@ -70,6 +70,7 @@ void GridLayout::Bind(ClassBuilder<GridLayout>& b) {
 // Audio.
 
 void AudioPlayer::Play() {
+    next_.reset();
     if (voice_) engine().audio().Stop(voice_);
     voice_ = 0;
     if (!clip) return;
@@ -80,12 +81,22 @@ void AudioPlayer::Play() {
 }
 
 void AudioPlayer::Stop() {
+    next_.reset();
     if (voice_) engine().audio().Stop(voice_);
     voice_ = 0;
 }
 
+void AudioPlayer::PlayAfter(ClipRef next) { next_ = std::move(next); }
+
 bool AudioPlayer::IsPlaying() const {
-    return voice_ && engine().audio().IsPlaying(voice_, engine().unscaledTime());
+    return next_ || (voice_ && engine().audio().IsPlaying(voice_, engine().unscaledTime()));
+}
+
+void AudioPlayer::OnLateFrame() {
+    if (!next_ || (voice_ && engine().audio().IsPlaying(voice_, engine().unscaledTime()))) return;
+    clip = std::move(next_);
+    next_.reset();
+    Play();
 }
 
 void AudioPlayer::SetMute(bool muted) {

@@ -114,7 +114,7 @@ class GridLayout : public Component {
 // A sound's voice ends with its player: a scene's sounds do not play on into the next.
 class AudioPlayer : public Component {
   public:
-    AudioPlayer() = default;
+    AudioPlayer() { UseLateFrame(); }
     AudioPlayer(const AudioPlayer&) = default;
     ~AudioPlayer() override { Stop(); }
     ClipRef clip;
@@ -122,19 +122,24 @@ class AudioPlayer : public Component {
     bool playOnStart = false;
     bool repeat = false;  // the clip starts over without a gap until stopped
 
-    void Play();
-    void Stop();
+    void Play();  // also drops a clip waiting to follow
+    void Stop();  // also drops a clip waiting to follow
+    // Plays `next` once the clip now playing has ended (at once if none plays);
+    // IsPlaying holds true from now until `next` has ended too.
+    void PlayAfter(ClipRef next);
     bool IsPlaying() const;
     void SetMute(bool muted);
     void SetVolume(double volume);  // 0 to 1; muting silences whatever the volume
     double volume() const { return volume_; }
 
     void OnStart() override;
+    void OnLateFrame() override;  // starts the clip waiting to follow
     static void Bind(ClassBuilder<AudioPlayer>& b);
 
   private:
     uint64_t voice_ = 0;
     double volume_ = 1;
+    ClipRef next_;
 };
 
 // A state machine on layer 0. States are "Name" or "Name:seconds" (how long the

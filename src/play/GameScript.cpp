@@ -210,6 +210,12 @@ void GameScript::UnhideLetter() {
         if (auto* s = copy->Get<Sprite>()) s->visible = true;
 }
 
+bool GameScript::choicesShown() const {
+    if (lList.empty() || !lList.front()) return false;
+    const auto* copy = lList.front()->Get<Sprite>();
+    return copy && copy->visible && lControl && lControl->part2;
+}
+
 Sprite& GameScript::FirstCopy() const {
     auto* s = lList.at(0)->Get<Sprite>();
     if (!s) throw std::runtime_error("the first choice copy has no Sprite");

@@ -42,6 +42,8 @@ class GameScript : public Component {
     Routine ColorHint();
 
     int32_t hintPhase() const { return colorChange; }
+    // The word is back with its gaps: the turn's choice copies are shown, from the reveal on.
+    bool choicesShown() const;
     static void Bind(ClassBuilder<GameScript>& b);
 
   private:

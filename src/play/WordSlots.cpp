@@ -8,7 +8,8 @@ void WordSlots::OnStart() {
     lControl = &LevelOf(*this);
     game = object().Get<GameScript>();
     if (!game) engine().Log("WordSlots: no GameScript on " + object().Path());
-    if (slots.size() != lControl->word.size())
+    // A level may go without slots; one with slots has one per letter.
+    if (!slots.empty() && slots.size() != lControl->word.size())
         engine().Log("WordSlots: " + std::to_string(slots.size()) + " slots for " +
                      std::to_string(lControl->word.size()) + " letters on " + object().Path());
     for (auto& slot : slots)
@@ -16,16 +17,10 @@ void WordSlots::OnStart() {
 }
 
 void WordSlots::OnLateFrame() {
-    const bool back = WordIsBack();
+    if (!lControl) return;
+    const bool back = game && game->choicesShown();
     for (size_t i = 0; i < slots.size() && i < lControl->word.size(); ++i)
         if (slots[i] && lControl->word[i]) slots[i]->visible = back && !lControl->word[i]->visible;
-}
-
-// The choice copies appear with the word's return, and stay until the scene ends.
-bool WordSlots::WordIsBack() const {
-    if (!game || game->lList.empty() || !game->lList.front()) return false;
-    const auto* copy = game->lList.front()->Get<Sprite>();
-    return copy && copy->visible && lControl->part2;
 }
 
 void WordSlots::Bind(ClassBuilder<WordSlots>& b) { b.Field("slots", &WordSlots::slots); }

@@ -19,8 +19,6 @@ class WordSlots : public Component {
     static void Bind(ClassBuilder<WordSlots>& b);
 
   private:
-    bool WordIsBack() const;
-
     LevelControllerScript* lControl = nullptr;
     GameScript* game = nullptr;
 };

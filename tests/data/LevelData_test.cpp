@@ -246,6 +246,47 @@ TEST(LevelTemplate, EachGapShowsItsSlotUntilItsLetterIsFound) {
     }
 }
 
+// When the word comes back with gaps a voice says what to do, one instruction for a
+// gap and another for several, while the choices already take taps; the first
+// answer cuts it short. The whole word is said again after the last praise, and
+// the end panel opens once it has been said.
+TEST(LevelTemplate, AVoiceSaysWhatToDoAndTheWholeWordOnceItIsComplete) {
+    for (auto [mode, scene, instruction] :
+         {std::tuple{Mode::Lev1E, "A1", "voice/guide/which-letter.ogg"},
+          std::tuple{Mode::Lev2N, "B3", "voice/guide/find-letters.ogg"},
+          std::tuple{Mode::BLev1H, "BL1S1", "voice/guide/find-letters.ogg"}}) {
+        SCOPED_TRACE(scene);
+        ShippedGame game;
+        game.Boot();
+        game.Choose(mode);
+        ASSERT_TRUE(game.Enter(scene));
+        auto& level = game.level();
+        auto& guide = game.Get<AudioPlayer>("Guide");
+        ASSERT_TRUE(game.StepUntil([&] { return guide.IsPlaying(); }));
+        EXPECT_EQ(guide.clip->name, instruction);
+        EXPECT_FALSE(game.voice().IsPlaying());  // the level's own player stays free for taps
+        EXPECT_EQ(level.CompleteCount, 0);
+        ASSERT_TRUE(game.StepUntil([&] { return level.playGame; }));
+        ASSERT_TRUE(guide.IsPlaying());
+        game.backend.Tap(game.engine.WorldToScreen(game.CopyNamed(game.Expected())->position));
+        game.Frames(1);
+        EXPECT_EQ(level.CompleteCount, 1);  // taken while the instruction spoke
+        EXPECT_FALSE(guide.IsPlaying());    // and cut short by the praise
+
+        game.FindAll();
+        ASSERT_TRUE(game.StepUntil([&] { return game.voice().clip == level.wordAudio.at(0); }));
+        EXPECT_EQ(level.canvas->opacity, 0);
+        EXPECT_TRUE(game.voice().IsPlaying());
+        ASSERT_TRUE(game.StepUntil([&] { return level.canvas->opacity == 1; }));
+        EXPECT_FALSE(game.voice().IsPlaying());
+        const auto& heard = game.backend.audio().played();
+        ASSERT_GE(heard.size(), 2u);
+        EXPECT_EQ(heard.back(), level.wordAudio.at(0)->name);
+        std::vector<std::string> praise = ClipNames(level.correctAudio);
+        EXPECT_NE(std::find(praise.begin(), praise.end(), heard[heard.size() - 2]), praise.end());
+    }
+}
+
 TEST(LevelTemplate, TheHomeButtonSavesAndGoesToTheMainMenu) {
     ShippedGame game;
     ReadyInA1(game);

@@ -512,6 +512,40 @@ object Voice
     EXPECT_EQ(game.backend.audio().played(), (std::vector<std::string>{"silence:0.5"}));
 }
 
+// A clip to follow starts when the one playing ends; the player counts as playing
+// all the while, and playing or stopping anything else drops the clip to follow.
+TEST_F(EngineTest, AClipToFollowStartsWhenThePlayingOneEnds) {
+    game.AddScene("One", R"(
+object Voice
+  component AudioPlayer
+    clip = "silence:0.5"
+)");
+    game.engine.StartWith("One");
+    auto& player = game.Get<AudioPlayer>("Voice");
+    ClipRef next = game.engine.LoadClip("silence:0.25");
+    player.Play();
+    player.PlayAfter(next);
+    EXPECT_TRUE(game.StepUntil([&] { return player.clip == next; }));
+    EXPECT_NEAR(game.engine.unscaledTime(), 0.5, 1.5 / 60);
+    EXPECT_TRUE(game.StepUntil([&] { return !player.IsPlaying(); }));
+    EXPECT_NEAR(game.engine.unscaledTime(), 0.75, 2.5 / 60);
+    EXPECT_EQ(game.backend.audio().played(),
+              (std::vector<std::string>{"silence:0.5", "silence:0.25"}));
+
+    // Nothing playing: it starts at the end of this frame.
+    player.PlayAfter(next);
+    EXPECT_TRUE(player.IsPlaying());
+    game.Frames(1);
+    EXPECT_EQ(game.backend.audio().played().size(), 3u);
+    for (auto drop : {+[](AudioPlayer& p) { p.Stop(); }, +[](AudioPlayer& p) { p.Play(); }}) {
+        player.PlayAfter(game.engine.LoadClip("silence:0.1"));
+        drop(player);
+        game.Frames(60);
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_NE(game.backend.audio().played().back(), "silence:0.1");
+    }
+}
+
 TEST_F(EngineTest, AnimatorsFollowTheirParametersAndTheirStatesLengths) {
     game.AddScene("One", R"(
 object Panel

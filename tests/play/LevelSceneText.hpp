@@ -16,7 +16,8 @@ struct LevelSpec {
     std::string letters = "bcdtg";
     int spawns = 4;
     double wordClip = 0.8, letterClip = 0.4, rightClip = 0.6, wrongClip = 0.5;
-    int clipsBeyond = 0;  // word clips beyond one per letter
+    double guideClip = 1.2;  // the instruction when the word comes back
+    int clipsBeyond = 0;     // word clips beyond one per letter
     int time = 1;
     double duration = 2.0;
     // Three-, two- and one-star gold times for Easy, Normal and Hard.
@@ -69,6 +70,8 @@ inline std::string LevelScene(const LevelSpec& s) {
         o << (i ? ", " : "") << "Spawns/s" << i;
     o << "]\n";
     level("CurrentLevelNum") << s.level << "\n";
+    o << "  Level/GuideVoice.oneGap = " << clip(s.guideClip) << "\n"
+      << "  Level/GuideVoice.severalGaps = " << clip(s.guideClip) << "\n";
     o << "  Level/LevelControl.Stage = \"A\"\n"
       << "  Level/LevelControl.CurrentLevelNum = " << s.level << "\n"
       << "  Level/LevelControl.NextLevelNum = " << s.level + 1 << "\n";

@@ -1,0 +1,43 @@
+#include "play/GuideVoice.hpp"
+
+#include "platform/Engine.hpp"
+#include "progress/GameControl.hpp"
+
+namespace zorva {
+
+void GuideVoice::OnStart() {
+    lControl = &LevelOf(*this);
+    game = object().Get<GameScript>();
+    level = object().Get<AudioPlayer>();
+    maxCount = HiddenLetterCount(*lControl);
+    if (!game || !level)
+        engine().Log("GuideVoice: no GameScript or AudioPlayer on " + object().Path());
+    if (guide && GameControl::control) guide->SetMute(GameControl::control->MuteAudio);
+}
+
+void GuideVoice::OnLateFrame() {
+    if (!game || !level) return;
+    if (!instructed && game->choicesShown()) {
+        instructed = true;
+        if (guide) {
+            guide->clip = maxCount > 1 ? severalGaps : oneGap;
+            guide->Play();
+        }
+    }
+    // An answer or the word from the hear button speaks over nothing.
+    if (guide && level->IsPlaying() && guide->IsPlaying()) guide->Stop();
+    if (!wordSaidAgain && maxCount > 0 && lControl->CompleteCount == maxCount) {
+        wordSaidAgain = true;
+        if (!lControl->wordAudio.empty()) level->PlayAfter(lControl->wordAudio.front());
+    }
+}
+
+void GuideVoice::Bind(ClassBuilder<GuideVoice>& b) {
+    b.Field("oneGap", &GuideVoice::oneGap)
+        .Field("severalGaps", &GuideVoice::severalGaps)
+        .Field("guide", &GuideVoice::guide);
+}
+
+ZORVA_COMPONENT(GuideVoice)
+
+}  // namespace zorva
