@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+
+#include "platform/BoundedFile.hpp"
 
 namespace zorva {
 
@@ -74,8 +74,13 @@ std::string OutputPath(const std::vector<std::string>& w, std::string_view suffi
     if (!EndsWith(w[2], suffix))
         throw LineError{w[1] + " writes a " + std::string(suffix) + " file, not \"" + w[2] + "\""};
     std::error_code ec;
-    if (std::filesystem::is_directory(w[2], ec))
+    auto kind = std::filesystem::status(w[2], ec).type();
+    if (kind == std::filesystem::file_type::directory)
         throw LineError{"\"" + w[2] + "\" is a directory; " + w[1] + " will not write over it"};
+    // Opening a pipe to write blocks until someone reads it; a device is nothing to keep.
+    if (kind != std::filesystem::file_type::regular &&
+        kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::none)
+        throw LineError{"\"" + w[2] + "\" is not a regular file; " + w[1] + " writes only files"};
     return w[2];
 }
 
@@ -145,15 +150,9 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
 }
 
 std::vector<ScriptEvent> LoadScript(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path + ": is a directory");
-    if (auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxScriptBytes)
-        throw ScriptError(path + ": larger than 4 MiB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), path);
+    FileBytes file = ReadBoundedFile(path, kMaxScriptBytes);
+    if (!file.bytes) throw ScriptError(path + ": cannot read the script: " + file.error);
+    return ParseScript(*file.bytes, path);
 }
 
 }  // namespace zorva

@@ -37,10 +37,16 @@ void ScriptRunner::AfterFrame(const Engine& engine) {
 
 void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
     using Kind = ScriptEvent::Kind;
+    // The script was checked when it was read; the file system may have changed since.
     auto refuseDirectory = [&] {
         std::error_code ec;
-        if (std::filesystem::is_directory(e.path, ec))
+        auto kind = std::filesystem::status(e.path, ec).type();
+        if (kind == std::filesystem::file_type::directory)
             Fail(e, "\"" + e.path + "\" is a directory; not writing over it");
+        if (kind != std::filesystem::file_type::regular &&
+            kind != std::filesystem::file_type::not_found &&
+            kind != std::filesystem::file_type::none)
+            Fail(e, "\"" + e.path + "\" is not a regular file; not writing to it");
     };
     switch (e.kind) {
         case Kind::Tap:

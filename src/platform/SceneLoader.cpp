@@ -1,13 +1,12 @@
 #include "platform/SceneLoader.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/BoundedFile.hpp"
 #include "platform/Controls.hpp"
 
 namespace zorva {
@@ -527,11 +526,10 @@ std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::
 }
 
 std::optional<std::string> ReadSceneText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileBytes read = ReadBoundedFile(file, kSceneMaxFileBytes);
+    if (read.missing) return std::nullopt;
+    if (!read.bytes) throw SceneError(file, 0, "", "cannot read the file: " + read.error);
+    return std::move(read.bytes);
 }
 
 std::unique_ptr<Scene> LoadSceneFile(Engine& engine, const std::string& dataDir,

@@ -29,6 +29,8 @@ SceneDoc PlaceInstances(SceneDoc doc, const std::string& scenesDir, PlacedFiles*
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::string_view text,
                                   const std::string& file);
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const SceneDoc& doc);
+// The text of a scene file of at most kSceneMaxFileBytes; nullopt if there is none.
+// Throws SceneError for one that cannot be read: a pipe, a device, too large, no access.
 std::optional<std::string> ReadSceneText(const std::string& file);
 // Reads DATA/scenes/NAME.scene, or asks the engine's scene sources for NAME. A
 // scene without objects is refused.

@@ -1,6 +1,7 @@
 #include "app/InputScript.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,9 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndTheReason) {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "taken.png");
     const std::string taken = dir / "taken.png";
+    // Opening a pipe to write would wait for a reader that never comes.
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    const std::string pipe = dir / "pipe.json";
     struct Case {
         std::string line, message;
     } cases[] = {
@@ -85,6 +89,7 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndTheReason) {
         {"5 screenshot a.jpg", "screenshot writes a .png file, not \"a.jpg\""},
         {"5 screenshot .png", "screenshot writes a .png file"},
         {"5 screenshot " + taken, "is a directory; screenshot will not write over it"},
+        {"5 dump " + pipe, "is not a regular file; dump writes only files"},
         {"5 dump a.png", "dump writes a .json file"},
         {"5 dump a.json b.json", "dump takes one file name"},
         {"5 quit now", "expected \"quit\""},
@@ -140,6 +145,30 @@ TEST(InputScript, AFileIsReadWholeAndNamedInItsErrors) {
         ScriptError);
     EXPECT_THROW(LoadScript(dir / "missing.script"), ScriptError);
     EXPECT_THROW(LoadScript(dir.path()), ScriptError);
+}
+
+TEST(InputScript, OnlyARegularFileOfAtMost4MiBIsReadAndNothingBlocksOrStreamsWithoutEnd) {
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.script").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.script") << std::string((size_t{4} << 20) + 1, '#');
+    std::ofstream(dir / "full.script") << "1 quit\n" << std::string((size_t{4} << 20) - 7, '#');
+    EXPECT_EQ(LoadScript(dir / "full.script").size(), 1u);
+    struct Case {
+        std::string path, message;
+    };
+    for (const Case& c : {Case{dir / "pipe.script", "is a pipe, not a file"},
+                          Case{"/dev/zero", "is a device, not a file"},
+                          Case{dir / "huge.script", "larger than 4 MiB"},
+                          Case{dir.path(), "is a folder, not a file"},
+                          Case{dir / "missing.script", "No such file or directory"}}) {
+        SCOPED_TRACE(c.path);
+        try {
+            LoadScript(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.path + ": cannot read the script: " + c.message);
+        }
+    }
 }
 
 }  // namespace
