@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +36,27 @@ class TempDir {
   private:
     std::string path_;
 };
+
+// An Ogg stream as far as its length is read: the Vorbis identification packet on the
+// first page, and a last page whose granule position counts the samples.
+inline std::string OggClipBytes(uint64_t samples, uint32_t rate = 48000) {
+    auto page = [](uint64_t granule, const std::string& packet) {
+        std::string p = "OggS";
+        p += '\0';
+        p += '\0';
+        for (int i = 0; i < 8; ++i)
+            p += static_cast<char>(granule >> (8 * i));
+        p += std::string(12, '\0');  // serial, sequence, checksum
+        p += '\x01';                 // one segment
+        p += static_cast<char>(packet.size());
+        return p + packet;
+    };
+    std::string id("\x01vorbis\0\0\0\0\x02", 12);
+    for (int i = 0; i < 4; ++i)
+        id += static_cast<char>(rate >> (8 * i));
+    id += std::string(14, '\0');
+    return page(0, id) + page(samples, std::string(20, '\0'));
+}
 
 inline std::string FixturesDir() { return std::string(ZORVA_SOURCE_DIR) + "/tests/fixtures"; }
 

@@ -47,8 +47,8 @@ class FrameLog : public Backend {
     Vec2 ScreenSize() const override { return inner_.ScreenSize(); }
     void Present(Engine& engine) override;
     AudioDevice& Audio() override { return inner_.Audio(); }
-    std::optional<AudioClip> LoadClip(const std::string& path) override {
-        return inner_.LoadClip(path);
+    std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) override {
+        return inner_.LoadClip(path, why);
     }
     void Log(std::string_view line) override { inner_.Log(line); }
     std::string Platform() const override { return inner_.Platform(); }

@@ -22,8 +22,8 @@ class Backend {
     virtual Vec2 ScreenSize() const = 0;         // the logical canvas
     virtual void Present(Engine&) {}             // draw the frame
     virtual AudioDevice& Audio() = 0;
-    // Loads a clip from a file of the game's data; nullopt if it cannot be read.
-    virtual std::optional<AudioClip> LoadClip(const std::string& path) = 0;
+    // Loads a clip from a file of the game's data; nullopt, and why, if it cannot be used.
+    virtual std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) = 0;
     virtual void Log(std::string_view line) = 0;
     virtual std::string Platform() const = 0;
     virtual std::string DefaultPersistentDir() const = 0;

@@ -1,9 +1,10 @@
 #include "platform/ClipFile.hpp"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "platform/BoundedFile.hpp"
 
 namespace zorva {
 
@@ -54,23 +55,28 @@ std::optional<double> OggVorbisLength(std::string_view b) {
 }
 }  // namespace
 
-std::optional<double> ClipBytesLength(std::string_view bytes) {
+ClipLength ClipBytesLength(std::string_view bytes) {
+    std::optional<double> seconds;
     if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
-        return WavLength(bytes);
-    if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") return OggVorbisLength(bytes);
-    return std::nullopt;
+        seconds = WavLength(bytes);
+    else if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS")
+        seconds = OggVorbisLength(bytes);
+    else
+        return {std::nullopt, "not a WAV or Ogg Vorbis file"};
+    if (!seconds) return {std::nullopt, "its header gives no length"};
+    if (!(*seconds <= kLongestClipSeconds)) {
+        std::ostringstream claim;
+        claim << "its header claims " << *seconds << " s, longer than any clip ("
+              << kLongestClipSeconds << " s)";
+        return {std::nullopt, claim.str()};
+    }
+    return {seconds, ""};
 }
 
-std::optional<double> ClipFileLength(const std::string& path) {
-    constexpr std::streamoff kMaxBytes = 64 << 20;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    std::streamoff size = in.tellg();
-    if (size <= 0 || size > kMaxBytes) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size)) return std::nullopt;
-    return ClipBytesLength(bytes);
+ClipLength ClipFileLength(const std::string& path) {
+    FileBytes file = ReadBoundedFile(path, kLargestClipBytes);
+    if (!file.bytes) return {std::nullopt, file.error};
+    return ClipBytesLength(*file.bytes);
 }
 
 }  // namespace zorva

@@ -346,8 +346,14 @@ ClipRef Engine::LoadClip(const std::string& name) {
             name.find('\\') != std::string::npos)
             throw FieldError("clip names are paths inside the game's data folder: \"" + name +
                              "\"");
-        auto loaded = backend_.LoadClip(config_.dataDir + "/" + name);
-        if (!loaded) throw FieldError("cannot read audio clip \"" + name + "\"");
+        std::string why;
+        auto loaded = backend_.LoadClip(config_.dataDir + "/" + name, why);
+        if (!loaded) {
+            // Like a missing picture, a missing sound keeps no scene from opening: its
+            // players stay silent, and waits for it are over at once.
+            LogOnce("cannot play audio clip \"" + name + "\": " + why + "; it stays silent");
+            return nullptr;
+        }
         clip = std::move(*loaded);
         clip.name = name;
     }

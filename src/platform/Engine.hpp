@@ -98,6 +98,8 @@ class Engine {
     Object* HitTest(Vec2 world) const;
 
     // Assets, storage, app.
+    // Throws FieldError for a bad name; a file that cannot be played is logged once and
+    // gives no clip (null): the scene opens and is silent where the sound would be.
     ClipRef LoadClip(const std::string& name);
     AudioDevice& audio() { return backend_.Audio(); }
     const std::string& dataDir() const { return config_.dataDir; }

@@ -91,5 +91,29 @@ object Music/Intro
     EXPECT_NE(game.backend.log()[0].find("MainMusicLoop"), std::string::npos);
 }
 
+TEST(Music, WithItsClipsMissingTheSceneOpensSaysSoOnceAndPlaysSilent) {
+    ScreenGame game;
+    game.AddScene("Menu", R"(
+object Music
+  component Music
+    MainMusicLoop = [Music/Intro, Music/Loop]
+object Music/Intro
+  component AudioPlayer
+    clip = "music/gone-intro.ogg"
+    playOnStart = true
+object Music/Loop
+  component AudioPlayer
+    clip = "music/gone-loop.ogg"
+)");
+    game.Enter("Menu");
+    game.RunFor(5);
+    EXPECT_TRUE(game.backend.audio().played().empty());
+    ASSERT_EQ(game.backend.log().size(), 2u);
+    EXPECT_NE(game.backend.log()[0].find("\"music/gone-intro.ogg\": No such file"),
+              std::string::npos);
+    EXPECT_NE(game.backend.log()[1].find("\"music/gone-loop.ogg\": No such file"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace zorva

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "TestGame.hpp"
 #include "platform/SceneText.hpp"
@@ -493,6 +497,46 @@ object Music
     EXPECT_TRUE(voice.expired());
 }
 
+TEST_F(EngineTest, AClipThatCannotBePlayedIsToldOnceAndTheSceneOpensSilentWhereItWouldSound) {
+    std::filesystem::create_directories(game.data / "voice");
+    std::ofstream(game.data / "voice/noise.ogg") << "not a sound";
+    // A header that claims about 6 * 10^18 s: a wait for its end would never be over.
+    std::ofstream(game.data / "voice/endless.ogg", std::ios::binary)
+        << test::OggClipBytes(uint64_t{1} << 62 | 1, 8000);
+    ASSERT_EQ(mkfifo((game.data / "voice/pipe.ogg").c_str(), 0600), 0);
+    game.AddClip("voice/word.wav", 0.5);
+    struct Case {
+        std::string clip, why;
+    };
+    for (const Case& c : {Case{"voice/missing.ogg", "No such file or directory"},
+                          Case{"voice/noise.ogg", "not a WAV or Ogg Vorbis file"},
+                          Case{"voice/endless.ogg", "longer than any clip (3600 s)"},
+                          Case{"voice/pipe.ogg", "is a pipe, not a file"}}) {
+        SCOPED_TRACE(c.clip);
+        std::string scene =
+            "object Voice\n  component AudioPlayer\n    clip = \"" + c.clip +
+            "\"\nobject Again\n  component AudioPlayer\n    clip = \"" + c.clip +
+            "\"\nobject Word\n  component AudioPlayer\n    clip = \"voice/word.wav\"\n";
+        game.AddScene("Quiet", scene);
+        size_t before = game.backend.log().size();
+        game.engine.StartWith("Quiet");
+        game.engine.LoadScene("Quiet");
+        game.Frames(1);
+        ASSERT_EQ(game.engine.sceneName(), "Quiet");
+        ASSERT_EQ(game.backend.log().size(), before + 1);
+        const std::string& line = game.backend.log()[before];
+        EXPECT_NE(line.find("\"" + c.clip + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find(c.why), std::string::npos) << line;
+        auto& voice = game.Get<AudioPlayer>("Voice");
+        EXPECT_EQ(voice.clip, nullptr);
+        voice.Play();
+        EXPECT_FALSE(voice.IsPlaying());
+        // The clips that can be played still are.
+        ASSERT_NE(game.Get<AudioPlayer>("Word").clip, nullptr);
+        EXPECT_NEAR(game.Get<AudioPlayer>("Word").clip->length, 0.5, 1e-3);
+    }
+}
+
 TEST_F(EngineTest, ClipsPlayForTheirLengthOnTheUnscaledClock) {
     game.AddScene("One", R"(
 object Voice
@@ -646,8 +690,6 @@ INSTANTIATE_TEST_SUITE_P(
                  5, "bind", "has no Probe"},
         BadScene{"object A\n  component AudioPlayer\n    clip = \"../../etc/passwd\"\n", 3, "clip",
                  "inside the game's data folder"},
-        BadScene{"object A\n  component AudioPlayer\n    clip = \"missing.ogg\"\n", 3, "clip",
-                 "cannot read"},
         BadScene{"object A\n  component Animator\n    states = [\"Idle\"]\n"
                  "    transitions = [\"Idle -> Gone\"]\n",
                  2, "Animator", "unknown animation state \"Gone\""},

@@ -67,11 +67,14 @@ void HeadlessBackend::GatherInput(Input& input) {
     back_ = false;
 }
 
-std::optional<AudioClip> HeadlessBackend::LoadClip(const std::string& path) {
-    auto length = ClipFileLength(path);
-    if (!length) return std::nullopt;
+std::optional<AudioClip> HeadlessBackend::LoadClip(const std::string& path, std::string& why) {
+    ClipLength length = ClipFileLength(path);
+    if (!length.seconds) {
+        why = length.error;
+        return std::nullopt;
+    }
     AudioClip clip;
-    clip.length = *length;
+    clip.length = *length.seconds;
     return clip;
 }
 

@@ -56,7 +56,7 @@ class HeadlessBackend : public Backend {
     void GatherInput(Input& input) override;
     Vec2 ScreenSize() const override { return screen_; }
     AudioDevice& Audio() override { return audio_; }
-    std::optional<AudioClip> LoadClip(const std::string& path) override;
+    std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) override;
     void Log(std::string_view line) override { log_.emplace_back(line); }
     std::string Platform() const override { return platform_; }
     std::string DefaultPersistentDir() const override { return persistentDir_; }

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "platform/BoundedFile.hpp"
 #include "platform/ClipFile.hpp"
 
 namespace zorva {
@@ -23,7 +23,6 @@ constexpr int kFrequency = 48000;
 constexpr int kChunkSize = 1024;
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 128;
-constexpr std::streamsize kLargestClip = 64 << 20;  // bytes of a sound file
 
 // A clip's sound being decoded; freeing it waits for the decoder.
 struct Decoding {
@@ -35,17 +34,6 @@ struct Decoding {
     }
 };
 
-std::optional<std::string> ReadSmallFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    std::streamsize size = in.tellg();
-    if (size < 0 || size > kLargestClip) return std::nullopt;
-    in.seekg(0);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) return std::nullopt;
-    return bytes;
-}
 }  // namespace
 
 // One thread decodes every clip, in the order they were asked for: a scene's sounds
@@ -138,17 +126,26 @@ void SdlAudio::MuteAll(bool muted) {
     if (open_ && muted) Mix_Volume(-1, 0);
 }
 
-std::optional<AudioClip> SdlAudio::Load(const std::string& path) {
-    if (!open_) return std::nullopt;
-    auto bytes = ReadSmallFile(path);
-    if (!bytes) return std::nullopt;
-    auto length = ClipBytesLength(*bytes);
-    if (!length) return std::nullopt;
+std::optional<AudioClip> SdlAudio::Load(const std::string& path, std::string& why) {
+    if (!open_) {
+        why = "no audio device";
+        return std::nullopt;
+    }
+    FileBytes file = ReadBoundedFile(path, kLargestClipBytes);
+    if (!file.bytes) {
+        why = file.error;
+        return std::nullopt;
+    }
+    ClipLength length = ClipBytesLength(*file.bytes);
+    if (!length.seconds) {
+        why = length.error;
+        return std::nullopt;
+    }
     AudioClip clip;
-    clip.length = *length;
+    clip.length = *length.seconds;
     auto decoding = std::make_shared<Decoding>();
     if (!decoder_) decoder_ = std::make_unique<ClipDecoder>();
-    decoding->chunk = decoder_->Decode(std::move(*bytes));
+    decoding->chunk = decoder_->Decode(std::move(*file.bytes));
     clip.data = std::move(decoding);
     return clip;
 }

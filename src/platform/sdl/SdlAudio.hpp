@@ -30,8 +30,8 @@ class SdlAudio : public AudioDevice {
     bool isOpen() const { return open_; }
     // Every voice silent, whatever its player says.
     void MuteAll(bool muted);
-    // A WAV or Ogg file, decoded in the background; nullopt if it is not a sound.
-    std::optional<AudioClip> Load(const std::string& path);
+    // A WAV or Ogg file, decoded in the background; nullopt, and why, if it is not a sound.
+    std::optional<AudioClip> Load(const std::string& path, std::string& why);
 
     uint64_t Play(const AudioClip& clip, bool muted, double now) override;
     uint64_t PlayRepeating(const AudioClip& clip, bool muted, double now) override;

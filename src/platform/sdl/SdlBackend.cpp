@@ -83,12 +83,15 @@ AudioDevice& SdlBackend::Audio() {
     return silent_;
 }
 
-std::optional<AudioClip> SdlBackend::LoadClip(const std::string& path) {
-    if (audio_.isOpen()) return audio_.Load(path);
-    auto length = ClipFileLength(path);
-    if (!length) return std::nullopt;
+std::optional<AudioClip> SdlBackend::LoadClip(const std::string& path, std::string& why) {
+    if (audio_.isOpen()) return audio_.Load(path, why);
+    ClipLength length = ClipFileLength(path);
+    if (!length.seconds) {
+        why = length.error;
+        return std::nullopt;
+    }
     AudioClip clip;
-    clip.length = *length;
+    clip.length = *length.seconds;
     return clip;
 }
 

@@ -50,7 +50,7 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 ScreenSize() const override { return canvas_; }
     void Present(Engine& engine) override;
     AudioDevice& Audio() override;
-    std::optional<AudioClip> LoadClip(const std::string& path) override;
+    std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) override;
     void Log(std::string_view line) override { Emit(line); }
     std::string Platform() const override;
     std::string DefaultPersistentDir() const override;

@@ -49,6 +49,7 @@ class SdlAudioTest : public ::testing::Test {
 
     test::TempDir dir;
     SdlAudio audio;
+    std::string why;  // the last refused clip's reason
 };
 
 TEST_F(SdlAudioTest, AClipsLengthIsRightWhateverItsRateAndItsSoundDecodesInTheBackground) {
@@ -56,19 +57,21 @@ TEST_F(SdlAudioTest, AClipsLengthIsRightWhateverItsRateAndItsSoundDecodesInTheBa
         SCOPED_TRACE(::testing::Message() << seconds << " s at " << rate);
         std::string file = dir / ("clip" + std::to_string(rate) + ".wav");
         WriteWav(file, seconds, rate);
-        auto clip = audio.Load(file);
+        auto clip = audio.Load(file, why);
         ASSERT_TRUE(clip);
         EXPECT_NEAR(clip->length, seconds, 0.01);
         EXPECT_NE(clip->data, nullptr);
     }
-    EXPECT_FALSE(audio.Load(dir / "missing.wav"));
+    EXPECT_FALSE(audio.Load(dir / "missing.wav", why));
+    EXPECT_EQ(why, "No such file or directory");
     std::ofstream(dir / "noise.wav") << "not a sound";
-    EXPECT_FALSE(audio.Load(dir / "noise.wav"));
+    EXPECT_FALSE(audio.Load(dir / "noise.wav", why));
+    EXPECT_EQ(why, "not a WAV or Ogg Vorbis file");
 }
 
 TEST_F(SdlAudioTest, AVoicePlaysForItsLengthOnTheClockAndStopsWhenStopped) {
     WriteWav(dir / "word.wav", 0.8, 22050);
-    AudioClip word = *audio.Load(dir / "word.wav");
+    AudioClip word = *audio.Load(dir / "word.wav", why);
     uint64_t v = audio.Play(word, false, 10.0);
     EXPECT_TRUE(audio.IsPlaying(v, 10.0));
     EXPECT_TRUE(audio.IsPlaying(v, 10.79));
@@ -109,7 +112,7 @@ TEST_F(SdlAudioTest, ARepeatingVoiceGoesOnPastItsLengthUntilStoppedAtItsVolume) 
 
 TEST_F(SdlAudioTest, MoreVoicesThanTheMixerHoldsStillKeepTheirTiming) {
     WriteWav(dir / "tick.wav", 2.0, 8000);
-    AudioClip tick = *audio.Load(dir / "tick.wav");
+    AudioClip tick = *audio.Load(dir / "tick.wav", why);
     audio.MuteAll(true);
     std::vector<uint64_t> voices;
     for (int i = 0; i < 300; ++i)
@@ -123,8 +126,8 @@ TEST_F(SdlAudioTest, MoreVoicesThanTheMixerHoldsStillKeepTheirTiming) {
 TEST_F(SdlAudioTest, StoppingAnEndedVoiceLeavesTheVoiceNowOnItsChannelPlaying) {
     WriteWav(dir / "short.wav", 0.05, 8000);
     WriteWav(dir / "long.wav", 5.0, 8000);
-    AudioClip shortClip = *audio.Load(dir / "short.wav");
-    AudioClip longClip = *audio.Load(dir / "long.wav");
+    AudioClip shortClip = *audio.Load(dir / "short.wav", why);
+    AudioClip longClip = *audio.Load(dir / "long.wav", why);
     uint64_t first = audio.Play(shortClip, false, 0);
     // The dummy output mixes in real time: the short sound ends and frees its channel.
     for (int i = 0; i < 100 && Mix_Playing(-1) > 0; ++i)
