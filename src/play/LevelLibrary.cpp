@@ -148,7 +148,8 @@ std::string WordPicturePath(const std::string& word) { return kWordPictures + wo
 std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file) {
     std::vector<WordEntry> entries;
     std::set<std::string> seen;
-    std::istringstream in(text);
+    // A byte order mark from an editor, as scene files may have.
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
@@ -328,24 +329,34 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
     struct Library {
         std::string dataDir;
-        bool read = false;
         std::vector<WordEntry> entries;
+        std::optional<SceneError> broken;  // why no level can be made, told by every level
         std::optional<LevelLayout> layout;
         PlacedFiles parts;  // the files the levels place, each read once
     };
     auto library = std::make_shared<Library>();
-    library->dataDir = dataDir;
-    engine.AddSceneSource([library](const std::string& name) -> std::optional<SceneDoc> {
+    Library& lib = *library;
+    lib.dataDir = dataDir;
+    std::string wordList = dataDir + "/words.txt";
+    // Read at start, so that a list that makes no level is told before a child taps one.
+    try {
+        auto text = ReadSceneText(wordList);
+        if (!text) throw SceneError(wordList, 0, "", "no word list: every level is made from it");
+        lib.entries = ReadWordList(*text, wordList);
+        if (lib.entries.empty())
+            throw SceneError(wordList, 0, "", "the word list names no level: add a line for each");
+    } catch (const SceneError& e) {
+        lib.broken = e;
+        engine.Log(std::string("no level can be played: ") + e.what());
+    }
+    engine.AddSceneSource([library, wordList](const std::string& name) -> std::optional<SceneDoc> {
         Library& lib = *library;
-        if (!lib.read) {
-            // Read once; a broken list is reported with every level it keeps from loading.
-            lib.read = true;
-            std::string file = lib.dataDir + "/words.txt";
-            if (auto text = ReadSceneText(file)) lib.entries = ReadWordList(*text, file);
-        }
+        if (!ParseSceneName(name)) return std::nullopt;
+        if (lib.broken) throw *lib.broken;
         auto it = std::find_if(lib.entries.begin(), lib.entries.end(),
                                [&](const WordEntry& e) { return e.scene == name; });
-        if (it == lib.entries.end()) return std::nullopt;
+        if (it == lib.entries.end())
+            throw SceneError(wordList, 0, "", "no line for the level " + name);
         if (!lib.layout) {
             std::string scenes = lib.dataDir + "/scenes";
             std::string file = scenes + "/" + kLevelTemplate;
@@ -355,7 +366,7 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
                 ReadLevelLayout(PlaceInstances(ParseSceneText(*text, file), scenes, &lib.parts));
         }
         bool last = it->level == Row(it->stage).levelCount;
-        return PlaceInstances(MakeLevelScene(*lib.layout, *it, last, lib.dataDir + "/words.txt"),
+        return PlaceInstances(MakeLevelScene(*lib.layout, *it, last, wordList),
                               lib.dataDir + "/scenes", &lib.parts);
     });
 }

@@ -72,6 +72,8 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& entry, bool 
                         const std::string& wordList);
 
 // Lets `engine` load every level named in DATA/words.txt from DATA/scenes/LevelTemplate.scene.
+// The list is read at once: a missing, empty or broken one is logged now, and every level
+// scene asked for later fails with that same error.
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir);
 
 inline constexpr const char* kVowelSet = "aeiou";

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "LevelFixture.hpp"
 #include "platform/SceneLoader.hpp"
@@ -195,6 +196,63 @@ TEST(LevelLibrary, ABrokenWordListNamesItsLine) {
             }
         }
     }
+}
+
+TEST(LevelLibrary, AByteOrderMarkBeforeTheFirstLineIsAnEditorsAndNotTheList) {
+    auto entries = ReadWordList(
+        "\xEF\xBB\xBF"
+        "A1 cat 1 2 3 1 2 3 1 2 3\n",
+        "words.txt");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].scene, "A1");
+    // Only at the start: anywhere else it is no scene name.
+    EXPECT_THROW(ReadWordList("A1 cat 1 2 3 1 2 3 1 2 3\n\xEF\xBB\xBF"
+                              "A2 dog 1 2 3 1 2 3 1 2 3\n",
+                              "words.txt"),
+                 SceneError);
+}
+
+TEST(LevelLibrary, AWordListThatMakesNoLevelIsToldAtStartAndAgainByEveryLevelAskedFor) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // none: no words.txt
+        std::string why;
+    };
+    for (const Case& c :
+         {Case{"missing", std::nullopt, "words.txt:0: no word list"},
+          Case{"empty", "# only a comment\n\n", "words.txt:0: the word list names no level"},
+          Case{"broken", "A1 cat 1 2 3\n", "words.txt:1: a level line is"}}) {
+        SCOPED_TRACE(c.name);
+        test::TestGame game;
+        if (c.text) std::ofstream(game.data / "words.txt") << *c.text;
+        InstallLevelLibrary(game.engine, game.data.path());
+        ASSERT_EQ(game.backend.log().size(), 1u);
+        std::string told = game.backend.log()[0];
+        EXPECT_EQ(told.rfind("no level can be played: " + game.data / "", 0), 0u) << told;
+        EXPECT_NE(told.find(c.why), std::string::npos) << told;
+        std::string error = told.substr(told.find(": ") + 2);
+        for (const char* level : {"A1", "A1", "BL2S13"}) {
+            game.engine.LoadScene(level);
+            game.Frames(1);
+            EXPECT_EQ(game.backend.log().back(), "cannot load scene: " + error);
+        }
+        EXPECT_EQ(game.backend.log().size(), 4u);
+        // A scene that is no level is still only missing.
+        game.engine.LoadScene("Elsewhere");
+        game.Frames(1);
+        EXPECT_NE(game.backend.log().back().find("no such scene file"), std::string::npos);
+    }
+}
+
+TEST(LevelLibrary, ALevelTheListLeavesOutIsNamedAsSuch) {
+    test::TestGame game;
+    std::ofstream(game.data / "words.txt") << "A1 cat 1 2 3 1 2 3 1 2 3\n";
+    InstallLevelLibrary(game.engine, game.data.path());
+    EXPECT_TRUE(game.backend.log().empty());
+    game.engine.LoadScene("A2");
+    game.Frames(1);
+    EXPECT_EQ(game.backend.log().back(),
+              "cannot load scene: " + game.data / "words.txt:0: no line for the level A2");
 }
 
 }  // namespace
