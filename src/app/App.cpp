@@ -1,7 +1,12 @@
 #include "app/App.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,6 +39,30 @@ namespace {
 constexpr const char* kFirstScene = "TitleScene";
 constexpr Vec2 kCanvas{1280, 720};
 constexpr const char* kFontFile = "/fonts/Andika-Regular.ttf";
+
+// A path as a message shows it: a hostile one may run to thousands of characters.
+std::string Quoted(const std::string& path) {
+    constexpr size_t kShown = 160;
+    if (path.size() <= kShown) return "\"" + path + "\"";
+    return "\"" + path.substr(0, kShown / 2) + "..." + path.substr(path.size() - kShown / 2) +
+           "\" (" + std::to_string(path.size()) + " characters)";
+}
+
+// Why the frame log cannot go to `path`, or "". A pipe without a reader would block the
+// open for good; a folder or a device is no log.
+std::string FrameLogTargetError(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "";  // made by the open, which names the fault
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (S_ISFIFO(st.st_mode)) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return "a pipe with no reader";
+        ::close(fd);
+        return "";
+    }
+    if (!S_ISREG(st.st_mode)) return "not a regular file or a pipe";
+    return "";
+}
 
 // SDL's subsystems end with the run, after everything that used them.
 struct SdlSession {
@@ -79,7 +108,8 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     if (!options.frameLog.empty()) {
         frameFile.open(options.frameLog, std::ios::binary | std::ios::trunc);
         if (!frameFile) {
-            err << "zorva: --frame-log: cannot write \"" << options.frameLog << "\"\n";
+            err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << ": "
+                << std::strerror(errno) << "\n";
             return 1;
         }
         frames = std::make_unique<FrameLog>(*backend, frameFile);
@@ -120,12 +150,18 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
         // Headless, a script without quit ends with its last event.
         if (options.headless && !runner.empty() && runner.done() && !options.frames) break;
     }
+    // A log that lost lines (a full disk) is no measurement.
+    if (frames && !frameFile.flush()) {
+        err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << "\n";
+        return 1;
+    }
     return 0;
 }
 
 }  // namespace
 
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
     std::string shippedDir =
         FindDataDir(ExecutableDir(), {ZORVA_DATA_INSTALLED, ZORVA_DATA_IN_BUILD}).string();
     std::string dataDir = options.dataDir.empty() ? shippedDir : options.dataDir;
@@ -134,8 +170,9 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
     std::error_code ec;
-    if (!std::filesystem::is_directory(dataDir, ec)) {
-        err << "zorva: --data: no folder \"" << dataDir << "\"\n";
+    if (!fs::is_directory(dataDir, ec)) {
+        err << "zorva: --data: no folder " << Quoted(dataDir)
+            << (ec ? ": " + ec.message() : std::string()) << "\n";
         return 2;
     }
     std::vector<ScriptEvent> script;
@@ -148,9 +185,20 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     if (!options.saveDir.empty()) {
-        std::filesystem::create_directories(options.saveDir, ec);
-        if (ec && !std::filesystem::is_directory(options.saveDir)) {
-            err << "zorva: --save-dir: cannot make \"" << options.saveDir << "\": " << ec.message()
+        // A folder that is already there is fine, whatever create_directories says of it.
+        fs::create_directories(options.saveDir, ec);
+        std::error_code isDir;
+        if (!fs::is_directory(options.saveDir, isDir)) {
+            std::error_code why = ec ? ec : isDir;
+            err << "zorva: --save-dir: cannot make the folder " << Quoted(options.saveDir) << ": "
+                << (why ? why.message() : "something else is there") << "\n";
+            return 2;
+        }
+    }
+    if (!options.frameLog.empty()) {
+        std::string why = FrameLogTargetError(options.frameLog);
+        if (!why.empty()) {
+            err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << ": " << why
                 << "\n";
             return 1;
         }

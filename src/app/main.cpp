@@ -30,5 +30,11 @@ int main(int argc, char** argv) {
         std::cout << "zorva " << ZORVA_VERSION << "\n";
         return 0;
     }
-    return zorva::RunGame(options, std::cout, std::cerr);
+    try {
+        return zorva::RunGame(options, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        // Faults are told where they happen; this only keeps a missed one from aborting.
+        std::cerr << "zorva: " << e.what() << "\n";
+        return 1;
+    }
 }
