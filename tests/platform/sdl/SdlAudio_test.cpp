@@ -91,7 +91,7 @@ TEST_F(SdlAudioTest, AVoicePlaysForItsLengthOnTheClockAndStopsWhenStopped) {
 // The mixer repeats the sound itself; the voice's volume and mute both reach its channel.
 TEST_F(SdlAudioTest, ARepeatingVoiceGoesOnPastItsLengthUntilStoppedAtItsVolume) {
     WriteWav(dir / "beat.wav", 0.05, 8000);
-    AudioClip beat = *audio.Load(dir / "beat.wav");
+    AudioClip beat = *audio.Load(dir / "beat.wav", why);
     uint64_t v = audio.PlayRepeating(beat, false, 0);
     EXPECT_TRUE(audio.IsPlaying(v, 3600));
     SDL_Delay(150);  // three rounds of the sound in the dummy output's real time
