@@ -11,9 +11,8 @@ play=(
   # The window, sound, text and pictures.
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
 )
-# dpkg-shlibdeps and the man page written from --help; the installed game takes its
-# font from fonts-sil-andika.
-package=(dpkg-dev help2man fonts-sil-andika)
+# dpkg-shlibdeps and the man page written from --help.
+package=(dpkg-dev help2man)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
@@ -21,8 +20,8 @@ test=(
   # The end-to-end tests and tools/bench-app.sh: a window under Xvfb clicked by
   # xdotool, screenshots read by ImageMagick, dumps by jq, timings by hyperfine and time.
   xvfb xdotool imagemagick jq hyperfine time
-  # The package's checks.
-  lintian desktop-file-utils appstream
+  # The package's checks, and the font the unpacked package takes from fonts-sil-andika.
+  lintian desktop-file-utils appstream fonts-sil-andika
 )
 
 case "$set_name" in

@@ -39,7 +39,8 @@ SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$changelog" -STimestamp)
 export SOURCE_DATE_EPOCH
 
 # Debian's compiler and linker flags (hardening included), with only the game to build.
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+# Taken in the source root, whose path they map away from the binary.
+eval "$(cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
   -DCMAKE_INSTALL_PREFIX=/usr -DZORVA_DATA_FROM_SOURCE=OFF -DZORVA_TESTS=OFF -DZORVA_BENCH=OFF \

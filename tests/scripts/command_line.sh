@@ -32,6 +32,8 @@ mkdir -p taken.png
 expect 0 "" --help
 expect 0 "" --version
 expect 0 "" "${headless[@]}" --frames 3
+# Without --data the binary of a build tree plays the source tree's data.
+expect 0 "" --headless --save-dir "$work/save" --frames 3
 expect 2 "unknown option --fly" --fly
 expect 2 "--seed takes a whole number" --seed seven
 expect 2 "--frames takes a whole number of 1 or more" --frames 0

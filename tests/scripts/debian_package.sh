@@ -32,10 +32,10 @@ for path in games/zorva share/games/zorva/words.txt share/applications/zorva.des
   [ -e "$usr/$path" ] || fail "the package has no /usr/$path"
 done
 desktop-file-validate "$usr/share/applications/zorva.desktop" || fail "desktop-file-validate"
-for meta in "$usr"/share/metainfo/*.metainfo.xml; do
-  appstreamcli validate --no-net "$meta" >"$work/appstream.txt" 2>&1 ||
-    fail "appstreamcli validate $(basename "$meta"): $(cat "$work/appstream.txt")"
-done
+# The tree, not the file alone: the AppStream file must also find its menu entry.
+ls "$usr"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "the package has no AppStream file"
+appstreamcli validate-tree --no-net "$work/root" >"$work/appstream.txt" 2>&1 ||
+  fail "appstreamcli validate-tree: $(cat "$work/appstream.txt")"
 
 # The font is fonts-sil-andika's, which the package depends on: unpack it beside the
 # game as dpkg would, taken from this machine.
