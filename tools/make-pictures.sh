@@ -78,15 +78,15 @@ for entry in "${modes[@]}"; do
 done
 
 # The letter tiles: a..z with a dark letter, the plain tile, and the white letters alone
-# (for the game to tint, e.g. blue while the letter is spoken).
+# (for the game to tint, e.g. blue while the letter is spoken), those with a dark rim.
 for l in {a..z}; do
-  sed -e "s/@LETTER@/$l/" -e "s/@GLYPH@/#2A2F4F/" "$art/letter-tile.svg" > "$work/t.svg"
+  sed -e "s/@LETTER@/$l/" -e "s/@GLYPH@/#2A2F4F/" -e "s/@OUTLINE@/none/" "$art/letter-tile.svg" > "$work/t.svg"
   render "$work/t.svg" "$out/letters/$l.png"
-  sed -e "s/@LETTER@/$l/" -e "s/@GLYPH@/#FFFFFF/" -e 's|<g id="tile">|<g id="tile" display="none">|' \
-    "$art/letter-tile.svg" > "$work/g.svg"
+  sed -e "s/@LETTER@/$l/" -e "s/@GLYPH@/#FFFFFF/" -e "s/@OUTLINE@/#2A2F4F/" \
+    -e 's|<g id="tile">|<g id="tile" display="none">|' "$art/letter-tile.svg" > "$work/g.svg"
   render "$work/g.svg" "$out/letters/glyph/$l.png"
 done
-sed -e "s/@LETTER@//" -e "s/@GLYPH@/#2A2F4F/" "$art/letter-tile.svg" > "$work/t.svg"
+sed -e "s/@LETTER@//" -e "s/@GLYPH@/#2A2F4F/" -e "s/@OUTLINE@/none/" "$art/letter-tile.svg" > "$work/t.svg"
 render "$work/t.svg" "$out/letters/tile.png"
 
 # The empty place of a hidden letter in a level's word.

@@ -74,6 +74,7 @@ void AudioPlayer::Play() {
     if (voice_) engine().audio().Stop(voice_);
     voice_ = 0;
     if (!clip) return;
+    ++plays_;
     AudioDevice& audio = engine().audio();
     double now = engine().unscaledTime();
     voice_ = repeat ? audio.PlayRepeating(*clip, mute, now) : audio.Play(*clip, mute, now);

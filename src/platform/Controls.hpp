@@ -128,6 +128,7 @@ class AudioPlayer : public Component {
     // IsPlaying holds true from now until `next` has ended too.
     void PlayAfter(ClipRef next);
     bool IsPlaying() const;
+    uint64_t plays() const { return plays_; }  // how many clips it has started
     void SetMute(bool muted);
     void SetVolume(double volume);  // 0 to 1; muting silences whatever the volume
     double volume() const { return volume_; }
@@ -140,6 +141,7 @@ class AudioPlayer : public Component {
     uint64_t voice_ = 0;
     double volume_ = 1;
     ClipRef next_;
+    uint64_t plays_ = 0;
 };
 
 // A state machine on layer 0. States are "Name" or "Name:seconds" (how long the
