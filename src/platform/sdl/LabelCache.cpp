@@ -4,14 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
+
+#include "platform/BoundedFile.hpp"
 
 namespace zorva {
 
 namespace {
-
+constexpr size_t kLargestFontBytes = size_t{32} << 20;
 constexpr int kMaxFontPixels = 512;
 // Held beyond what the last paint drew: a scene's own labels fit well within these.
 constexpr size_t kMostLabels = 64;
@@ -28,9 +28,9 @@ LabelCache::LabelCache(SDL_Renderer* target, const std::vector<std::string>& fon
         return;
     }
     for (const std::string& file : fontFiles) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) continue;
-        fontBytes_.assign(std::istreambuf_iterator<char>(in), {});
+        FileBytes read = ReadBoundedFile(file, kLargestFontBytes);
+        if (!read.bytes) continue;
+        fontBytes_.assign(read.bytes->begin(), read.bytes->end());
         if (FontOf(16)) return;
         fontBytes_.clear();
     }

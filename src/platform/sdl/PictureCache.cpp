@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/BoundedFile.hpp"
 #include "platform/sdl/Resample.hpp"
 
 namespace zorva {
@@ -17,6 +18,15 @@ namespace {
 constexpr double kMostGrowth = 4;
 // Sizes of one picture held at once; a picture tweened through sizes reuses the largest.
 constexpr size_t kMostSizes = 3;
+constexpr size_t kLargestPictureBytes = size_t{64} << 20;  // of a picture file
+
+// Through a bounded read: a picture's name may lead to a pipe or a device as well.
+SDL_Surface* LoadPicture(const std::string& path) {
+    FileBytes read = ReadBoundedFile(path, kLargestPictureBytes);
+    if (!read.bytes) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
+    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+}
 
 bool InsideData(const std::string& name) {
     return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos &&
@@ -62,8 +72,8 @@ const PictureCache::Picture* PictureCache::Make(const std::string& name, int wid
     SDL_Surface* file = nullptr;
     if (InsideData(name)) {
         std::string path = dataDir_ + "/" + name;
-        file = IMG_Load(path.c_str());
-        if (!file && name.find('.') == std::string::npos) file = IMG_Load((path + ".png").c_str());
+        file = LoadPicture(path);
+        if (!file && name.find('.') == std::string::npos) file = LoadPicture(path + ".png");
     }
     if (!file) {
         unreadable_.insert(name);

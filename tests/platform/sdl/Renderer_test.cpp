@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -228,6 +232,32 @@ TEST_F(RendererTest, AMissingPictureIsABoxWithTheObjectsNameAndIsToldOnce) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](auto& l) { return l.find("../outside.png") != l.npos; }),
               1);
+}
+
+TEST_F(RendererTest, APictureOrFontThatIsAPipeOrADeviceIsNeverReadAndThePaintGoesOn) {
+    // Read like a file, the pipe would wait for a writer for ever and the device never end.
+    ASSERT_EQ(mkfifo((game.data / "pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", game.data / "zero.png");
+    ASSERT_EQ(mkfifo((game.data / "pipe.ttf").c_str(), 0600), 0);
+    Scene(kCamera +
+          "object Piped\n  component Sprite\n    image = \"pipe.png\"\n    size = 3, 3\n" +
+          "object Endless\n  position = 100, 100\n  component Picture\n    image = \"zero.png\"\n");
+    RendererConfig config;
+    config.dataDir = game.data.path();
+    config.fontFiles = {game.data / "pipe.ttf",
+                        std::string(ZORVA_SOURCE_DIR) + "/data/fonts/Andika-Regular.ttf"};
+    config.log = [this](const std::string& line) { log.push_back(line); };
+    canvas = std::make_unique<Offscreen>(1280, 720, config);
+    Paint();
+    EXPECT_NE(At(100, 100), kBlack);
+    for (const char* name : {"pipe.png", "zero.png"})
+        EXPECT_EQ(
+            std::count_if(log.begin(), log.end(), [&](auto& l) { return l.find(name) != l.npos; }),
+            1)
+            << name;
+    // The pipe is passed over for the next font.
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("font") != l.npos; }), 0);
 }
 
 // Text.
