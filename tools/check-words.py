@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks data/words.txt: the 130 level scenes once each, well-formed words, ordered gold times.
 
-Usage: tools/check-words.py [PATH] [--voices DIR]
+Usage: tools/check-words.py [PATH] [--voices DIR] [--pictures DIR]
 Standard library only. Exits 0 when the file is good, 1 with one message per problem.
 """
 import math
@@ -31,7 +31,7 @@ def expected_scenes():
     return scenes
 
 
-def check(path, voice_dir=None):
+def check(path, voice_dir=None, picture_dir=None):
     errors = []
     scenes = expected_scenes()
     seen = {}
@@ -75,6 +75,10 @@ def check(path, voice_dir=None):
             clip = os.path.join(voice_dir, "words", word + ".ogg")
             if not os.path.isfile(clip):
                 errors.append("%s: no voice clip %s (run tools/make-voices.sh)" % (where, clip))
+        if picture_dir and re.fullmatch(r"[a-z]+", word):
+            picture = os.path.join(picture_dir, "words", word + ".png")
+            if not os.path.isfile(picture):
+                errors.append("%s: no picture %s (draw it in tools/make-word-art.py, run tools/make-pictures.sh)" % (where, picture))
 
         values = []
         for name, text in zip(GOLD_NAMES, golds):
@@ -124,12 +128,20 @@ def main(argv):
             return 2
         voice_dir = args[i + 1]
         del args[i : i + 2]
+    picture_dir = None
+    if "--pictures" in args:
+        i = args.index("--pictures")
+        if i + 1 >= len(args):
+            print("check-words: --pictures needs a folder", file=sys.stderr)
+            return 2
+        picture_dir = args[i + 1]
+        del args[i : i + 2]
     if len(args) > 1:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     path = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "words.txt")
     path = os.path.normpath(path)
-    errors, count = check(path, voice_dir)
+    errors, count = check(path, voice_dir, picture_dir)
     if errors:
         for e in errors:
             print(e, file=sys.stderr)

@@ -1783,6 +1783,14 @@ def main():
         with open(os.path.join(out, word + ".svg"), "w") as f:
             f.write(svg(word, draw()))
     print(f"make-word-art: {len(PICTURES)} pictures in {out}")
+    # A word added to the list without a drawing is shown as a plain box: say which.
+    words = os.path.join(here, "..", "data", "words.txt")
+    if os.path.isfile(words):
+        with open(words) as f:
+            listed = [line.split()[1] for line in f if line.split() and not line.startswith("#")]
+        undrawn = [w for w in listed if w not in PICTURES]
+        if undrawn:
+            print("make-word-art: no drawing yet for " + " ".join(undrawn), file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -90,15 +90,27 @@ TEST(MainMenuScene, ASavedMuteSilencesTheTitleAndLabelsTheButtonFromTheStart) {
     EXPECT_EQ(game.Get<Text>("Mute/Label").text, "Unmute");
 }
 
+// Digits of Andika as the level buttons set them, at most this wide and tall, in em:
+// enough to keep a lock off the two digits of 10 to 20.
+constexpr float kDigitWidth = 0.6f;
+constexpr float kDigitHeight = 0.75f;
+
 TEST(LevelSelectionScene, ButtonsFollowTheActiveModesStageCounterAndStars) {
     struct Case {
         Mode mode;
         const char* picture;  // the one stage picture shown
+        const char* image;    // and what it shows
+        const char* badge;    // the difficulty shown
     };
-    for (const Case& c :
-         {Case{Mode::Lev1E, "Image1"}, Case{Mode::Lev2N, "Image2"}, Case{Mode::Lev3H, "Image3"},
-          Case{Mode::BLev1E, "Image0"}, Case{Mode::BLev2N, "Image0"}, Case{Mode::BLev3H, "Image0"},
-          Case{Mode::BLev4E, "Image0"}}) {
+    for (const Case& c : {
+             Case{Mode::Lev1E, "Image1", "pictures/stages/level1.png", "Easy"},
+             Case{Mode::Lev2N, "Image2", "pictures/stages/level2.png", "Normal"},
+             Case{Mode::Lev3H, "Image3", "pictures/stages/level3.png", "Hard"},
+             Case{Mode::BLev1E, "Image0", "pictures/stages/bonus1.png", "Easy"},
+             Case{Mode::BLev2N, "Image0", "pictures/stages/bonus2.png", "Normal"},
+             Case{Mode::BLev3H, "Image0", "pictures/stages/bonus3.png", "Hard"},
+             Case{Mode::BLev4E, "Image0", "pictures/stages/bonus4.png", "Easy"},
+         }) {
         const ModeRow& row = Row(c.mode);
         SCOPED_TRACE(row.title);
         ShippedGame game;
@@ -119,6 +131,20 @@ TEST(LevelSelectionScene, ButtonsFollowTheActiveModesStageCounterAndStars) {
             if (!o.shown()) continue;
             ++shown;
             EXPECT_EQ(button->LockedImage->shown(), button->Level > 3);
+            // Faded while locked, as the main menu draws a locked mode button.
+            float face = o.Get<Picture>()->tint.a;
+            if (button->Level > 3)
+                EXPECT_LT(face, 0.75f);
+            else
+                EXPECT_FLOAT_EQ(face, 1);
+            // The lock keeps off the number.
+            const Object& number = game.Obj(o.Path() + "/Number");
+            float em = static_cast<float>(number.Get<Text>()->fontSize);
+            float halfWidth = number.Get<Text>()->text.size() * kDigitWidth * em / 2;
+            Vec2 lock = button->LockedImage->Get<LayoutRect>()->size;
+            Vec2 apart = button->LockedImage->position - number.position;
+            EXPECT_TRUE(std::abs(apart.x) >= halfWidth + lock.x / 2 ||
+                        std::abs(apart.y) >= kDigitHeight * em / 2 + lock.y / 2);
             int stars = button->Level == 1 ? 2 : button->Level == 2 ? 3 : 0;
             EXPECT_EQ(button->Star1->shown(), stars >= 1);
             EXPECT_EQ(button->Star2->shown(), stars >= 2);
@@ -129,6 +155,13 @@ TEST(LevelSelectionScene, ButtonsFollowTheActiveModesStageCounterAndStars) {
             EXPECT_EQ(game.Obj(std::string("Stage/") + image).shown(),
                       std::string(image) == c.picture)
                 << image;
+        EXPECT_EQ(game.Get<Picture>(std::string("Stage/") + c.picture).image, c.image);
+        EXPECT_EQ(test::MissingAssets(game), std::vector<std::string>{});
+        for (const char* badge : {"Easy", "Normal", "Hard"}) {
+            EXPECT_EQ(game.Obj(std::string("Difficulty/") + badge).shown(),
+                      std::string(badge) == c.badge);
+        }
+        EXPECT_EQ(game.Get<Text>(std::string("Difficulty/") + c.badge + "/Label").text, c.badge);
 
         // A locked level refuses; an open one loads that stage's level scene.
         game.Tap("Grid/Level4");
