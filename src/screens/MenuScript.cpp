@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/Engine.hpp"
 #include "progress/GameControl.hpp"
 
 namespace zorva {
@@ -16,7 +17,15 @@ void MenuScript::OnLoad() {
     canvasGroup = Ref<PanelGroup>(object().Get<PanelGroup>());
 }
 
-void MenuScript::OnStart() { GameControl::control->Load(); }
+void MenuScript::OnStart() {
+    // A save that cannot be read leaves the progress in memory as it is; the panel must
+    // still open and take touches, so the failure is told here and goes no further.
+    try {
+        GameControl::control->Load();
+    } catch (const std::exception& e) {
+        engine().LogOnce("the menu keeps the progress it has: " + std::string(e.what()));
+    }
+}
 
 void MenuScript::OnFrame() {
     bool open = Animation().CurrentStateName() == kOpenState;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "screens/ScreenGame.hpp"
 
 namespace zorva {
@@ -80,6 +82,22 @@ TEST(MenuPanel, EveryVisitToTheMenuReadsTheSaveFileBack) {
     EXPECT_EQ(game.progress().Result(Mode::Lev1E, 1), 0);
     game.Frames(1);
     EXPECT_TRUE(game.Shown("Canvas/Modes/Level2Easy/Lock"));
+}
+
+TEST(MenuPanel, ASaveThatCannotBeReadIsToldAndThePanelStillOpensWithTheProgressInMemory) {
+    ScreenGame game;
+    std::ofstream(game.progress().SavePath()) << "not a save";
+    game.progress().Counter(Mode::Lev2E) = 3;
+    game.AddScene("Menu", kPanelOverButton);
+    game.Enter("Menu");
+    EXPECT_EQ(game.progress().Counter(Mode::Lev2E), 3);
+    game.Get<MenuScript>("Panel").SetOpen(true);
+    game.RunFor(1.2);
+    game.Tap("Panel/Play");
+    EXPECT_EQ(game.Get<TouchLog>("Log").taps, std::vector<std::string>{"panel"});
+    ASSERT_EQ(game.backend.log().size(), 1u);
+    EXPECT_NE(game.backend.log()[0].find("not a valid save file"), std::string::npos)
+        << game.backend.log()[0];
 }
 
 }  // namespace
