@@ -42,8 +42,10 @@ constexpr double kSlotHeight = 1.05;        // em
 constexpr double kSlotAboveBaseline = 0.3;  // em from the baseline up to the picture's middle
 constexpr const char* kSlotImage = "pictures/letters/slot.png";
 constexpr const char* kWordPictures = "pictures/words/";  // WORD.png, the picture of the word
-// Letters that fill the other-letter set up to the number of spawn points.
-constexpr std::string_view kFillers = "bdgmprstnkhfl";
+// Mirror letters and look-alikes a beginner mixes up: never offered together
+// before the middle of a stage.
+constexpr std::array<std::pair<char, char>, 4> kLookAlikes{
+    {{'b', 'd'}, {'p', 'q'}, {'m', 'n'}, {'u', 'n'}}};
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> out;
@@ -115,18 +117,76 @@ SceneValue List(std::vector<SceneValue> items) {
     return s;
 }
 
-std::string OtherLetters(const std::string& word, size_t atLeast) {
-    std::string set;
-    for (char c : word)
-        if (std::string_view(kVowelSet).find(c) == std::string_view::npos &&
-            set.find(c) == std::string::npos)
-            set += c;
-    for (char c : kFillers)
-        if (set.size() < atLeast && set.find(c) == std::string::npos) set += c;
-    return set;
+bool IsVowel(char c) { return std::string_view(kVowelSet).find(c) != std::string_view::npos; }
+
+bool LookAlike(char a, char b) {
+    return std::any_of(kLookAlikes.begin(), kLookAlikes.end(), [&](auto pair) {
+        return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
+    });
 }
 
 }  // namespace
+
+// The set-up puts the letter to find in slot 0, shuffles slots 1 to n - 2 and offers
+// slots 0 to tiles - 1; the last slot never moves. So a set keeps two of the word's
+// letters out of sight of each other: one in slot 0, the other in the last slot, and
+// finding either trades their places. Only the fillers between them are offered as
+// wrong answers. A set with more of the word's letters holds them between, among
+// every filler there is, so they come up as seldom as can be.
+ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles) {
+    std::string vowels, others;
+    for (char c : word) {
+        std::string& set = IsVowel(c) ? vowels : others;
+        if (vowels.find(c) == std::string::npos && others.find(c) == std::string::npos) set += c;
+    }
+    // At most two of the word's letters in each set where the word allows, else evenly.
+    auto balance = [](std::string& from, std::string& to) {
+        while (from.size() > 2 && from.size() >= to.size() + 2) {
+            to += from.back();
+            from.pop_back();
+        }
+    };
+    balance(vowels, others);
+    balance(others, vowels);
+
+    std::string pool;  // the letters that may be offered as wrong answers
+    for (char c = 'a'; c <= 'z'; ++c) {
+        if (word.find(c) != std::string::npos) continue;
+        if (!lookAlikesTogether) {
+            bool clash =
+                std::any_of(word.begin(), word.end(), [&](char w) { return LookAlike(c, w); }) ||
+                std::any_of(pool.begin(), pool.end(), [&](char p) { return LookAlike(c, p); });
+            if (clash) continue;
+        }
+        pool += c;
+    }
+    // Each word its own fillers first, not the same few letters in every level.
+    size_t turn = 0;
+    for (char c : word)
+        turn = turn * 31 + static_cast<size_t>(c);
+    if (!pool.empty()) std::rotate(pool.begin(), pool.begin() + turn % pool.size(), pool.end());
+    std::string vowelFill, otherFill;
+    for (char c : pool)
+        (IsVowel(c) ? vowelFill : otherFill) += c;
+    vowelFill += otherFill;  // a vowel to find among vowels first
+
+    const size_t fillers = std::max<size_t>(tiles, 4) + 2;  // the offered slots, and some to spare
+    auto build = [&](std::string mine, const std::string& fill) {
+        if (mine.size() >= 3 && !lookAlikesTogether) {
+            // The one between may come up beside slot 0's letter: not its look-alike.
+            for (size_t i = 2; i < mine.size(); ++i)
+                if (!LookAlike(mine[i], mine[0]) && !LookAlike(mine[i], mine[1]))
+                    std::swap(mine[i], mine[2]);
+        }
+        std::string set;
+        if (!mine.empty()) set += mine[0];
+        set += mine.size() >= 3 ? fill : fill.substr(0, fillers);
+        if (mine.size() >= 3) set.insert(set.size() / 2 + 1, mine.substr(2));
+        if (mine.size() >= 2) set += mine[1];
+        return set;
+    };
+    return {build(vowels, vowelFill), build(others, otherFill)};
+}
 
 std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX) {
     std::vector<WordLetterPlace> places;
@@ -288,9 +348,10 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
         slot.properties.push_back(field("Sprite.image", Text(kSlotImage)));
         slots.push_back(Path("Word/s" + index));
     }
-    std::vector<SceneValue> vowels = addLetters("Vowels", kVowelSet, layout.vowels);
-    std::vector<SceneValue> others = addLetters(
-        "Letters", OtherLetters(e.word, std::max<size_t>(layout.tiles, 4)), layout.letters);
+    const bool late = e.level > Row(e.stage).levelCount / 2;
+    const ChoiceSets sets = MakeChoiceSets(e.word, late, layout.tiles);
+    std::vector<SceneValue> vowels = addLetters("Vowels", sets.vowels, layout.vowels);
+    std::vector<SceneValue> others = addLetters("Letters", sets.others, layout.letters);
 
     std::vector<SceneValue> clips{Text("voice/words/" + e.word + ".ogg")};
     for (char c : e.word)

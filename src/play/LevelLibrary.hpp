@@ -78,4 +78,13 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir);
 
 inline constexpr const char* kVowelSet = "aeiou";
 
+// A level's two choice sets, in their order in the scene: every letter of the word
+// in one of them, placed so that the wrong answers offered are letters outside
+// the word as far as the set-up allows; look-alikes (b d, p q, m n, u n) among
+// them only if `lookAlikesTogether` (from the middle of a stage on).
+struct ChoiceSets {
+    std::string vowels, others;
+};
+ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles);
+
 }  // namespace zorva

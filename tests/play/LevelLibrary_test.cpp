@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "LevelFixture.hpp"
 #include "platform/SceneLoader.hpp"
@@ -63,13 +64,17 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     for (auto& l : level.letters)
         others += l->object().name();
     EXPECT_EQ(word, "frog");
-    EXPECT_EQ(vowels, kVowelSet);
-    for (char c : std::string("frg"))
-        EXPECT_NE(others.find(c), std::string::npos) << c;
+    // The set-up has shuffled them since: the same letters.
+    ChoiceSets sets = MakeChoiceSets("frog", true, 4);
+    for (auto* set : {&vowels, &others, &sets.vowels, &sets.others})
+        std::sort(set->begin(), set->end());
+    EXPECT_EQ(vowels, sets.vowels);
+    EXPECT_EQ(others, sets.others);
     EXPECT_GE(level.letters.size(), level.location.size());
     EXPECT_EQ(level.word[0]->image, "pictures/letters/glyph/f.png");
     EXPECT_EQ(game.Get<Sprite>(kWordPicture).image, "pictures/words/frog.png");
-    EXPECT_EQ(level.letters[0]->image, "pictures/letters/glyph/" + others.substr(0, 1) + ".png");
+    EXPECT_EQ(level.letters[0]->image,
+              "pictures/letters/glyph/" + level.letters[0]->object().name() + ".png");
     // Only choice copies answer taps; a hidden word letter has no collider.
     EXPECT_FALSE(level.word[0]->collider);
     EXPECT_TRUE(level.vowels[0]->collider);
@@ -115,6 +120,60 @@ TEST(LevelLibrary, AWordIsSetAsAWord) {
                   places[i + 1].x - places[i + 1].slotWidth / 2);
         EXPECT_GT(places[i].slotWidth, 0.5);            // a gap a child can see
         EXPECT_LT(places[i + 1].x - places[i].x, 2.3);  // closer than the choice tiles
+    }
+}
+
+// Each set keeps the word's letters where the set-up never offers them beside the
+// letter to find: slot 0 and the last slot; only a set with three or more holds
+// some between. Before a stage's middle no look-alikes are in the sets together.
+TEST(LevelLibrary, ChoiceSetsKeepTheWordsLettersOutOfTheOfferedSlots) {
+    struct Case {
+        const char* word;
+        bool late;
+        const char* vowelEnds;  // first and last letter of the vowel set ("" if none)
+        const char* otherEnds;
+        const char* between;  // the word's letters between slot 0 and the last slot
+    };
+    for (const Case& c : {
+             Case{"cat", false, "a", "ct", ""},
+             Case{"bed", false, "e", "bd", ""},
+             Case{"boat", true, "oa", "bt", ""},
+             Case{"sun", false, "u", "sn", ""},
+             Case{"train", false, "ai", "tr", "n"},
+             Case{"house", false, "ou", "hs", "e"},
+             Case{"monkey", true, "oe", "mn", "ky"},
+             Case{"gym", false, "m", "gy", ""},
+             Case{"strict", false, "ic", "st", "r"},
+         }) {
+        SCOPED_TRACE(c.word);
+        const std::string word = c.word;
+        ChoiceSets sets = MakeChoiceSets(word, c.late, 4);
+        std::string between;
+        for (const std::string* set : {&sets.vowels, &sets.others}) {
+            ASSERT_GE(set->size(), 5u);  // every slot offered, and a last one that is not
+            for (size_t i = 1; i + 1 < set->size(); ++i)
+                if (word.find((*set)[i]) != std::string::npos) between += (*set)[i];
+            EXPECT_EQ(std::set<char>(set->begin(), set->end()).size(), set->size()) << *set;
+        }
+        auto ends = [&](const std::string& set, const std::string& want) {
+            if (want.empty()) return word.find(set.front()) == std::string::npos;
+            return set.front() == want.front() &&
+                   (want.size() == 1 ? word.find(set.back()) == std::string::npos
+                                     : set.back() == want.back());
+        };
+        EXPECT_TRUE(ends(sets.vowels, c.vowelEnds)) << sets.vowels;
+        EXPECT_TRUE(ends(sets.others, c.otherEnds)) << sets.others;
+        std::sort(between.begin(), between.end());
+        EXPECT_EQ(between, c.between);
+        for (char w : word)
+            EXPECT_NE((sets.vowels + sets.others).find(w), std::string::npos) << w;
+        if (c.late) continue;
+        for (const std::string* set : {&sets.vowels, &sets.others})
+            for (auto [a, b] : {std::pair{'b', 'd'}, {'p', 'q'}, {'m', 'n'}, {'u', 'n'}})
+                EXPECT_FALSE(
+                    set->find(a) != std::string::npos && set->find(b) != std::string::npos &&
+                    !(word.find(a) != std::string::npos && word.find(b) != std::string::npos))
+                    << *set;
     }
 }
 
