@@ -1,5 +1,7 @@
 #include "platform/Controls.hpp"
 
+#include <unordered_map>
+
 #include "platform/Engine.hpp"
 
 namespace zorva {
@@ -141,10 +143,13 @@ void Animator::Compile() {
         if (Trim(p).empty()) throw FieldError("empty parameter name");
         values_[Trim(p)] = false;
     }
+    // States by name: a scan per name would make large machines load in quadratic time.
+    std::unordered_map<std::string, size_t> byName;
+    byName.reserve(states.size());
     auto stateIndex = [&](const std::string& name) -> size_t {
-        for (size_t i = 0; i < compiled_.size(); ++i)
-            if (compiled_[i].name == name) return i;
-        throw FieldError("unknown animation state \"" + name + "\"");
+        auto it = byName.find(name);
+        if (it == byName.end()) throw FieldError("unknown animation state \"" + name + "\"");
+        return it->second;
     };
     for (const std::string& s : states) {
         State st;
@@ -159,8 +164,8 @@ void Animator::Compile() {
             if (!(st.length >= 0)) throw FieldError("bad length in animation state \"" + s + "\"");
         }
         if (st.name.empty()) throw FieldError("empty animation state name");
-        for (const State& other : compiled_)
-            if (other.name == st.name) throw FieldError("animation state twice: " + st.name);
+        if (!byName.emplace(st.name, compiled_.size()).second)
+            throw FieldError("animation state twice: " + st.name);
         compiled_.push_back(st);
     }
     if (compiled_.empty()) throw FieldError("an Animator needs at least one state");
@@ -184,6 +189,18 @@ void Animator::Compile() {
         }
         edges_.push_back(e);
     }
+    // Grouped by the state they leave, in their listed order within it, so that a frame
+    // looks only at the current state's transitions.
+    firstEdge_.assign(compiled_.size() + 1, 0);
+    for (const Transition& e : edges_)
+        ++firstEdge_[e.from + 1];
+    for (size_t i = 1; i < firstEdge_.size(); ++i)
+        firstEdge_[i] += firstEdge_[i - 1];
+    std::vector<Transition> grouped(edges_.size());
+    std::vector<size_t> next(firstEdge_.begin(), firstEdge_.end() - 1);
+    for (const Transition& e : edges_)
+        grouped[next[e.from]++] = e;
+    edges_ = std::move(grouped);
     current_ = 0;
     stateTime_ = 0;
 }
@@ -215,8 +232,8 @@ void Animator::Advance(double dt) {
     if (compiled_.empty()) return;
     stateTime_ += dt;
     // At most one transition a frame, the first that applies in the listed order.
-    for (const Transition& e : edges_) {
-        if (e.from != current_) continue;
+    for (size_t i = firstEdge_[current_]; i < firstEdge_[current_ + 1]; ++i) {
+        const Transition& e = edges_[i];
         bool go = e.parameter.empty() ? stateTime_ >= compiled_[current_].length
                                       : values_[e.parameter] == e.value;
         if (go) {

@@ -178,7 +178,9 @@ class Animator : public Component {
         bool value = true;
     };
     std::vector<State> compiled_;
-    std::vector<Transition> edges_;
+    std::vector<Transition> edges_;  // grouped by `from`, in listed order within each
+    std::vector<size_t>
+        firstEdge_;  // state i's transitions: edges_[firstEdge_[i], firstEdge_[i + 1])
     std::map<std::string, bool, std::less<>> values_;
     size_t current_ = 0;
     double stateTime_ = 0;

@@ -624,6 +624,34 @@ object Firework
     EXPECT_EQ(fw.plays(), 1);
 }
 
+TEST_F(EngineTest, AnAnimatorAsLargeAsTheFormatAllowsLoadsAndKeepsItsTransitionsOrder) {
+    // Transitions are listed last state first, so each state's own come far apart.
+    const int states = 60000;
+    std::string text = "object Chain\n  component Animator\n    parameters = [\"skip\"]\n";
+    text += "    states = [\n";
+    for (int i = 0; i < states; ++i)
+        text += "      \"S" + std::to_string(i) + ":0.25\",\n";
+    text += "    ]\n    transitions = [\n      \"S0 -> S59998 if skip\",\n";
+    for (int i = states - 2; i >= 0; --i)
+        text += "      \"S" + std::to_string(i) + " -> S" + std::to_string(i + 1) + "\",\n";
+    text += "      \"S0 -> S59999 if skip\",\n    ]\n";
+    game.AddScene("Big", text);
+    game.engine.StartWith("Big");
+    auto& a = game.Get<Animator>("Chain");
+    game.RunFor(0.3);
+    EXPECT_EQ(a.CurrentStateName(), "S1");
+    game.RunFor(0.5);
+    EXPECT_EQ(a.CurrentStateName(), "S3");
+    // Of two that apply, the one listed first is taken.
+    game.engine.StartWith("Big");
+    auto& b = game.Get<Animator>("Chain");
+    b.SetBool("skip", true);
+    game.Frames(1);
+    EXPECT_EQ(b.CurrentStateName(), "S59998");
+    game.RunFor(0.3);
+    EXPECT_EQ(b.CurrentStateName(), "S59999");
+}
+
 TEST_F(EngineTest, SeededRandomRepeatsAndCoversBothEnds) {
     auto draw = [](uint64_t seed) {
         test::TestGame g("", seed);
