@@ -52,6 +52,13 @@ void Button::Bind(ClassBuilder<Button>& b) {
     b.Field("interactable", &Button::interactable).Operation("Click", &Button::Click);
 }
 
+void Text::CheckFields() const {
+    if (text.size() > kMaxLabelBytes)
+        throw FieldValueError("text", "a label's text is at most " +
+                                          std::to_string(kMaxLabelBytes) + " bytes; this one is " +
+                                          std::to_string(text.size()));
+}
+
 void Text::Bind(ClassBuilder<Text>& b) {
     b.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("color", &Text::color);
 }

@@ -83,12 +83,17 @@ class StartTrigger : public Component {
     bool fired_ = false;
 };
 
+// A label's text from scene data is at most this long (UTF-8 bytes): a few screens
+// of text, however it is laid out, and quick to render at any size.
+inline constexpr size_t kMaxLabelBytes = 1000;
+
 class Text : public Component {
   public:
     std::string text;
     int32_t fontSize = 32;
     Color color = Color::Black();
 
+    void CheckFields() const override;
     static void Bind(ClassBuilder<Text>& b);
 };
 

@@ -671,7 +671,7 @@ TEST_F(EngineTest, SeededRandomRepeatsAndCoversBothEnds) {
 }
 
 struct BadScene {
-    const char* text;
+    std::string text;
     int line;
     const char* field;
     const char* fragment;
@@ -709,6 +709,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"object A\n  position = 1.0e300, 0\n", 2, "position", "value out of range"},
         BadScene{"object A\n  tag = Nope\n", 2, "tag", "unknown tag"},
         BadScene{"# object A\n\n", 0, "", "the scene holds no objects"},
+        BadScene{"object A\n  component Text\n    fontSize = 400\n    text = \"" +
+                     std::string(1001, 'x') + "\"\n",
+                 4, "text", "at most 1000 bytes; this one is 1001"},
         BadScene{"object A\n  component Button\nbind A -> A.Jump\n", 3, "bind", "Jump"},
         BadScene{"object A\n  component Button\nbind A -> B.Click\n", 3, "bind", "no object B"},
         BadScene{"object A\n  component Probe\nobject B\n  component Button\nbind B -> A.Show\n", 5,

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/BoundedFile.hpp"
@@ -59,7 +60,7 @@ void LabelCache::Clear() {
 size_t LabelCache::bytes() const {
     size_t total = 0;
     for (auto& [key, made] : labels_)
-        total += static_cast<size_t>(made.label.width) * made.label.height * 4;
+        total += static_cast<size_t>(made.textureWidth) * made.textureHeight * 4;
     return total;
 }
 
@@ -81,25 +82,68 @@ _TTF_Font* LabelCache::FontOf(int pixels) {
 const LabelCache::Label* LabelCache::Get(std::string_view text, int pixels, int wrap) {
     if (auto it = labels_.find(KeyView{text, pixels, wrap}); it != labels_.end()) {
         it->second.drawn = paint_;
-        return &it->second.label;
+        return it->second.label.texture ? &it->second.label : nullptr;
     }
-    TTF_Font* font = FontOf(pixels);
-    if (!font || text.empty()) return nullptr;
+    if (!FontOf(pixels) || text.empty()) return nullptr;
     std::string line(text);
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), white,
-                                                                     static_cast<Uint32>(wrap))
-                                    : TTF_RenderUTF8_Blended(font, line.c_str(), white);
-    if (!surface) return nullptr;
-    Made made;
-    made.label.texture = SDL_CreateTextureFromSurface(target_, surface);
-    made.label.width = surface->w;
-    made.label.height = surface->h;
+    Made made = Render(line, pixels, wrap);
     made.drawn = paint_;
-    SDL_FreeSurface(surface);
-    if (!made.label.texture) return nullptr;
-    SDL_SetTextureBlendMode(made.label.texture, SDL_BLENDMODE_BLEND);
-    return &labels_.emplace(Key{std::move(line), pixels, wrap}, made).first->second.label;
+    const Label& label =
+        labels_.emplace(Key{std::move(line), pixels, wrap}, made).first->second.label;
+    return label.texture ? &label : nullptr;
+}
+
+// Kept even when it fails: a label that cannot be made is not tried again every frame.
+LabelCache::Made LabelCache::Render(const std::string& text, int pixels, int wrap) {
+    ++renders_;
+    Made made;
+    const int size = std::clamp(pixels, 1, kMaxFontPixels);
+    TTF_Font* font = FontOf(size);
+    // Measured first: rendering a label larger than any texture would take seconds.
+    int width = 0, height = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return made;
+    double longest = std::max(width, height);
+    if (wrap > 0) {
+        // Lines end at words and line breaks, so a few more than the width gives.
+        double lines = 1.25 * std::ceil(static_cast<double>(width) / wrap) + 1 +
+                       static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+        longest = std::max<double>(std::min(width, wrap), lines * TTF_FontLineSkip(font));
+    }
+    // A smaller font is not exactly proportionally smaller: some room is left.
+    double shrink = std::min(1.0, 0.95 * kMaxLabelSide / longest);
+    SDL_Color white{255, 255, 255, 255};
+    // The wrap width shrinks with the font, so the lines break about where they did: a
+    // second try, from the first one's real size, fits.
+    for (int attempt = 0; attempt < 2 && !made.label.texture; ++attempt) {
+        int fontPixels = static_cast<int>(size * shrink);
+        if (fontPixels < 1 || !(font = FontOf(fontPixels))) break;
+        int rendered = std::max(1, static_cast<int>(std::lround(wrap * shrink)));
+        SDL_Surface* surface = wrap > 0
+                                   ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                    static_cast<Uint32>(rendered))
+                                   : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        if (!surface) break;
+        int side = std::max(surface->w, surface->h);
+        if (side <= kMaxLabelSide) {
+            made.label.texture = SDL_CreateTextureFromSurface(target_, surface);
+            made.textureWidth = surface->w;
+            made.textureHeight = surface->h;
+            made.label.width = static_cast<int>(std::lround(surface->w / shrink));
+            made.label.height = static_cast<int>(std::lround(surface->h / shrink));
+        } else {
+            shrink *= 0.95 * kMaxLabelSide / side;
+        }
+        SDL_FreeSurface(surface);
+    }
+    if (made.label.texture) SDL_SetTextureBlendMode(made.label.texture, SDL_BLENDMODE_BLEND);
+    if (!tell_) return made;
+    std::string what = "a label of " + std::to_string(text.size()) + " bytes at " +
+                       std::to_string(pixels) + " pixels";
+    if (!made.label.texture)
+        tell_(what + " is too large to draw");
+    else if (shrink < 1)
+        tell_(what + " is drawn from a smaller rendering");
+    return made;
 }
 
 void LabelCache::Keep(const std::vector<Want>& wanted) {

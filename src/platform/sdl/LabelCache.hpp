@@ -2,7 +2,10 @@
 // label rendered once per (text, size, wrap width) and reused until it changes.
 // What is held follows the scene: when one opens, the labels and sizes it names
 // stay, the rest go; while it runs, labels no longer drawn go once there are
-// more than a few (a score counting up makes a new one every frame).
+// more than a few (a score counting up makes a new one every frame). A label that
+// would make a texture larger than kMaxLabelSide is rendered at a smaller font
+// size and drawn scaled up; one that cannot be rendered at all is remembered as
+// such, so no label is rendered again every frame.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +22,10 @@ struct _TTF_Font;
 
 namespace zorva {
 
+// The longest side of a label's texture, in pixels: beyond it rendering takes
+// seconds and textures fail to be made.
+inline constexpr int kMaxLabelSide = 4096;
+
 class LabelCache {
   public:
     struct Want {
@@ -28,7 +35,7 @@ class LabelCache {
     };
     struct Label {
         SDL_Texture* texture = nullptr;  // white: the caller tints it
-        int width = 0, height = 0;
+        int width = 0, height = 0;       // as drawn; the texture may be smaller
     };
 
     // The first font file that opens is the game font; `tell` hears of failures.
@@ -49,6 +56,7 @@ class LabelCache {
     void Clear();
 
     size_t count() const { return labels_.size(); }
+    size_t renders() const { return renders_; }  // labels rendered so far
     size_t bytes() const;
     size_t fonts() const { return fonts_.size(); }
 
@@ -69,6 +77,7 @@ class LabelCache {
     };
     struct Made {
         Label label;
+        int textureWidth = 0, textureHeight = 0;
         uint64_t drawn = 0;  // the paint that last used it
     };
     struct Font {
@@ -76,6 +85,7 @@ class LabelCache {
         uint64_t used = 0;
     };
     _TTF_Font* FontOf(int pixels);
+    Made Render(const std::string& text, int pixels, int wrap);
     void Drop(Made& made);
 
     SDL_Renderer* target_;
@@ -84,6 +94,7 @@ class LabelCache {
     std::map<int, Font> fonts_;
     std::map<Key, Made, Order> labels_;
     uint64_t paint_ = 1;
+    size_t renders_ = 0;
     bool ttfReady_ = false;
 };
 

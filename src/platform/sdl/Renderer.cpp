@@ -93,8 +93,8 @@ Renderer::Renderer(SDL_Renderer* target, RendererConfig config)
       labels_(target, config_.fontFiles, [this](const std::string& line) { LogOnce(line); }) {}
 
 Renderer::Held Renderer::held() const {
-    return {pictures_.count(), pictures_.bytes(), labels_.count(), labels_.bytes(),
-            labels_.fonts()};
+    return {pictures_.count(), pictures_.bytes(), labels_.count(),
+            labels_.bytes(),   labels_.fonts(),   labels_.renders()};
 }
 
 void Renderer::Reset() {
@@ -331,14 +331,45 @@ void Renderer::DrawText(std::string_view text, float canvasSize, float scale, Re
     SDL_SetTextureColorMod(label->texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(label->texture, Byte(color.a));
     Vec2 c = box_.ToOutput(rect.center());
-    if (w == static_cast<float>(label->width) && h == static_cast<float>(label->height)) {
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(label->texture, nullptr, nullptr, &textureW, &textureH);
+    if (w == static_cast<float>(textureW) && h == static_cast<float>(textureH)) {
         SDL_Rect dest{static_cast<int>(std::lround(c.x - w / 2)),
-                      static_cast<int>(std::lround(c.y - h / 2)), label->width, label->height};
+                      static_cast<int>(std::lround(c.y - h / 2)), textureW, textureH};
         SDL_RenderCopy(target_, label->texture, nullptr, &dest);
         return;
     }
-    SDL_FRect dest{c.x - w / 2, c.y - h / 2, w, h};
-    SDL_RenderCopyF(target_, label->texture, nullptr, &dest);
+    CopyVisible(label->texture, textureW, textureH, {c.x - w / 2, c.y - h / 2, w, h});
+}
+
+// Scales only the part of the texture that lands in the output: a renderer may scale the
+// whole copy first, and a label can be many screens long.
+void Renderer::CopyVisible(SDL_Texture* texture, int textureW, int textureH, SDL_FRect dest) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(target_, &outW, &outH);
+    bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= static_cast<float>(outW) &&
+                  dest.y + dest.h <= static_cast<float>(outH);
+    if (inside || dest.w <= 0 || dest.h <= 0 || textureW <= 0 || textureH <= 0) {
+        SDL_RenderCopyF(target_, texture, nullptr, &dest);
+        return;
+    }
+    // The visible span along one axis, widened to whole texture pixels.
+    auto span = [](float at, float length, int texture, int out, int& from, int& count) {
+        float perPixel = length / static_cast<float>(texture);
+        float first = std::max(0.0f, (0 - at) / perPixel);
+        float last =
+            std::min(static_cast<float>(texture), (static_cast<float>(out) - at) / perPixel);
+        from = static_cast<int>(std::floor(first));
+        count = static_cast<int>(std::ceil(last)) - from;
+        return std::pair{at + static_cast<float>(from) * perPixel,
+                         static_cast<float>(count) * perPixel};
+    };
+    SDL_Rect src{};
+    auto [x, w] = span(dest.x, dest.w, textureW, outW, src.x, src.w);
+    auto [y, h] = span(dest.y, dest.h, textureH, outH, src.y, src.h);
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_FRect part{x, y, w, h};
+    SDL_RenderCopyF(target_, texture, &src, &part);
 }
 
 }  // namespace zorva

@@ -22,6 +22,8 @@
 #include "platform/sdl/PictureCache.hpp"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
 
 namespace zorva {
 
@@ -52,6 +54,7 @@ class Renderer {
     // What is held now, for tests and benchmarks.
     struct Held {
         size_t pictures = 0, pictureBytes = 0, labels = 0, labelBytes = 0, fonts = 0;
+        size_t labelRenders = 0;  // labels rendered since the renderer was made
     };
     Held held() const;
 
@@ -72,6 +75,7 @@ class Renderer {
     // `canvasSize` times `scale`.
     void DrawText(std::string_view text, float canvasSize, float scale, Rect rect, bool wrap,
                   Color color, bool shrinkToFit);
+    void CopyVisible(SDL_Texture* texture, int textureW, int textureH, SDL_FRect dest);
     void LogOnce(const std::string& line);
 
     SDL_Renderer* target_;

@@ -615,5 +615,25 @@ object Score
     EXPECT_GT(Differing({560, 470, 160, 60}, kBlack), 50);
 }
 
+// The longest label a scene may hold, at a large size: many screens wide, rendered once
+// and drawn in a few milliseconds, its middle in the middle of the screen.
+TEST_F(RendererTest, ALabelManyScreensLongIsRenderedOnceAndDrawnWhereItBelongs) {
+    std::string text;
+    while (text.size() < kMaxLabelBytes)
+        text += "cat ";
+    text.resize(kMaxLabelBytes);
+    Scene(kCamera + "object Long\n  position = 640, 360\n  component Text\n    text = \"" + text +
+          "\"\n    fontSize = 400\n    color = 1, 1, 1, 1\n");
+    for (int frame = 0; frame < 5; ++frame) {
+        game.Frames(1);
+        Paint();
+    }
+    EXPECT_EQ(canvas->renderer().held().labels, 1u);
+    EXPECT_EQ(canvas->renderer().held().labelRenders, 1u);
+    EXPECT_GT(Differing({0, 260, 1280, 200}, kBlack), 20000);
+    EXPECT_EQ(Differing({0, 0, 1280, 60}, kBlack), 0);
+    EXPECT_EQ(Differing({0, 660, 1280, 60}, kBlack), 0);
+}
+
 }  // namespace
 }  // namespace zorva
