@@ -40,8 +40,8 @@ void BM_AnimatorSceneLoad(benchmark::State& state) {
     state.SetComplexityN(states);
     state.counters["states"] = states;
     state.counters["per_state"] = benchmark::Counter(
-        static_cast<double>(states), benchmark::Counter::kIsIterationInvariantRate |
-                                         benchmark::Counter::kInvert);
+        static_cast<double>(states),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimatorSceneLoad)
     ->Arg(10000)
