@@ -127,7 +127,8 @@ int Make(const std::string& file, std::istream& in, std::ostream& err) {
         err << "zorva: standard input: " << e.what() << '\n';
         return 1;
     }
-    WriteSaveFile(file, data);
+    if (std::optional<KeptFile> kept = WriteSaveFile(file, data))
+        err << "zorva: " << kept->problem << "; kept it as " << kept->path << '\n';
     return 0;
 }
 

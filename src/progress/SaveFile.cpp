@@ -1,11 +1,15 @@
 #include "progress/SaveFile.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace zorva {
 
@@ -32,12 +36,6 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now, for the caller to see the error.
-    int Close() {
-        int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
 
   private:
     int fd_;
@@ -76,16 +74,36 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes bytes to a new file next to path and renames it over path; returns the new
-// file's identity. The temporary file is gone whatever happens.
-SaveFile::Identity ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    // No other live process has our id, so a file of this name is left from a crash.
-    const std::string temp = path + ".tmp." + std::to_string(::getpid());
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-    int created = ::open(temp.c_str(), kFlags, 0644);
-    if (created < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
-        created = ::open(temp.c_str(), kFlags, 0644);
-    FileDescriptor fd(created);
+std::string BaseNameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A temporary file is the save's name, ".tmp." and a run of letters and digits: mkstemp's
+// six, or a process id as earlier builds named them.
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+constexpr size_t kMaxTemporarySuffix = 16;
+
+bool IsTemporaryOf(std::string_view name, std::string_view saveName) {
+    if (!name.starts_with(saveName)) return false;
+    name.remove_prefix(saveName.size());
+    if (!name.starts_with(kTemporaryInfix)) return false;
+    name.remove_prefix(kTemporaryInfix.size());
+    if (name.empty() || name.size() > kMaxTemporarySuffix) return false;
+    for (char c : name)
+        if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z'))
+            return false;
+    return true;
+}
+
+// Writes bytes to a new file next to path and renames it over path, calling beforeRename
+// once the new file is complete; returns the new file's identity. The temporary file is
+// gone whatever happens.
+SaveFile::Identity ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                               const std::function<void()>& beforeRename) {
+    // A unique name: a file left by a killed save never stands in the way.
+    std::string temp = path + std::string(kTemporaryInfix) + "XXXXXX";
+    FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) FailErrno(path, "cannot create the temporary file");
 
     struct Cleanup {
@@ -95,6 +113,9 @@ SaveFile::Identity ReplaceFile(const std::string& path, const std::vector<uint8_
             if (armed) ::unlink(temp.c_str());
         }
     } cleanup{temp};
+    // Held until the file is renamed and closed: it tells the start-up clean-up that this
+    // temporary file belongs to a live save.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
 
     // Keep the permissions of the file being replaced.
     struct stat old {};
@@ -105,7 +126,7 @@ SaveFile::Identity ReplaceFile(const std::string& path, const std::vector<uint8_
     if (::fsync(fd.get()) != 0) FailErrno(path, "cannot flush the temporary file");
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) FailErrno(path, "cannot stat the temporary file");
-    if (fd.Close() != 0) FailErrno(path, "cannot close the temporary file");
+    beforeRename();
     if (::rename(temp.c_str(), path.c_str()) != 0) FailErrno(path, "cannot replace the file");
     cleanup.armed = false;
 
@@ -116,18 +137,89 @@ SaveFile::Identity ReplaceFile(const std::string& path, const std::vector<uint8_
     return IdentityOf(st);  // a rename keeps the inode, the size and the time
 }
 
+// Gives the file at path a second name beside it that no other file has, and returns it.
+// The file itself stays in place until the rename of the new save replaces it.
+std::string KeepAside(const std::string& path, std::time_t now) {
+    constexpr int kMaxTries = 100;  // kept copies that already carry this second's name
+    std::tm utc{};
+    char stamp[32] = "unknown-time";
+    if (::gmtime_r(&now, &utc)) std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = path + ".damaged-" + stamp;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+        if (::link(path.c_str(), aside.c_str()) == 0) return aside;
+        if (errno == EEXIST) continue;
+        // A filesystem without hard links: move the file instead, never over another one.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EEXIST) continue;
+        FailErrno(path, "cannot keep the unreadable file aside");
+    }
+    throw SaveError(path + ": cannot keep the unreadable file aside: " + std::to_string(kMaxTries) +
+                    " copies kept in one second");
+}
+
 }  // namespace
 
-void SaveFile::Write(const std::string& path, const GameData& data) {
+std::optional<KeptFile> SaveFile::Write(const std::string& path, const GameData& data) {
     EncodeGameData(data, encoded_);
-    if (path == knownPath_ && encoded_ == knownBytes_) {
+    bool known = false;
+    if (path == knownPath_) {
         struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && IdentityOf(st) == knownIdentity_) return;
+        known = ::stat(path.c_str(), &st) == 0 && IdentityOf(st) == knownIdentity_;
+        if (known && encoded_ == knownBytes_) return std::nullopt;
     }
     knownPath_.clear();  // a write that fails leaves nothing known
-    knownIdentity_ = ReplaceFile(path, encoded_);
+    std::optional<KeptFile> kept;
+    knownIdentity_ = ReplaceFile(path, encoded_, [&] {
+        // A file last read or written here is a good save; any other may hold a child's
+        // progress that a repair could still get back.
+        if (!known) kept = KeepIfUnreadable(path);
+    });
     knownBytes_ = encoded_;
     knownPath_ = path;
+    return kept;
+}
+
+std::optional<KeptFile> SaveFile::KeepIfUnreadable(const std::string& path) {
+    struct stat st {};
+    // Only a regular file is lost by the rename: a link is replaced, not what it names.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string problem;
+    try {
+        SaveFile().Read(path);
+        return std::nullopt;
+    } catch (const SaveError& e) {
+        problem = e.what();
+    }
+    if (IdentityOf(st) == keptIdentity_) return std::nullopt;  // kept by a save that failed
+    KeptFile kept{KeepAside(path, now_()), std::move(problem)};
+    keptIdentity_ = IdentityOf(st);
+    return kept;
+}
+
+int SaveFile::RemoveStaleTemporaries(const std::string& path) {
+    const std::string saveName = BaseNameOf(path);
+    DIR* dir = ::opendir(DirectoryOf(path).c_str());
+    if (!dir) return 0;
+    const int dirFd = ::dirfd(dir);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, saveName)) continue;
+        constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        FileDescriptor fd(::openat(dirFd, entry->d_name, kFlags));
+        struct stat st {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A live save holds its temporary file locked until it has renamed it.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        struct stat now {};
+        if (::fstatat(dirFd, entry->d_name, &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            now.st_ino != st.st_ino || now.st_dev != st.st_dev)
+            continue;  // renamed into place meanwhile, the name taken by another file
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::optional<GameData> SaveFile::Read(const std::string& path) {
@@ -158,7 +250,9 @@ std::optional<GameData> SaveFile::Read(const std::string& path) {
     return data;
 }
 
-void WriteSaveFile(const std::string& path, const GameData& data) { SaveFile().Write(path, data); }
+std::optional<KeptFile> WriteSaveFile(const std::string& path, const GameData& data) {
+    return SaveFile().Write(path, data);
+}
 
 std::optional<GameData> ReadSaveFile(const std::string& path) { return SaveFile().Read(path); }
 

@@ -151,5 +151,24 @@ TEST_F(SaveToolTest, AFailedMakeLeavesTheOldFile) {
     }
 }
 
+TEST_F(SaveToolTest, AnUnreadableFileIsKeptBeforeMakeReplacesItAndShowStillSaysWhy) {
+    std::ofstream(file) << "GameData?";
+    Outcome made = Save({"make", file}, R"({"L1E": 2})");
+    EXPECT_EQ(made.status, 0);
+    const std::string keptAs = "; kept it as " + file + ".damaged-";
+    size_t at = made.err.find(keptAs);
+    ASSERT_NE(at, std::string::npos) << made.err;
+    EXPECT_EQ(made.err.rfind("zorva: " + file + ": not a valid save file", 0), 0u) << made.err;
+    std::string kept = made.err.substr(at + keptAs.size() - (file.size() + 9));
+    kept.pop_back();  // the newline
+    EXPECT_EQ(Contents(kept), "GameData?");
+
+    Outcome shown = Save({"show", kept});
+    EXPECT_EQ(shown.status, 1);
+    EXPECT_EQ(shown.out, "");
+    EXPECT_EQ(shown.err.rfind("zorva: " + kept + ": not a valid save file", 0), 0u) << shown.err;
+    EXPECT_EQ(Save({"show", file}).status, 0);
+}
+
 }  // namespace
 }  // namespace zorva

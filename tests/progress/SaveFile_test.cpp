@@ -6,14 +6,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "FullDisk.hpp"
 
 namespace zorva {
 namespace {
@@ -264,6 +270,152 @@ TEST_F(SaveFileTest, AFileChangedBySomeoneElseIsWrittenAgain) {
         EXPECT_EQ(Contents(path), EncodeGameData(Record(1))) << c.name;
         EXPECT_NE(Stat(path).st_mtim.tv_sec, kLongAgo.tv_sec) << c.name;
     }
+}
+
+// 2026-12-24 06:17:00 UTC, the time the kept files of these tests are named by.
+constexpr std::time_t kChristmasEve = 1798093020;
+constexpr const char* kStamp = "20261224T061700Z";
+
+TEST_F(SaveFileTest, AFileThatIsNotASaveIsKeptAsideBeforeASaveReplacesIt) {
+    Bytes cut = EncodeGameData(Record(3));
+    cut.resize(100);
+    Bytes flipped = EncodeGameData(Record(3));
+    flipped[0] = 7;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* problem;
+    } cases[] = {
+        {"cut short", cut, "not a valid save file"},
+        {"another record type first", flipped, "not a valid save file"},
+        {"empty", {}, "not a valid save file"},
+        {"too large", Bytes(kMaxSaveFileBytes + 1, 'x'), "too large"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        Put(path, c.bytes);
+        SaveFile save;
+        save.SetClock([] { return kChristmasEve; });
+        EXPECT_THROW(save.Read(path), SaveError) << c.name;
+        std::optional<KeptFile> kept = save.Write(path, Record(1));
+        ASSERT_TRUE(kept) << c.name;
+        EXPECT_EQ(kept->path, path + ".damaged-" + kStamp) << c.name;
+        EXPECT_EQ(kept->problem.rfind(path + ": ", 0), 0u) << c.name << ": " << kept->problem;
+        EXPECT_NE(kept->problem.find(c.problem), std::string::npos) << kept->problem;
+        EXPECT_EQ(Contents(kept->path), c.bytes) << c.name;
+        EXPECT_EQ(ReadSaveFile(path), Record(1)) << c.name;
+        // The kept file still tells what is wrong with it.
+        try {
+            ReadSaveFile(kept->path);
+            ADD_FAILURE() << c.name << ": the kept file reads";
+        } catch (const SaveError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
+        // Once replaced, the file is the save's own and nothing more is kept.
+        EXPECT_FALSE(save.Write(path, Record(2))) << c.name;
+        EXPECT_EQ(Entries(), (std::vector<std::string>{
+                                 "Zorva.dat", "Zorva.dat.damaged-" + std::string(kStamp)}));
+    }
+}
+
+TEST_F(SaveFileTest, AKeptFileNeverReplacesAnEarlierOne) {
+    const std::string first = path + ".damaged-" + kStamp;
+    Put(first, {'o', 'l', 'd'});
+    for (const std::string suffix : {"-2", "-3"}) {
+        Put(path, {'b', 'a', 'd'});
+        SaveFile save;
+        save.SetClock([] { return kChristmasEve; });
+        std::optional<KeptFile> kept = save.Write(path, Record(1));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->path, first + suffix);
+        EXPECT_EQ(Contents(kept->path), (Bytes{'b', 'a', 'd'}));
+    }
+    EXPECT_EQ(Contents(first), (Bytes{'o', 'l', 'd'}));
+}
+
+TEST_F(SaveFileTest, NothingIsKeptOfASaveOrOfWhatIsNoFile) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"no file", [](const std::string&) {}},
+        {"another writer's save", [](const std::string& p) { Put(p, EncodeGameData(Record(5))); }},
+        {"a link to a broken file",
+         [this](const std::string& p) {
+             Put(dir + "/elsewhere", {'x'});
+             fs::create_symlink(dir + "/elsewhere", p);
+         }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        c.make(path);
+        EXPECT_FALSE(WriteSaveFile(path, Record(1))) << c.name;
+        EXPECT_EQ(ReadSaveFile(path), Record(1)) << c.name;
+        for (const std::string& name : Entries())
+            EXPECT_EQ(name.find("damaged"), std::string::npos) << c.name << ": " << name;
+    }
+}
+
+TEST_F(SaveFileTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
+    const std::vector<std::string> stale = {"Zorva.dat.tmp.12345", "Zorva.dat.tmp.aB3xYz"};
+    const std::vector<std::string> kept = {
+        "Other.dat.tmp.123456",
+        "Zorva.dat",
+        "Zorva.dat.damaged-20261224T061700Z",
+        "Zorva.dat.tmp.",
+        "Zorva.dat.tmp.a-b1",
+        "Zorva.dat.tmp.dir123",
+        "Zorva.dat.tmp.link12",
+        "Zorva.dat.tmp.live01",
+        "Zorva.dat.tmp1",
+    };
+    for (const std::string& name : stale)
+        Put(dir + "/" + name, {1, 2});
+    for (const std::string& name : kept)
+        if (name != "Zorva.dat.tmp.dir123" && name != "Zorva.dat.tmp.link12")
+            Put(dir + "/" + name, {1, 2});
+    fs::create_directory(dir + "/Zorva.dat.tmp.dir123");
+    fs::create_symlink(dir + "/Zorva.dat", dir + "/Zorva.dat.tmp.link12");
+    // A save that another process is writing now holds its temporary file locked.
+    int live = ::open((dir + "/Zorva.dat.tmp.live01").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    EXPECT_EQ(SaveFile::RemoveStaleTemporaries(path), 2);
+    ::close(live);
+    std::vector<std::string> left = kept;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Entries(), left);
+    EXPECT_EQ(SaveFile::RemoveStaleTemporaries(dir + "/missing/Zorva.dat"), 0);
+}
+
+TEST_F(SaveFileTest, StaleFilesOfAnyNameNeverMakeASaveFail) {
+    // Names an earlier build or a crash could have left, the process's own id among them.
+    for (const std::string& name :
+         {"Zorva.dat.tmp." + std::to_string(::getpid()), std::string("Zorva.dat.tmp.XXXXXX"),
+          std::string("Zorva.dat.tmp.000000")})
+        Put(dir + "/" + name, {1});
+    fs::create_directory(dir + "/Zorva.dat.tmp.aaaaaa");
+    SaveFile save;
+    for (int i = 0; i < 50; ++i)
+        save.Write(path, Record(i));
+    EXPECT_EQ(ReadSaveFile(path), Record(49));
+    EXPECT_EQ(Entries().size(), 5u);
+}
+
+TEST_F(SaveFileTest, AFailedSaveLeavesAnUnreadableFileWhereItWas) {
+    Put(path, {'b', 'a', 'd'});
+    SaveFile save;
+    {
+        test::FullDisk full;
+        EXPECT_THROW(save.Write(path, Record(1)), SaveError);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Zorva.dat"});
+    EXPECT_EQ(Contents(path), (Bytes{'b', 'a', 'd'}));
+    ASSERT_TRUE(save.Write(path, Record(1)));
+    EXPECT_EQ(Entries().size(), 2u);
 }
 
 }  // namespace
