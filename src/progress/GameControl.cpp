@@ -18,6 +18,10 @@ void GameControl::OnLoad() {
     if (!control) {
         control = Ref<GameControl>(this);
         object().MarkSurvive();
+        // The app starts: what saves killed half-way left beside the save is of no use.
+        if (int removed = SaveFile::RemoveStaleTemporaries(SavePath()))
+            engine().Log("removed " + std::to_string(removed) +
+                         " temporary file(s) of unfinished saves beside " + SavePath());
     } else if (control.get() != this) {
         // A progress record already lives: this one goes before its first frame.
         object().Remove();
@@ -50,9 +54,29 @@ void GameControl::Restore(const GameData& data) {
     levelResults = data.results;
 }
 
-void GameControl::Save() { saveFile.Write(SavePath(), Snapshot()); }
+void GameControl::Save() {
+    std::optional<KeptFile> kept;
+    try {
+        kept = saveFile.Write(SavePath(), Snapshot());
+    } catch (...) {
+        unsaved = true;
+        throw;
+    }
+    unsaved = false;
+    toldUnsaved = false;
+    if (kept) engine().Log(kept->problem + "; kept it as " + kept->path);
+}
 
 void GameControl::Load() {
+    // After a save that failed the record is newer than the file: reading the file now
+    // would bring back older progress, and the next save would write that.
+    if (unsaved) {
+        if (!toldUnsaved)
+            engine().Log("the last save failed: " + SavePath() +
+                         " is not read until a save succeeds, so no progress is lost");
+        toldUnsaved = true;
+        return;
+    }
     // A file that fails to decode throws before anything is copied.
     if (auto data = saveFile.Read(SavePath())) Restore(*data);
 }

@@ -42,6 +42,7 @@ class GameControl : public Component {
     void OnLoad() override;
     void OnStart() override;
 
+    // A failed save throws; until a save succeeds, Load keeps the record as it is.
     void Save();
     void Load();
     void MainMenu();
@@ -54,9 +55,11 @@ class GameControl : public Component {
     static void Bind(ClassBuilder<GameControl>& b);
 
   private:
-    int32_t pLevels = 20;   // level count of every stage but Bonus Level 1
-    int32_t pBLevel1 = 10;  // level count of Bonus Level 1
-    SaveFile saveFile;      // knows what the file holds, so an unchanged save writes nothing
+    int32_t pLevels = 20;      // level count of every stage but Bonus Level 1
+    int32_t pBLevel1 = 10;     // level count of Bonus Level 1
+    SaveFile saveFile;         // knows what the file holds, so an unchanged save writes nothing
+    bool unsaved = false;      // the last save failed: the record holds progress the file lacks
+    bool toldUnsaved = false;  // a load kept the record for that reason, and said so
 };
 
 }  // namespace zorva

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "FullDisk.hpp"
 #include "ShippedGame.hpp"
 #include "progress/SaveFile.hpp"
 
@@ -149,6 +150,29 @@ TEST(PlayThrough, AStagesLastLevelContinuesToItsResults) {
     EXPECT_TRUE(game.Get<Button>("Bonus/BLevel2Easy").interactable);
     EXPECT_FALSE(game.Get<Button>("Bonus/BLevel1Hard").interactable);
     EXPECT_EQ(game.Log(), "");
+}
+
+TEST(PlayThrough, AWinWhileTheDiskIsFullSurvivesAVisitToTheMainMenu) {
+    ShippedGame game;
+    ToTheMainMenu(game);
+    game.progress().Save();  // the old progress on disk: level 1 not yet won
+    IntoLevel(game, "Modes/Level1Easy", 1, "A1");
+    {
+        test::FullDisk full;
+        ASSERT_NO_FATAL_FAILURE(game.Win());
+        game.Tap("EndPanel/Menu");
+        ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
+        game.Frames(2);  // the menu panels start and load
+    }
+    EXPECT_EQ(game.progress().Result(Mode::Lev1E, 1), 3) << game.Log();
+    EXPECT_NE(game.Log().find("the last save failed"), std::string::npos) << game.Log();
+
+    // Room again: the next save writes the win.
+    game.progress().Save();
+    auto saved = ReadSaveFile(game.progress().SavePath());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->results[Index(Mode::Lev1E)][0], 3);
+    EXPECT_EQ(saved->counters[Index(Mode::Lev1E)], 2);
 }
 
 }  // namespace

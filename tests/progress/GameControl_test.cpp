@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FullDisk.hpp"
 #include "TestGame.hpp"
 #include "progress/SaveFile.hpp"
 #include "progress/SaveFormat.hpp"
@@ -134,6 +135,62 @@ TEST_F(GameControlTest, MainMenuSavesThenAsksForTheMenu) {
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->results[Index(Mode::BLev1H)][9], 3);
     EXPECT_THROW(gc().Result(Mode::BLev1H, 11), std::out_of_range);
+}
+
+TEST_F(GameControlTest, AfterAFailedSaveALoadKeepsTheRecordUntilASaveSucceeds) {
+    gc().Counter(Mode::Lev1E) = 3;
+    gc().Save();
+    gc().Counter(Mode::Lev1E) = 4;
+    {
+        test::FullDisk full;
+        EXPECT_THROW(gc().Save(), SaveError);
+        EXPECT_THROW(gc().Save(), SaveError);
+    }
+    for (int i = 0; i < 3; ++i)
+        gc().Load();
+    EXPECT_EQ(gc().Counter(Mode::Lev1E), 4);
+    ASSERT_EQ(game.backend.log().size(), 1u);
+    EXPECT_NE(game.backend.log()[0].find("the last save failed"), std::string::npos);
+
+    gc().Save();
+    EXPECT_EQ(ReadSaveFile(gc().SavePath())->counters[Index(Mode::Lev1E)], 4);
+    // Once saved, a load reads the file again, whoever wrote it.
+    GameData other = gc().Snapshot();
+    other.counters[Index(Mode::Lev1E)] = 7;
+    WriteSaveFile(gc().SavePath(), other);
+    gc().Load();
+    EXPECT_EQ(gc().Counter(Mode::Lev1E), 7);
+    EXPECT_EQ(game.backend.log().size(), 1u);
+}
+
+TEST_F(GameControlTest, ASaveOverAnUnreadableFileKeepsItAsideAndSaysWhere) {
+    const std::string path = gc().SavePath();
+    std::ofstream(path) << "not a save";
+    gc().Counter(Mode::Lev2E) = 2;
+    EXPECT_THROW(gc().Load(), SaveError);
+    gc().Save();
+    ASSERT_EQ(game.backend.log().size(), 1u);
+    const std::string& line = game.backend.log()[0];
+    const std::string prefix = path + ": not a valid save file";
+    EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+    size_t at = line.find("; kept it as " + path + ".damaged-");
+    ASSERT_NE(at, std::string::npos) << line;
+    std::string kept = line.substr(line.find(path + ".damaged-", at));
+    std::ifstream in(kept);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save");
+    EXPECT_EQ(ReadSaveFile(path)->counters[Index(Mode::Lev2E)], 2);
+}
+
+TEST(GameControlStart, TheFirstRecordRemovesTemporaryFilesOfUnfinishedSaves) {
+    TestGame game;
+    game.AddScene("First", kProgressScene);
+    std::ofstream(game.save / "Zorva.dat.tmp.Ab12Cd") << "half a save";
+    std::ofstream(game.save / "Zorva.dat.tmp.4242") << "half a save";
+    game.engine.StartWith("First");
+    EXPECT_FALSE(std::filesystem::exists(game.save / "Zorva.dat.tmp.Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(game.save / "Zorva.dat.tmp.4242"));
+    ASSERT_EQ(game.backend.log().size(), 1u);
+    EXPECT_NE(game.backend.log()[0].find("removed 2 temporary file(s)"), std::string::npos);
 }
 
 TEST(ModeTable, NamesFollowTheStageDifficultyAndLevel) {
