@@ -57,7 +57,10 @@ Component* Object::Get(std::string_view className) const {
 
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
-    if (!component->info_) component->info_ = Registry::Get().Find(typeid(*component));
+    if (!component->info_) {
+        const Component& made = *component;
+        component->info_ = Registry::Get().Find(typeid(made));
+    }
     components_.push_back(std::move(component));
     Component& added = *components_.back();
     engine_.lifecycle().Added(added);
