@@ -16,6 +16,8 @@ package=(dpkg-dev help2man)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  # The fuzz preset: clang with libFuzzer and the sanitizers' runtimes.
+  clang libclang-rt-14-dev
   mono-mcs mono-runtime
   # The end-to-end tests and tools/bench-app.sh: a window under Xvfb clicked by
   # xdotool, screenshots read by ImageMagick, dumps by jq, timings by hyperfine and time.

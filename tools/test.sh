@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: formatting, the normal build and the sanitizer build.
+# Builds everything and runs every test: formatting, the normal build and the sanitizer
+# build, then each fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh test
 
 echo "== formatting"
-files=$(git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp')
+files=$(git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp' 'fuzz/*.cpp')
 # shellcheck disable=SC2086
 clang-format --dry-run --Werror $files
 
@@ -18,3 +19,8 @@ for preset in default asan; do
   echo "== tests ($preset)"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+bash tools/fuzz.sh 20
