@@ -392,11 +392,10 @@ TEST_F(SaveFileTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
 }
 
 TEST_F(SaveFileTest, StaleFilesOfAnyNameNeverMakeASaveFail) {
-    // Names an earlier build or a crash could have left, the process's own id among them.
-    for (const std::string& name :
-         {"Zorva.dat.tmp." + std::to_string(::getpid()), std::string("Zorva.dat.tmp.XXXXXX"),
-          std::string("Zorva.dat.tmp.000000")})
+    // Names an earlier build or a crash could have left; a folder cannot be removed.
+    for (const char* name : {"Zorva.dat.tmp.XXXXXX", "Zorva.dat.tmp.000000"})
         Put(dir + "/" + name, {1});
+    fs::create_directory(dir + "/Zorva.dat.tmp." + std::to_string(::getpid()));
     fs::create_directory(dir + "/Zorva.dat.tmp.aaaaaa");
     SaveFile save;
     for (int i = 0; i < 50; ++i)
