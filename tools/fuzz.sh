@@ -12,7 +12,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(save_reader scene_text input_script)
 
-build=build-fuzz
+build="build-fuzz"
 seeds=$build/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds/scene_text" "$seeds/input_script" "$build/findings"
@@ -23,9 +23,10 @@ copy_seeds() {
   local file
   for file in "$@"; do cp "$file" "$dest/${file//\//_}"; done
 }
-copy_seeds "$seeds/scene_text" data/scenes/*.scene data/scenes/parts/*.scene \
-  $(git ls-files 'tests/fixtures/*.scene')
-copy_seeds "$seeds/input_script" bench/sessions/*.txt $(git ls-files 'tests/fixtures/*.script')
+mapfile -t fixture_scenes < <(git ls-files 'tests/fixtures/*.scene')
+mapfile -t fixture_scripts < <(git ls-files 'tests/fixtures/*.script')
+copy_seeds "$seeds/scene_text" data/scenes/*.scene data/scenes/parts/*.scene "${fixture_scenes[@]}"
+copy_seeds "$seeds/input_script" bench/sessions/*.txt "${fixture_scripts[@]}"
 seed_dir() {
   case $1 in
     save_reader) echo fuzz/corpus/save ;;
