@@ -1,0 +1,187 @@
+#include "family/History.hpp"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace zorva {
+
+namespace {
+
+// Migration i takes a file from schema version i to i + 1. Only ever append.
+const std::vector<const char*> kMigrations = {
+    R"(CREATE TABLE levels(
+         id INTEGER PRIMARY KEY,
+         played_at TEXT NOT NULL,
+         mode TEXT NOT NULL,
+         level INTEGER NOT NULL,
+         word TEXT NOT NULL,
+         asked TEXT NOT NULL,
+         seconds REAL NOT NULL,
+         stars INTEGER NOT NULL);
+       CREATE TABLE wrong_taps(
+         level_id INTEGER NOT NULL REFERENCES levels(id) ON DELETE CASCADE,
+         asked TEXT NOT NULL,
+         tapped TEXT NOT NULL);
+       CREATE INDEX levels_played_at ON levels(played_at);
+       CREATE INDEX wrong_taps_level ON wrong_taps(level_id);)",
+};
+
+// Where a damaged file goes: beside it, named by the time, never over an earlier one.
+std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& now) {
+    std::string stamp;
+    for (char c : now)
+        if (c != '-' && c != ':') stamp += c == ' ' ? '-' : c;
+    std::filesystem::path aside = file.string() + ".damaged-" + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
+    return aside;
+}
+
+}  // namespace
+
+int History::SchemaVersion() { return static_cast<int>(kMigrations.size()); }
+
+History::History(const std::string& path, const std::string& now) {
+    try {
+        db_ = std::make_unique<Database>(path);
+        std::string check = db_->Check();
+        if (!check.empty()) throw DatabaseError(path + ": damaged: " + check, SQLITE_CORRUPT);
+        Migrate();
+        return;
+    } catch (const DatabaseError& e) {
+        if (!e.damaged()) throw;
+        db_.reset();
+        std::filesystem::path file(path);
+        std::filesystem::path aside = AsideName(file, now);
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        if (ec)
+            throw DatabaseError(path + ": damaged, and cannot be moved aside: " + ec.message(),
+                                e.code());
+        // A journal left by a write that never finished belongs to the damaged file.
+        std::filesystem::path journal = path + "-journal";
+        if (std::filesystem::exists(journal, ec))
+            std::filesystem::rename(journal, aside.string() + "-journal", ec);
+        problem_ = "The history was damaged (" + std::string(e.what()) +
+                   "); a new one was started and the old file kept as " + aside.string();
+    }
+    db_ = std::make_unique<Database>(path);
+    Migrate();
+}
+
+void History::Migrate() {
+    db_->Exec("PRAGMA foreign_keys = ON");
+    int64_t version = db_->UserVersion();
+    if (version > SchemaVersion())
+        throw DatabaseError("history schema " + std::to_string(version) +
+                                " is newer than this game knows (" +
+                                std::to_string(SchemaVersion()) + ")",
+                            SQLITE_ERROR);
+    for (; version < SchemaVersion(); ++version) {
+        Database::Transaction t(*db_);
+        db_->Exec(kMigrations[static_cast<size_t>(version)]);
+        db_->SetUserVersion(version + 1);
+        t.Commit();
+    }
+}
+
+void History::Record(const LevelAttempt& a) {
+    Database::Transaction t(*db_);
+    Database::Statement level(*db_,
+                              "INSERT INTO levels(played_at, mode, level, word, asked, seconds, "
+                              "stars) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    level.Bind(a.playedAt)
+        .Bind(a.mode)
+        .Bind(int64_t{a.level})
+        .Bind(a.word)
+        .Bind(a.asked)
+        .Bind(a.seconds)
+        .Bind(int64_t{a.stars})
+        .Run();
+    int64_t id = db_->LastInsertId();
+    for (const WrongTap& w : a.wrongTaps) {
+        Database::Statement tap(*db_,
+                                "INSERT INTO wrong_taps(level_id, asked, tapped) VALUES (?, ?, ?)");
+        tap.Bind(id).Bind(std::string_view(&w.asked, 1)).Bind(std::string_view(&w.tapped, 1)).Run();
+    }
+    t.Commit();
+}
+
+std::vector<LetterTrouble> History::Letters() {
+    std::map<char, LetterTrouble> letters;
+    Database::Statement asked(*db_, "SELECT asked FROM levels");
+    while (asked.Step())
+        for (char c : asked.Text(0))
+            if (c >= 'a' && c <= 'z') {
+                letters[c].letter = c;
+                ++letters[c].asked;
+            }
+    Database::Statement wrong(*db_, "SELECT asked, COUNT(*) FROM wrong_taps GROUP BY asked");
+    while (wrong.Step()) {
+        std::string letter = wrong.Text(0);
+        if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'z') continue;
+        letters[letter[0]].letter = letter[0];
+        letters[letter[0]].wrong = static_cast<int>(wrong.Int(1));
+    }
+    std::vector<LetterTrouble> out;
+    for (auto& [c, t] : letters)
+        out.push_back(t);
+    return out;
+}
+
+std::vector<Confusion> History::Confusions(int most) {
+    Database::Statement s(*db_,
+                          "SELECT MIN(asked, tapped) AS a, MAX(asked, tapped) AS b, COUNT(*) AS n "
+                          "FROM wrong_taps WHERE asked <> tapped GROUP BY a, b "
+                          "ORDER BY n DESC, a, b LIMIT ?");
+    s.Bind(int64_t{most});
+    std::vector<Confusion> out;
+    while (s.Step()) {
+        std::string a = s.Text(0), b = s.Text(1);
+        if (a.size() == 1 && b.size() == 1) out.push_back({a[0], b[0], static_cast<int>(s.Int(2))});
+    }
+    return out;
+}
+
+std::vector<SlowWord> History::SlowestWords(int most) {
+    Database::Statement s(*db_,
+                          "SELECT word, AVG(seconds) AS t, COUNT(*) FROM levels GROUP BY word "
+                          "ORDER BY t DESC, word LIMIT ?");
+    s.Bind(int64_t{most});
+    std::vector<SlowWord> out;
+    while (s.Step())
+        out.push_back({s.Text(0), s.Real(1), static_cast<int>(s.Int(2))});
+    return out;
+}
+
+std::vector<Day> History::RecentDays(int most) {
+    Database::Statement s(*db_,
+                          "SELECT substr(played_at, 1, 10) AS day, COUNT(*), SUM(stars), "
+                          "SUM((SELECT COUNT(*) FROM wrong_taps w WHERE w.level_id = levels.id)) "
+                          "FROM levels GROUP BY day ORDER BY day DESC LIMIT ?");
+    s.Bind(int64_t{most});
+    std::vector<Day> out;
+    while (s.Step())
+        out.push_back({s.Text(0), static_cast<int>(s.Int(1)), static_cast<int>(s.Int(2)),
+                       static_cast<int>(s.Int(3))});
+    return out;
+}
+
+int History::LevelsPlayed() {
+    Database::Statement s(*db_, "SELECT COUNT(*) FROM levels");
+    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+std::string UtcNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+}  // namespace zorva

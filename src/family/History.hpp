@@ -1,0 +1,92 @@
+// A child's history of play: every level played and every wrong tap, in a SQLite file
+// beside the child's save file. The save file stays the record of stars and unlocks;
+// this is what the parents' corner draws its pictures from.
+//
+// The history never stops play. A file that is not a database or fails its check is
+// moved aside (`history.db.damaged-<UTC time>`) and a new one started; problem() says so
+// for the parents' corner. A failing write (a full disk) throws DatabaseError and leaves
+// the file as it was.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "family/Database.hpp"
+
+namespace zorva {
+
+struct WrongTap {
+    char asked = 0;   // the letter the child was looking for
+    char tapped = 0;  // the letter tapped instead
+};
+
+// One level as played to its end.
+struct LevelAttempt {
+    std::string playedAt;  // UTC, "YYYY-MM-DD HH:MM:SS"
+    std::string mode;      // the mode's flag name, e.g. "Lev1E"
+    int level = 0;
+    std::string word;
+    std::string asked;  // the hidden letters, in the order they were asked for
+    double seconds = 0;
+    int stars = 0;
+    std::vector<WrongTap> wrongTaps;
+};
+
+struct LetterTrouble {
+    char letter = 0;
+    int asked = 0;  // times the letter was asked for
+    int wrong = 0;  // wrong taps while it was
+};
+struct Confusion {
+    char a = 0, b = 0;  // a < b: "b <-> d" counts either way round
+    int count = 0;
+};
+struct SlowWord {
+    std::string word;
+    double seconds = 0;  // the mean over its plays
+    int plays = 0;
+};
+struct Day {
+    std::string date;  // "YYYY-MM-DD"
+    int levels = 0, stars = 0, wrong = 0;
+};
+
+class History {
+  public:
+    static constexpr const char* kFileName = "history.db";
+    // The schema this build writes; older files are brought up to it when opened.
+    static int SchemaVersion();
+
+    // Opens or creates the file; a damaged one is moved aside first. Throws DatabaseError
+    // only when no history can be had at all (an unwritable folder, a newer schema).
+    explicit History(const std::string& path, const std::string& now);
+
+    // What happened to the old file when it was found damaged; empty when nothing did.
+    const std::string& problem() const { return problem_; }
+
+    // One transaction: the level and its wrong taps, or nothing.
+    void Record(const LevelAttempt& attempt);
+
+    std::vector<LetterTrouble> Letters();  // a to z, every letter asked at least once
+    std::vector<Confusion> Confusions(int most);
+    std::vector<SlowWord> SlowestWords(int most);
+    std::vector<Day> RecentDays(int most);  // newest first
+    int LevelsPlayed();
+
+    // The file itself, for the parents' corner's own questions (and tests).
+    Database& database() { return *db_; }
+
+  private:
+    void Migrate();
+
+    std::unique_ptr<Database> db_;
+    std::string problem_;
+};
+
+// "YYYY-MM-DD HH:MM:SS" for now, in UTC.
+std::string UtcNow();
+
+}  // namespace zorva
