@@ -207,4 +207,6 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     return Play(options, dataDir, shippedDir, std::move(script), out, err);
 }
 
+std::string DefaultSaveDir() { return UserDataDir(); }
+
 }  // namespace zorva

@@ -35,4 +35,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err);
 
 std::string Usage();
 
+// The platform's per-user folder, where the game keeps its saves without --save-dir.
+std::string DefaultSaveDir();
+
 }  // namespace zorva

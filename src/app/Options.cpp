@@ -21,6 +21,8 @@ std::string Usage() {
     return "Usage: zorva [options]\n"
            "  or:  zorva save show FILE\n"
            "  or:  zorva save make FILE < VALUES.json\n"
+           "  or:  zorva children list [--save-dir DIR]\n"
+           "  or:  zorva progress show CHILD [--save-dir DIR]\n"
            "\n"
            "Options:\n"
            "  --fullscreen      start on the whole screen (F11 switches at any time)\n"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/App.hpp"
+#include "app/FamilyTool.hpp"
 #include "app/SaveTool.hpp"
 
 #ifndef ZORVA_VERSION
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "save")
         return zorva::RunSaveCommand({args.begin() + 1, args.end()}, std::cin, std::cout,
                                      std::cerr);
+    if (!args.empty() && args[0] == "children")
+        return zorva::RunChildrenCommand({args.begin() + 1, args.end()}, zorva::DefaultSaveDir(),
+                                         std::cout, std::cerr);
+    if (!args.empty() && args[0] == "progress")
+        return zorva::RunProgressCommand({args.begin() + 1, args.end()}, zorva::DefaultSaveDir(),
+                                         std::cout, std::cerr);
     zorva::AppOptions options;
     try {
         options = zorva::ParseOptions(args);

@@ -1,0 +1,103 @@
+#include "family/HistoryWriter.hpp"
+
+namespace zorva {
+
+HistoryWriter::HistoryWriter(Logger log) : log_(std::move(log)), thread_([this] { Run(); }) {}
+
+HistoryWriter::~HistoryWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void HistoryWriter::Open(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({path, std::nullopt});
+        pending_ = true;
+    }
+    wake_.notify_one();
+}
+
+void HistoryWriter::Post(const std::string& path, LevelAttempt attempt) {
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.size() >= kMostUnwritten) queue_.pop_front();
+        queue_.push_back({path, std::move(attempt)});
+        pending_ = true;
+    }
+    wake_.notify_one();
+}
+
+void HistoryWriter::Flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_ && !pending_; });
+}
+
+std::string HistoryWriter::problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+void HistoryWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || pending_; });
+        busy_ = true;
+        pending_ = false;
+        WriteQueued(lock);
+        busy_ = false;
+        idle_.notify_all();
+        if (stop_) return;
+    }
+}
+
+bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
+    while (!queue_.empty()) {
+        Job job = queue_.front();
+        lock.unlock();
+        std::string failure;
+        History* history = HistoryAt(job.path);
+        if (history && job.attempt) {
+            try {
+                history->Record(*job.attempt);
+            } catch (const std::exception& e) {
+                failure = std::string("cannot write the history: ") + e.what();
+            }
+        }
+        if (!failure.empty() && log_) log_(failure);
+        lock.lock();
+        if (!failure.empty()) {
+            problem_ = failure;
+            return false;  // kept for the next post's round
+        }
+        queue_.pop_front();  // written, or nowhere to write it
+    }
+    return true;
+}
+
+// The open history for `path`, opened (or made) if it is another one; null when none
+// can be had there.
+History* HistoryWriter::HistoryAt(const std::string& path) {
+    if (path == openedPath_) return history_.get();
+    history_.reset();
+    openedPath_ = path;
+    std::string problem;
+    try {
+        history_ = std::make_unique<History>(path, UtcNow());
+        problem = history_->problem();
+    } catch (const std::exception& e) {
+        problem = "no history can be kept: " + std::string(e.what());
+    }
+    if (!problem.empty()) {
+        if (log_) log_(problem);
+        std::lock_guard lock(mutex_);
+        problem_ = problem;
+    }
+    return history_.get();
+}
+
+}  // namespace zorva

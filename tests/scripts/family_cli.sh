@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# `zorva children list` and `zorva progress show`: JSON for a parent at a computer, read
+# from the save folder the game uses; a child who is not there and bad words fail clearly.
+set -euo pipefail
+zorva=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+save=$work/save
+
+# A first look makes the first child, who plays on the save folder itself.
+"$zorva" children list --save-dir "$save" >"$work/list.json" 2>"$work/err" || fail "list: $(cat "$work/err")"
+[ "$(jq '.children | length' "$work/list.json")" = 1 ] || fail "not one child: $(cat "$work/list.json")"
+[ "$(jq -r '.children[0].folder' "$work/list.json")" = "$save" ] || fail "the first child's folder"
+
+# Its stars come from its Zorva.dat: two levels of Level 1 Easy.
+echo '{"Level1E01": 3, "Level1E02": 2, "L1E": 3}' | "$zorva" save make "$save/Zorva.dat" >/dev/null
+"$zorva" progress show 1 --save-dir "$save" >"$work/p.json" || fail "progress show"
+jq -e '.modes[0].mode == "Lev1E" and .modes[0].stars == 5 and .modes[0].mostStars == 60' \
+  "$work/p.json" >/dev/null || fail "stars: $(jq -c '.modes[0]' "$work/p.json")"
+jq -e '.history.levelsPlayed == 0' "$work/p.json" >/dev/null || fail "history"
+[ ! -e "$save/history.db" ] || fail "looking made a history file"
+# By name too, whatever the case.
+"$zorva" progress show "player 1" --save-dir "$save" >/dev/null || fail "by name"
+
+status=0
+"$zorva" progress show Nobody --save-dir "$save" >/dev/null 2>"$work/err" || status=$?
+[ "$status" = 1 ] && grep -q 'no child "Nobody"' "$work/err" || fail "an unknown child gave $status"
+for words in "children" "children add" "progress show" "progress list 1" "children list --save-dir"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$zorva" $words >/dev/null 2>"$work/err" || status=$?
+  [ "$status" = 2 ] || fail "'zorva $words' exited $status, not 2"
+done
+echo "family command line: list, progress by id and name, clear failures"
