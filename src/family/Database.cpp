@@ -29,7 +29,12 @@ Database::Database(const std::string& path) : path_(path) {
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
     // Reading the schema is the first read of the file: a file that is not a database
     // fails here, not at the first write.
-    Exec("PRAGMA schema_version");
+    try {
+        Exec("PRAGMA schema_version");
+    } catch (...) {
+        sqlite3_close(db_);  // no destructor runs for a constructor that throws
+        throw;
+    }
 }
 
 Database::~Database() { sqlite3_close(db_); }
