@@ -15,7 +15,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 art="$root/art"
 out="$root/data/pictures"
 command -v rsvg-convert >/dev/null || { echo "make-pictures: rsvg-convert is missing (librsvg2-bin)" >&2; exit 1; }
-fc-list 2>/dev/null | grep -q "Andika" || { echo "make-pictures: the Andika font is missing (fonts-sil-andika)" >&2; exit 1; }
+# grep reads all of the list: with -q it would stop early and fail the pipe under pipefail.
+fc-list 2>/dev/null | grep "Andika" >/dev/null || { echo "make-pictures: the Andika font is missing (fonts-sil-andika)" >&2; exit 1; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -135,7 +135,7 @@ def splash(colour, sparkle=False):
     out += shine(80, 76, 16, 9, -25) + shine(62, 96, 5, 5)
     if sparkle:
         for x, y, s in ((148, 64, 1.0), (74, 138, 0.7)):
-            out += star_shape(x, y, 14 * s, 5 * s, "#FFFFFF", n=4)
+            out += star_shape(x, y, 14 * s, 5 * s, "#FFFFFF", n=4, stroke_width=3)
     return out
 
 
@@ -287,8 +287,8 @@ def _cup():
 def _bus():
     return (
         rect(20, 62, 160, 90, "#FFD23F", rx=18)
-        + "".join(rect(32 + i * 36, 76, 26, 30, "#A8DDFF", rx=6) for i in range(4))
-        + rect(32 + 4 * 36 - 4, 76, 22, 58, "#A8DDFF", rx=6)
+        + "".join(rect(32 + i * 36, 76, 26, 30, "#A8DDFF", rx=6) for i in range(3))
+        + rect(140, 76, 26, 58, "#A8DDFF", rx=6)
         + plain(rect(22, 118, 156, 8, "#E6A800"))
         + circle(170, 134, 6, "#FFFFFF", stroke_width=4)
         + wheel(56, 154, 17)
@@ -551,7 +551,6 @@ def _bird():
 def _moon():
     return (
         path("M 120 24 A 76 76 0 1 0 176 130 A 62 62 0 1 1 120 24 Z", "#FFE066")
-        + eyes(70, 100, 0, 0)
         + plain(circle(66, 78, 8, "#F4C430", opacity="0.6") + circle(84, 146, 10, "#F4C430", opacity="0.6"))
         + ellipse(62, 106, 6, 8, INK, stroke="none")
         + line("M 60 126 Q 70 134 80 126", 4.5)
@@ -1130,20 +1129,41 @@ def _mouse():
 
 @picture("zebra")
 def _zebra():
-    stripes = line(
-        "M 62 52 Q 100 66 138 52 M 58 72 Q 70 78 80 76 M 142 72 Q 130 78 120 76 "
-        "M 60 116 Q 74 122 84 116 M 140 116 Q 126 122 116 116 M 64 134 Q 74 136 80 132 "
-        "M 136 134 Q 126 136 120 132",
-        7,
+    # Seen from the side, facing left: striped body, neck and legs, a dark mane and muzzle.
+    body = "M 64 96 Q 64 70 100 70 L 136 70 Q 166 70 166 98 Q 166 126 136 126 L 94 126 Q 64 126 64 96 Z"
+    neck = "M 62 104 L 34 56 Q 44 36 62 40 L 94 82 Z"
+    head = "M 30 40 Q 46 30 60 44 Q 66 54 52 64 L 28 90 Q 16 100 10 88 Q 6 78 14 70 Z"
+    legs = "".join(
+        rect(x, 112, 16, 54, "#FFFFFF", rx=7)
+        + plain(rect(x + 3, 128, 10, 6, INK) + rect(x + 3, 144, 10, 6, INK) + rect(x + 2, 158, 12, 8, INK, rx=3))
+        for x in (74, 96, 128, 148)
     )
+    body_stripes = "".join(line(f"M {x} 66 Q {x - 8} 98 {x + 2} 130", 7) for x in (90, 108, 126, 144, 160))
+    neck_stripes = line("M 40 74 L 62 56 M 50 90 L 74 70 M 60 104 L 86 84 M 30 56 L 48 44", 7)
     return (
-        path("M 70 36 L 78 10 L 90 34 Z M 130 36 L 122 10 L 110 34 Z", "#FFFFFF")
-        + path("M 84 30 Q 100 10 116 30 L 112 46 L 88 46 Z", INK)
-        + path("M 56 60 Q 56 30 100 30 Q 144 30 144 60 L 136 132 Q 132 176 100 176 Q 68 176 64 132 Z", "#FFFFFF")
-        + stripes
-        + ellipse(100, 150, 34, 26, "#8D93A3")
-        + plain(ellipse(88, 148, 5, 7, INK) + ellipse(112, 148, 5, 7, INK))
-        + eyes(100, 100, 46, 6)
+        ground(168)
+        + path("M 164 92 Q 178 108 174 132", "none", stroke_width=5)
+        + path("M 168 126 Q 176 146 182 134 Q 180 124 174 122 Z", INK, stroke_width=3)
+        + legs
+        + path(body, "#FFFFFF")
+        + f'<clipPath id="zebra-body"><path d="{body}"/></clipPath>'
+        + f'<g clip-path="url(#zebra-body)">{body_stripes}</g>'
+        + path(body, "none")
+        + path("M 36 52 Q 50 26 70 44 L 100 84 L 92 88 L 62 50 Q 52 42 44 56 Z", INK, stroke_width=3)
+        + path(neck, "#FFFFFF")
+        + f'<clipPath id="zebra-neck"><path d="{neck}"/></clipPath>'
+        + f'<g clip-path="url(#zebra-neck)">{neck_stripes}</g>'
+        + path(neck, "none")
+        + path("M 40 36 L 44 14 L 54 34 Z", "#FFFFFF", stroke_width=5)
+        + path(head, "#FFFFFF")
+        + f'<clipPath id="zebra-head"><path d="{head}"/></clipPath>'
+        + f'<g clip-path="url(#zebra-head)">'
+        + line("M 26 48 L 40 62 M 18 62 L 32 74", 6)
+        + path("M 6 80 L 30 86 L 20 104 L 0 100 Z", "#8D93A3", stroke="none")
+        + "</g>"
+        + path(head, "none")
+        + eyes(44, 48, 0, 4.5)
+        + plain(circle(16, 86, 2.5, INK))
     )
 
 
@@ -1511,8 +1531,7 @@ def _pan():
         rotated(-20, 150, 128, rect(130, 116, 66, 20, "#4A4F6B", rx=10))
         + ellipse(82, 118, 68, 44, "#4A4F6B")
         + ellipse(82, 112, 56, 34, "#8D93A3", stroke_width=4)
-        + path("M 56 106 Q 50 86 72 90 Q 90 82 100 100 Q 114 112 96 124 Q 80 136 64 124 Q 52 118 56 106 Z", "#FFFFFF", stroke_width=4)
-        + circle(80, 108, 12, "#FFC21A", stroke_width=4)
+        + shine(62, 100, 16, 6, -20)
     )
 
 
@@ -1530,14 +1549,16 @@ def _rug():
 
 @picture("mat")
 def _mat():
+    boot = (
+        "M 0 0 L 22 0 L 22 34 Q 40 36 42 50 L 42 56 L 0 56 Z"
+    )
     return (
-        plain(rect(10, 20, 180, 86, "#C8E6FF"))
-        + rect(48, 20, 104, 86, "#3FA9F5")
-        + circle(136, 66, 6, "#FFD23F", stroke_width=4)
-        + line("M 10 106 L 190 106", 6)
-        + path("M 30 126 L 170 126 L 186 176 L 14 176 Z", "#C98A4B")
-        + path("M 44 134 L 156 134 L 168 168 L 32 168 Z", "#E6B07A", stroke_width=4)
-        + path("M 100 162 q -18 -14 -8 -22 q 8 -6 8 4 q 0 -10 8 -4 q 10 8 -8 22 Z", "#FF6FA8", stroke_width=3.5)
+        path("M 30 112 L 170 112 L 190 180 L 10 180 Z", "#C98A4B")
+        + path("M 42 120 L 158 120 L 174 172 L 26 172 Z", "#E6B07A", stroke_width=4)
+        + line("M 52 132 L 148 132 M 46 146 L 154 146 M 40 160 L 160 160", 3, "#C98A4B")
+        + moved(58, 86, path(boot, "#FF5A5A") + plain(rect(3, 4, 16, 8, "#FFFFFF", opacity="0.5")))
+        + moved(98, 86, path(boot, "#FF5A5A") + plain(rect(3, 4, 16, 8, "#FFFFFF", opacity="0.5")))
+        + line("M 58 142 L 100 142 M 98 142 L 140 142", 5, "#B03A3A")
     )
 
 
@@ -1636,12 +1657,9 @@ def _spoon():
         -35,
         100,
         100,
-        rect(93, 86, 14, 92, "#D6DAE6", rx=7)
-        + ellipse(100, 178, 12, 14, "#D6DAE6")
-        + plain(rect(95, 90, 10, 84, "#D6DAE6"))
-        + path("M 100 12 Q 134 14 134 52 Q 132 90 100 94 Q 68 90 66 52 Q 66 14 100 12 Z", "#D6DAE6")
-        + plain(path("M 100 22 Q 124 24 124 52 Q 122 80 100 84 Q 78 80 76 52 Q 76 24 100 22 Z", "#EEF1F6"))
-        + shine(88, 44, 6, 14, 10),
+        path("M 100 16 Q 132 16 132 56 Q 132 86 106 96 L 108 180 Q 108 190 100 190 Q 92 190 92 180 L 94 96 Q 68 86 68 56 Q 68 16 100 16 Z", "#D6DAE6")
+        + plain(path("M 84 34 Q 78 50 82 70", "none", stroke="#FFFFFF", stroke_width=7))
+        + plain(rect(97, 110, 5, 60, "#FFFFFF", rx=2, opacity="0.7")),
     )
 
 
