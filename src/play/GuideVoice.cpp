@@ -33,7 +33,8 @@ void GuideVoice::OnLateFrame() {
 }
 
 void GuideVoice::Bind(ClassBuilder<GuideVoice>& b) {
-    b.Field("oneGap", &GuideVoice::oneGap)
+    b.Needs<LevelControllerScript>()
+        .Field("oneGap", &GuideVoice::oneGap)
         .Field("severalGaps", &GuideVoice::severalGaps)
         .Field("guide", &GuideVoice::guide);
 }

@@ -13,7 +13,7 @@ class SpokenLetterLift : public Component {
     // Late, after the presentation has set this frame's tints.
     void OnLateFrame() override;
 
-    static void Bind(ClassBuilder<SpokenLetterLift>&) {}
+    static void Bind(ClassBuilder<SpokenLetterLift>& b) { b.Needs<LevelControllerScript>(); }
 
   private:
     static constexpr double kLift = 0.22;  // world units up at the full lift

@@ -23,7 +23,9 @@ void WordSlots::OnLateFrame() {
         if (slots[i] && lControl->word[i]) slots[i]->visible = back && !lControl->word[i]->visible;
 }
 
-void WordSlots::Bind(ClassBuilder<WordSlots>& b) { b.Field("slots", &WordSlots::slots); }
+void WordSlots::Bind(ClassBuilder<WordSlots>& b) {
+    b.Needs<LevelControllerScript>().Field("slots", &WordSlots::slots);
+}
 
 ZORVA_COMPONENT(WordSlots)
 

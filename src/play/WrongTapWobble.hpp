@@ -14,7 +14,7 @@ class WrongTapWobble : public Component {
     // Late, after the frame's taps have been judged.
     void OnLateFrame() override;
 
-    static void Bind(ClassBuilder<WrongTapWobble>&) {}
+    static void Bind(ClassBuilder<WrongTapWobble>& b) { b.Needs<LevelControllerScript>(); }
 
   private:
     static constexpr double kLength = 0.4;  // seconds of game time, shorter than a try-again clip

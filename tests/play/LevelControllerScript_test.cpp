@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{{.letters = "bdgtk"}, "", "word", "letter 1 (\"c\") is in neither"}));
 
 TEST(LevelControllerScript, LevelComponentsWithoutALevelDefinitionAreRefused) {
-    for (const char* component : {"PlayScript", "GameScript", "LevelScript", "TimeScript"}) {
+    for (const char* component :
+         {"PlayScript", "GameScript", "LevelScript", "TimeScript", "GuideVoice", "WordSlots",
+          "WrongTapWobble", "SpokenLetterLift"}) {
         LevelGame g;
         g.AddScene("A1", std::string("object Level\n  component AudioPlayer\n  component ") +
                              component + "\n");
