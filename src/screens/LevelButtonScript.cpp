@@ -22,6 +22,12 @@ constexpr std::array<Ref<Object> LevelButtonScript::*, kStageCount> kStagePictur
 static_assert(Index(Stage::Level3) == 2 && Index(Stage::BLevel1) == 3, "the pictures follow Stage");
 }  // namespace
 
+void LevelButtonScript::CheckFields() const {
+    if (Level < 1 || Level > kMaxLevels)
+        throw FieldValueError("Level", "value out of range: " + std::to_string(Level) +
+                                           " (levels are 1 to " + std::to_string(kMaxLevels) + ")");
+}
+
 void LevelButtonScript::OnStart() {
     LevelCheck();
     ImageActive();

@@ -24,6 +24,7 @@ class LevelButtonScript : public Component {
     int32_t pStarNumber = 0;  // the level result read for this button
 
   public:
+    void CheckFields() const override;  // Level names a level a stage can have
     void OnStart() override;
 
     void Replay();  // the button's tap

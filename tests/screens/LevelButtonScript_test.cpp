@@ -145,5 +145,24 @@ TEST_F(LevelButtonTest, TheBonusStagesShareOnePictureEachRegularStageHasItsOwn) 
     }
 }
 
+TEST(LevelButtonScript, ALevelNumberNoStageHasIsRefusedWhenTheSceneLoads) {
+    for (int level : {0, 21, -3}) {
+        ScreenGame game;
+        std::string text = LevelSelectionScene();
+        std::string first = "    Level = 1\n";
+        text.replace(text.find(first), first.size(), "    Level = " + std::to_string(level) + "\n");
+        game.AddScene("LevelSelectionScene", text);
+        try {
+            game.engine.StartWith("LevelSelectionScene");
+            ADD_FAILURE() << level;
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.line(), 8) << e.what();
+            EXPECT_EQ(e.field(), "Level") << e.what();
+            EXPECT_EQ(e.message(),
+                      "value out of range: " + std::to_string(level) + " (levels are 1 to 20)");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorva
