@@ -48,20 +48,33 @@ std::string Quoted(const std::string& path) {
            "\" (" + std::to_string(path.size()) + " characters)";
 }
 
-// Why the frame log cannot go to `path`, or "". A pipe without a reader would block the
-// open for good; a folder or a device is no log.
-std::string FrameLogTargetError(const std::string& path) {
+// Opens the frame log; false, and why, if it cannot go to `path`. A pipe without a reader
+// would block the open for good, and a folder or a device is no log.
+bool OpenFrameLog(const std::string& path, std::ofstream& file, std::string& why) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return "";  // made by the open, which names the fault
-    if (S_ISDIR(st.st_mode)) return "is a folder";
-    if (S_ISFIFO(st.st_mode)) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return "a pipe with no reader";
-        ::close(fd);
-        return "";
+    int held = -1;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            why = "is a folder";
+            return false;
+        }
+        if (S_ISFIFO(st.st_mode)) {
+            // Held open while the stream opens the pipe, so its reader never sees an end.
+            held = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (held < 0) {
+                why = "a pipe with no reader";
+                return false;
+            }
+        } else if (!S_ISREG(st.st_mode)) {
+            why = "not a regular file or a pipe";
+            return false;
+        }
     }
-    if (!S_ISREG(st.st_mode)) return "not a regular file or a pipe";
-    return "";
+    file.open(path, std::ios::binary | std::ios::trunc);
+    int error = errno;
+    if (held >= 0) ::close(held);
+    if (!file) why = std::strerror(error);
+    return static_cast<bool>(file);
 }
 
 // SDL's subsystems end with the run, after everything that used them.
@@ -106,10 +119,10 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     std::ofstream frameFile;
     std::unique_ptr<FrameLog> frames;
     if (!options.frameLog.empty()) {
-        frameFile.open(options.frameLog, std::ios::binary | std::ios::trunc);
-        if (!frameFile) {
-            err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << ": "
-                << std::strerror(errno) << "\n";
+        std::string why;
+        if (!OpenFrameLog(options.frameLog, frameFile, why)) {
+            err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << ": " << why
+                << "\n";
             return 1;
         }
         frames = std::make_unique<FrameLog>(*backend, frameFile);
@@ -193,14 +206,6 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
             err << "zorva: --save-dir: cannot make the folder " << Quoted(options.saveDir) << ": "
                 << (why ? why.message() : "something else is there") << "\n";
             return 2;
-        }
-    }
-    if (!options.frameLog.empty()) {
-        std::string why = FrameLogTargetError(options.frameLog);
-        if (!why.empty()) {
-            err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << ": " << why
-                << "\n";
-            return 1;
         }
     }
     SdlSession sdl;

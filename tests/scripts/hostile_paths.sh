@@ -112,6 +112,14 @@ expect 2 "dump.script:1: \"$work/pipe.json\" is not a regular file" \
   "${headless[@]}" --save-dir save --script "$work/dump.script"
 expect 1 "--frame-log: cannot write \"$work/pipe\": a pipe with no reader" \
   "${headless[@]}" --save-dir save --frame-log "$work/pipe"
+# A pipe with a reader is a good log: it gets every line and never an end before the last.
+mkfifo read-pipe
+timeout 60 cat read-pipe >read-pipe.txt &
+reader=$!
+run --headless --data "$data" --frames 5 --save-dir save --frame-log "$work/read-pipe"
+wait "$reader" || fail "the pipe's reader ended with $?"
+[ "$got" = 0 ] && [ "$(wc -l <read-pipe.txt)" = 6 ] ||
+  fail "a frame log into a read pipe: status $got, $(wc -l <read-pipe.txt) lines, not 6: $(cat err.txt)"
 expect 1 "--frame-log: cannot write \"/dev/full\"" "${headless[@]}" --save-dir save --frame-log /dev/full
 expect 1 "--frame-log: cannot write .*File name too long" "${headless[@]}" --save-dir save --frame-log "$long"
 
