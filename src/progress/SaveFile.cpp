@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace zorva {
@@ -58,7 +59,7 @@ bool ReadAll(int fd, std::vector<uint8_t>& out) {
     }
 }
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     for (size_t done = 0; done < bytes.size();) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -137,6 +138,25 @@ SaveFile::Identity ReplaceFile(const std::string& path, const std::vector<uint8_
     return IdentityOf(st);  // a rename keeps the inode, the size and the time
 }
 
+// Copies the file at path to a new file aside; false with errno EEXIST when aside exists.
+bool CopyFile(const std::string& path, const std::string& aside) {
+    FileDescriptor from(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (from.get() < 0) return false;
+    FileDescriptor to(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (to.get() < 0) return false;
+    uint8_t chunk[16384];
+    for (;;) {
+        ssize_t n = ::read(from.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 && ::fsync(to.get()) == 0) return true;
+        if (n <= 0 || !WriteAll(to.get(), {chunk, static_cast<size_t>(n)})) break;
+    }
+    int error = errno;
+    ::unlink(aside.c_str());
+    errno = error == EEXIST ? EIO : error;  // EEXIST tells the caller to try another name
+    return false;
+}
+
 // Gives the file at path a second name beside it that no other file has, and returns it.
 // The file itself stays in place until the rename of the new save replaces it.
 std::string KeepAside(const std::string& path, std::time_t now) {
@@ -149,9 +169,8 @@ std::string KeepAside(const std::string& path, std::time_t now) {
         std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
         if (::link(path.c_str(), aside.c_str()) == 0) return aside;
         if (errno == EEXIST) continue;
-        // A filesystem without hard links: move the file instead, never over another one.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            return aside;
+        // A filesystem without hard links (a memory or browser one): a copy of the bytes.
+        if (CopyFile(path, aside)) return aside;
         if (errno == EEXIST) continue;
         FailErrno(path, "cannot keep the unreadable file aside");
     }
