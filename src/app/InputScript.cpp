@@ -1,5 +1,7 @@
 #include "app/InputScript.hpp"
 
+#include <map>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -105,9 +107,27 @@ ScriptEvent ParseLine(const std::vector<std::string>& w) {
         if (w.size() == 4) e.tag = w[3];
         if (e.name.empty()) throw LineError{"tap-object needs a name"};
     } else if (event == "key") {
-        args(1, 1, "key back");
-        if (w[2] != "back") throw LineError{"the only key is back, not \"" + w[2] + "\""};
-        e.kind = ScriptEvent::Kind::Back;
+        args(1, 1, "key NAME");
+        static const std::map<std::string, FocusKey, std::less<>> focusKeys = {
+            {"tab", FocusKey::Next},    {"shift-tab", FocusKey::Previous},
+            {"left", FocusKey::Left},   {"right", FocusKey::Right},
+            {"up", FocusKey::Up},       {"down", FocusKey::Down},
+            {"enter", FocusKey::Press}, {"space", FocusKey::Press},
+        };
+        const std::string& key = w[2];
+        if (key == "back") {
+            e.kind = ScriptEvent::Kind::Back;
+        } else if (auto it = focusKeys.find(key); it != focusKeys.end()) {
+            e.kind = ScriptEvent::Kind::FocusKey;
+            e.focusKey = it->second;
+        } else if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+            e.kind = ScriptEvent::Kind::Letter;
+            e.letter = key[0];
+        } else {
+            throw LineError{"no key \"" + key +
+                            "\": back, tab, shift-tab, left, right, up, down, enter, space or "
+                            "a letter a to z"};
+        }
     } else if (event == "screenshot") {
         e.kind = ScriptEvent::Kind::Screenshot;
         e.path = OutputPath(w, ".png");

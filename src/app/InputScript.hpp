@@ -8,6 +8,9 @@
 //   tap-object NAME [TAG]   a touch at the centre of the first shown object of
 //                           that name (and tag)
 //   key back                the system back key
+//   key tab|shift-tab|left|right|up|down|enter|space
+//                           a key that moves the focus or presses the focused button
+//   key a ... key z         a letter typed
 //   screenshot FILE.png     the canvas as the frame shows it
 //   dump FILE.json          every shown object: name, tag, place, tint, text
 //   quit
@@ -20,18 +23,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Input.hpp"
 #include "platform/Math.hpp"
 
 namespace zorva {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Click, TapObject, Back, Screenshot, Dump, Quit };
+    enum class Kind { Tap, Click, TapObject, Back, FocusKey, Letter, Screenshot, Dump, Quit };
     double time = 0;
     Kind kind = Kind::Quit;
-    Vec2 at;           // Tap, Click
-    std::string name;  // TapObject
-    std::string tag;   // TapObject: empty for any
-    std::string path;  // Screenshot, Dump
+    Vec2 at;                              // Tap, Click
+    std::string name;                     // TapObject
+    std::string tag;                      // TapObject: empty for any
+    std::string path;                     // Screenshot, Dump
+    FocusKey focusKey = FocusKey::Press;  // FocusKey
+    char letter = 0;                      // Letter
     int line = 0;
 };
 

@@ -58,6 +58,12 @@ void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
         case Kind::Back:
             backend_.InjectBack();
             break;
+        case Kind::FocusKey:
+            backend_.InjectFocusKey(e.focusKey);
+            break;
+        case Kind::Letter:
+            backend_.InjectLetter(e.letter);
+            break;
         case Kind::Quit:
             quit_ = true;
             break;

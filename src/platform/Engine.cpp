@@ -179,6 +179,7 @@ void Engine::Step() {
     input_ = Input{};
     backend_.GatherInput(input_);
     DeliverPointer();
+    DeliverFocusKeys();
 
     lifecycle_.RunPendingStarts();
     // One walk of the tree gathers this frame's steps and the late ones.
@@ -322,6 +323,108 @@ void Engine::DeliverPointer() {
     }
     if (input_.mouseDown) press(input_.pointer);
     if (input_.mouseUp) release(input_.pointer);
+}
+
+// Keyboard focus.
+
+namespace {
+// Rows of buttons: centres closer than this in height read as one row, left to right.
+constexpr float kFocusRowPixels = 40;
+// Moving by an arrow, a button off to the side counts this much more than one ahead.
+constexpr float kFocusSideWeight = 2;
+// Synthetic touches take indexes no finger uses, so a real finger always comes first.
+constexpr int kGameTouchIndex = 1000;
+
+Vec2 CentreOf(const Object& o) { return o.position; }
+}  // namespace
+
+Object* Engine::focused() const {
+    Object* o = focused_.get();
+    if (!o) return nullptr;
+    auto targets = FocusTargets();
+    return std::find(targets.begin(), targets.end(), o) != targets.end() ? o : nullptr;
+}
+
+void Engine::AddTap(Vec2 screen) {
+    int index = kGameTouchIndex;
+    for (const Touch& t : input_.touches)
+        index = std::max(index, t.index + 1);
+    input_.touches.push_back({index, screen, true, false});
+}
+
+// Buttons a child could tap now: shown, taking input, seen, and not under anything
+// that would catch the tap first; in reading order.
+std::vector<Object*> Engine::FocusTargets() const {
+    std::vector<Object*> targets;
+    ForEachObject([&](Object& o) {
+        if (!o.shown() || o.removing() || !o.Get<LayoutRect>()) return;
+        auto* button = o.Get<Button>();
+        if (!button || !button->interactable) return;
+        Reach reach = ReachOf(o);
+        if (!reach.interactable || !reach.catches || !reach.seen) return;
+        if (ControlAt(CentreOf(o)) != &o) return;
+        targets.push_back(&o);
+    });
+    std::stable_sort(targets.begin(), targets.end(), [](const Object* a, const Object* b) {
+        Vec2 p = CentreOf(*a), q = CentreOf(*b);
+        if (std::abs(p.y - q.y) > kFocusRowPixels) return p.y < q.y;
+        return p.x < q.x;
+    });
+    return targets;
+}
+
+void Engine::DeliverFocusKeys() {
+    bool pointed = input_.mouseDown;
+    for (const Touch& t : input_.touches)
+        pointed = pointed || t.began;
+    if (pointed) focused_ = nullptr;
+    if (input_.focusKeys.empty()) return;
+
+    for (FocusKey key : input_.focusKeys) {
+        auto targets = FocusTargets();
+        if (targets.empty()) {
+            focused_ = nullptr;
+            return;
+        }
+        Object* now = focused();
+        auto at = std::find(targets.begin(), targets.end(), now);
+        size_t i = static_cast<size_t>(at - targets.begin());
+        size_t n = targets.size();
+        switch (key) {
+            case FocusKey::Next:
+                focused_ = Ref<Object>(targets[now ? (i + 1) % n : 0]);
+                break;
+            case FocusKey::Previous:
+                focused_ = Ref<Object>(targets[now ? (i + n - 1) % n : n - 1]);
+                break;
+            case FocusKey::Press:
+                if (now)
+                    if (auto* b = now->Get<Button>()) b->Click();
+                break;
+            default: {
+                if (!now) {
+                    focused_ = Ref<Object>(targets[0]);
+                    break;
+                }
+                Vec2 d = key == FocusKey::Left    ? Vec2{-1, 0}
+                         : key == FocusKey::Right ? Vec2{1, 0}
+                         : key == FocusKey::Up    ? Vec2{0, -1}
+                                                  : Vec2{0, 1};
+                Object* best = nullptr;
+                float bestScore = 0;
+                for (Object* t : targets) {
+                    Vec2 v = CentreOf(*t) - CentreOf(*now);
+                    float ahead = v.x * d.x + v.y * d.y;
+                    if (t == now || ahead <= 1) continue;
+                    float side = std::abs(v.x * d.y - v.y * d.x);
+                    float score = ahead + kFocusSideWeight * side;
+                    if (!best || score < bestScore) best = t, bestScore = score;
+                }
+                if (best) focused_ = Ref<Object>(best);
+                break;
+            }
+        }
+    }
 }
 
 // Assets and storage.

@@ -92,6 +92,14 @@ class Engine {
     // Input, screen and world.
     const Input& input() const { return input_; }
     Vec2 screenSize() const { return backend_.ScreenSize(); }
+    // The button the keyboard's focus is on: Tab and the arrows move it among the shown
+    // buttons that take input, Enter or Space presses it; a touch or a click hides it.
+    // Null while nothing has the focus.
+    Object* focused() const;
+    // A touch that begins in this frame at a screen point, made by the game itself (a
+    // typed letter standing for a finger): the frame's steps see it as one more touch.
+    void AddTap(Vec2 screen);
+
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
     // The topmost shown object whose switched-on box collider holds the point.
@@ -132,6 +140,8 @@ class Engine {
   private:
     friend class Object;
     void DeliverPointer();
+    void DeliverFocusKeys();
+    std::vector<Object*> FocusTargets() const;
     void SwitchScene();
     void Install(std::unique_ptr<Scene> next);
 
@@ -149,6 +159,7 @@ class Engine {
     std::mt19937_64 random_;
     Input input_;
     Ref<Object> pressed_;  // the screen control a touch or click went down on
+    Ref<Object> focused_;  // the button the keyboard's focus is on
     uint64_t frame_ = 0;
     uint64_t sceneSerial_ = 0;
     uint64_t nextOrder_ = 0;

@@ -2,7 +2,9 @@
 // logical canvas pixels, origin at the top left, y pointing down.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Math.hpp"
@@ -16,13 +18,18 @@ struct Touch {
     bool ended = false;  // the finger lifted in this frame
 };
 
+// Keys that move the keyboard focus among the screen's buttons, and press the focused one.
+enum class FocusKey : uint8_t { Next, Previous, Left, Right, Up, Down, Press };
+
 struct Input {
     std::vector<Touch> touches;  // every touch present in this frame, by index
     Vec2 pointer;                // the mouse pointer
     bool mouseDown = false;      // the left button went down in this frame
     bool mouseHeld = false;
-    bool mouseUp = false;       // the left button came up in this frame
-    bool backReleased = false;  // the system back key was released in this frame
+    bool mouseUp = false;             // the left button came up in this frame
+    bool backReleased = false;        // the system back key was released in this frame
+    std::string typed;                // letters a to z typed in this frame, in order, lower case
+    std::vector<FocusKey> focusKeys;  // in the order they were pressed in this frame
 };
 
 // Touches as their fingers go down, move and lift, handed on frame by frame: a

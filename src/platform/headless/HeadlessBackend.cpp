@@ -65,6 +65,10 @@ void HeadlessBackend::GatherInput(Input& input) {
     }
     input.backReleased = back_;
     back_ = false;
+    input.typed = std::move(typed_);
+    typed_.clear();
+    input.focusKeys = std::move(focusKeys_);
+    focusKeys_.clear();
 }
 
 std::optional<AudioClip> HeadlessBackend::LoadClip(const std::string& path, std::string& why) {

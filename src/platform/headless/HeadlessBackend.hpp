@@ -51,6 +51,9 @@ class HeadlessBackend : public Backend {
     void Tap(Vec2 at, int index = 0);
     void Click(Vec2 at);
     void PressBack();
+    // Keys for the next frame: a letter typed (a to z), a focus key pressed.
+    void Type(char letter) { typed_ += letter; }
+    void PressFocusKey(FocusKey key) { focusKeys_.push_back(key); }
 
     double FrameDuration() override { return frameDuration_; }
     void GatherInput(Input& input) override;
@@ -72,6 +75,8 @@ class HeadlessBackend : public Backend {
     TouchTracker touches_;
     int mouseState_ = 0;  // 0 up; 1 goes down next frame; 2 held, goes up next frame
     Vec2 pointer_;
+    std::string typed_;
+    std::vector<FocusKey> focusKeys_;
     bool back_ = false;
     HeadlessAudio audio_;
     std::vector<std::string> log_;

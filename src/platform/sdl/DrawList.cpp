@@ -146,9 +146,30 @@ void DrawList::Build(const Engine& engine) {
     for (auto& w : world_)
         items_.push_back(w.item);
     items_.insert(items_.end(), screen_.begin(), screen_.end());
+    if (const Object* focus = engine.focused()) AddFocusRing(*focus);
 
     if (engine.sceneSerial() != sceneSerial_) ReadScene(engine);
     changed_ = !SameAsPresented();
+}
+
+// Around the button as it is drawn (its animation included), a little larger.
+void DrawList::AddFocusRing(const Object& focus) {
+    constexpr float kRingMargin = 8;  // canvas pixels between the button and its ring
+    std::optional<Rect> drawn;
+    for (const DrawItem& item : items_)
+        if (item.object == &focus && item.kind != DrawItem::Kind::Label) {
+            drawn = item.rect;
+            break;
+        }
+    auto* layout = focus.Get<LayoutRect>();
+    Rect r = drawn ? *drawn : Rect::Around(focus.position, layout ? layout->size : Vec2{0, 0});
+    DrawItem ring;
+    ring.kind = DrawItem::Kind::FocusRing;
+    ring.object = &focus;
+    ring.rect = {r.x - kRingMargin, r.y - kRingMargin, r.w + 2 * kRingMargin,
+                 r.h + 2 * kRingMargin};
+    ring.color = Color::White();
+    items_.push_back(ring);
 }
 
 bool DrawList::Seen::Same(const DrawItem& item) const {

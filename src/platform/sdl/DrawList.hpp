@@ -5,7 +5,8 @@
 //
 // Painting order: the camera's background, then the world's sprites by their
 // `order` (ties in scene order), then the screen controls in scene order, a
-// parent before its children.
+// parent before its children, and last the keyboard's focus ring around the
+// focused button.
 //
 // Animators shape what they animate by their current state's name (the
 // first listed keyword found, ignoring case, wins), over the state's length:
@@ -49,7 +50,7 @@ enum class Look { Normal, Pressed, Disabled };
 
 // Pointers into the model stay valid until the model next changes.
 struct DrawItem {
-    enum class Kind { Image, Plate, Label, Burst };
+    enum class Kind { Image, Plate, Label, Burst, FocusRing };
     Kind kind = Kind::Image;
     const Object* object = nullptr;
     Rect rect;                           // canvas pixels; a label with no width is centred on it
@@ -119,6 +120,7 @@ class DrawList {
     const SceneUses& scene() const { return scene_; }
 
   private:
+    void AddFocusRing(const Object& focus);
     struct Context;
     void Visit(const Object& object, Context context);
     void Add(DrawItem item, bool world, int order, ShownObject& entry);

@@ -20,6 +20,8 @@ class Drivable {
     virtual void InjectTap(Vec2 at) = 0;
     virtual void InjectClick(Vec2 at) = 0;
     virtual void InjectBack() = 0;
+    virtual void InjectLetter(char letter) = 0;  // a to z, as typed on a keyboard
+    virtual void InjectFocusKey(FocusKey key) = 0;
     // Saves the canvas as the last frame showed it; false with the reason.
     virtual bool Screenshot(const Engine& engine, const std::string& path, std::string& error) = 0;
     virtual bool closeRequested() const { return false; }

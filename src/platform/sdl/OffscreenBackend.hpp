@@ -29,6 +29,8 @@ class OffscreenBackend : public HeadlessBackend, public Drivable {
     void InjectTap(Vec2 at) override { Tap(at); }
     void InjectClick(Vec2 at) override { Click(at); }
     void InjectBack() override { PressBack(); }
+    void InjectLetter(char letter) override { Type(letter); }
+    void InjectFocusKey(FocusKey key) override { PressFocusKey(key); }
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
 
     const Offscreen& canvas() const { return *canvas_; }

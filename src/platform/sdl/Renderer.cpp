@@ -181,6 +181,9 @@ void Renderer::Paint(const DrawList& list) {
             case DrawItem::Kind::Burst:
                 PaintBurst(item);
                 break;
+            case DrawItem::Kind::FocusRing:
+                PaintFocusRing(item);
+                break;
         }
     }
     SDL_RenderSetClipRect(target_, nullptr);
@@ -208,8 +211,8 @@ void Renderer::FillRect(Rect r, Color c) {
     SDL_RenderFillRectF(target_, &dest);
 }
 
-void Renderer::OutlineRect(Rect r, Color c) {
-    float t = std::min({kPlateEdgeWidth, r.w / 2, r.h / 2});
+void Renderer::OutlineRect(Rect r, Color c, float width) {
+    float t = std::min({width, r.w / 2, r.h / 2});
     FillRect({r.x, r.y, r.w, t}, c);
     FillRect({r.x, r.y + r.h - t, r.w, t}, c);
     FillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
@@ -255,7 +258,7 @@ void Renderer::PaintImage(const DrawItem& item) {
 
 void Renderer::Placeholder(const DrawItem& item, Color fill) {
     FillRect(item.rect, fill);
-    OutlineRect(item.rect, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
+    OutlineRect(item.rect, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a}, kPlateEdgeWidth);
     float size = std::min(item.rect.h * kPlaceholderLabel, kMaxPlaceholderLabel);
     Color ink = Luminance(fill) > 0.5f ? Color{0.1f, 0.1f, 0.1f, fill.a} : Color{1, 1, 1, fill.a};
     DrawText(item.object->name(), size, 1, item.rect, false, ink, true);
@@ -265,7 +268,17 @@ void Renderer::PaintPlate(const DrawItem& item) {
     Rect r = item.rect;
     if (item.look == Look::Pressed) r.y += kPressedDrop;
     FillRect(r, WithLook(Multiply(kPlate, item.color), item.look));
-    OutlineRect(r, WithLook(Multiply(kPlateEdge, item.color), item.look));
+    OutlineRect(r, WithLook(Multiply(kPlateEdge, item.color), item.look), kPlateEdgeWidth);
+}
+
+// Dark outside, white inside: plain on every background the game has, light or dark.
+void Renderer::PaintFocusRing(const DrawItem& item) {
+    constexpr Color kRingDark{0.09f, 0.12f, 0.42f, 1};
+    constexpr float kDark = 6, kLight = 3;  // canvas pixels
+    Rect r = item.rect;
+    OutlineRect(r, kRingDark, kDark);
+    OutlineRect({r.x + kDark, r.y + kDark, r.w - 2 * kDark, r.h - 2 * kDark}, Color::White(),
+                kLight);
 }
 
 void Renderer::PaintLabel(const DrawItem& item) {

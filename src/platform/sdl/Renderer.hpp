@@ -67,10 +67,11 @@ class Renderer {
     void PaintImage(const DrawItem& item);
     void PaintPlate(const DrawItem& item);
     void PaintLabel(const DrawItem& item);
+    void PaintFocusRing(const DrawItem& item);
     void PaintBurst(const DrawItem& item);
     void Placeholder(const DrawItem& item, Color fill);
     void FillRect(Rect canvasRect, Color color);
-    void OutlineRect(Rect canvasRect, Color color);
+    void OutlineRect(Rect canvasRect, Color color, float width);
     // Draws text centred in (or, without width, on) a canvas rectangle, at
     // `canvasSize` times `scale`.
     void DrawText(std::string_view text, float canvasSize, float scale, Rect rect, bool wrap,

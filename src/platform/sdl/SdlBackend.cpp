@@ -166,6 +166,7 @@ void SdlBackend::GatherInput(Input& input) {
                     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }
+                KeyDown(e.key);
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)
@@ -219,6 +220,45 @@ void SdlBackend::GatherInput(Input& input) {
     input.mouseHeld = mouseHeld_;
     input.backReleased = back_;
     back_ = false;
+    input.typed = std::move(typed_);
+    typed_.clear();
+    input.focusKeys = std::move(focusKeys_);
+    focusKeys_.clear();
+}
+
+// Letters by the key's meaning in the keyboard's layout, not its place; a held key's
+// repeats move the focus on but type a letter once.
+void SdlBackend::KeyDown(const SDL_KeyboardEvent& key) {
+    SDL_Keycode sym = key.keysym.sym;
+    bool command = key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
+    if (sym >= SDLK_a && sym <= SDLK_z && !command && !key.repeat) {
+        typed_ += static_cast<char>('a' + (sym - SDLK_a));
+        return;
+    }
+    switch (sym) {
+        case SDLK_TAB:
+            focusKeys_.push_back(key.keysym.mod & KMOD_SHIFT ? FocusKey::Previous : FocusKey::Next);
+            break;
+        case SDLK_LEFT:
+            focusKeys_.push_back(FocusKey::Left);
+            break;
+        case SDLK_RIGHT:
+            focusKeys_.push_back(FocusKey::Right);
+            break;
+        case SDLK_UP:
+            focusKeys_.push_back(FocusKey::Up);
+            break;
+        case SDLK_DOWN:
+            focusKeys_.push_back(FocusKey::Down);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            if (!key.repeat) focusKeys_.push_back(FocusKey::Press);
+            break;
+        default:
+            break;
+    }
 }
 
 void SdlBackend::WindowEvent(const SDL_Event& e) {

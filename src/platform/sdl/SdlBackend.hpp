@@ -26,6 +26,7 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace zorva {
 
@@ -58,6 +59,8 @@ class SdlBackend : public Backend, public Drivable {
     void InjectTap(Vec2 at) override;
     void InjectClick(Vec2 at) override;
     void InjectBack() override { back_ = true; }
+    void InjectLetter(char letter) override { typed_ += letter; }
+    void InjectFocusKey(FocusKey key) override { focusKeys_.push_back(key); }
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
     bool closeRequested() const override { return close_; }
 
@@ -73,6 +76,7 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 WindowToCanvas(float x, float y) const;
     Vec2 NormalToCanvas(float x, float y) const;
     Letterbox CurrentBox() const;
+    void KeyDown(const SDL_KeyboardEvent& key);
     void WindowEvent(const SDL_Event& e);
     double Elapsed() const;  // seconds since the frame began
     void Pace();
@@ -92,6 +96,8 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 pointer_;
     bool mouseHeld_ = false;
     bool back_ = false;
+    std::string typed_;                // letters typed since the last frame
+    std::vector<FocusKey> focusKeys_;  // focus keys pressed since the last frame
     bool close_ = false;
     uint64_t frameStart_ = 0;
     std::chrono::steady_clock::time_point deadline_;  // when the frame being paced ends

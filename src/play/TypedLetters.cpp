@@ -1,0 +1,29 @@
+#include "play/TypedLetters.hpp"
+
+#include <string>
+
+#include "platform/Engine.hpp"
+
+namespace zorva {
+
+namespace {
+constexpr const char* kChoiceTag = "Clone";  // the copies laid out on the tiles
+}  // namespace
+
+void TypedLetters::OnFrame() {
+    for (char letter : engine().input().typed) {
+        const std::string name(1, letter);
+        for (Object* copy : engine().FindWithTag(kChoiceTag)) {
+            auto* sprite = copy->Get<Sprite>();
+            if (copy->name() != name || !copy->shown() || !sprite || !sprite->visible) continue;
+            engine().AddTap(engine().WorldToScreen(copy->position));
+            break;
+        }
+    }
+}
+
+void TypedLetters::Bind(ClassBuilder<TypedLetters>&) {}
+
+ZORVA_COMPONENT(TypedLetters)
+
+}  // namespace zorva
