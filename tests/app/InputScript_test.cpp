@@ -56,6 +56,16 @@ TEST(InputScript, GoodLinesGiveTheirEvents) {
         EXPECT_EQ(e.path, c.path);
         EXPECT_EQ(e.line, 1);
     }
+    // The keys that move and press the focus, and letters typed.
+    auto events =
+        ParseScript("1 key tab\n2 key shift-tab\n3 key down\n4 key space\n5 key q\n", "s");
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].focusKey, FocusKey::Next);
+    EXPECT_EQ(events[1].focusKey, FocusKey::Previous);
+    EXPECT_EQ(events[2].focusKey, FocusKey::Down);
+    EXPECT_EQ(events[3].focusKey, FocusKey::Press);
+    EXPECT_EQ(events[4].kind, ScriptEvent::Kind::Letter);
+    EXPECT_EQ(events[4].letter, 'q');
 }
 
 TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndTheReason) {
@@ -83,8 +93,10 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndTheReason) {
         {"5 tap-object", "expected \"tap-object NAME [TAG]\""},
         {"5 tap-object a b c", "expected \"tap-object NAME [TAG]\""},
         {"5 tap-object \"\"", "tap-object needs a name"},
-        {"5 key", "expected \"key back\""},
-        {"5 key home", "the only key is back, not \"home\""},
+        {"5 key", "expected \"key NAME\""},
+        {"5 key home", "no key \"home\": back, tab,"},
+        {"5 key A", "no key \"A\""},
+        {"5 key tab tab", "expected \"key NAME\""},
         {"5 screenshot", "screenshot takes one file name ending in .png"},
         {"5 screenshot a.jpg", "screenshot writes a .png file, not \"a.jpg\""},
         {"5 screenshot .png", "screenshot writes a .png file"},

@@ -448,6 +448,65 @@ bind Canvas/Show -> Target.Show(Other)
               Probe::journal.end());
 }
 
+// The keyboard's focus goes through the buttons a child could tap now, in reading
+// order; Enter presses the focused one; a finger on the screen hides it.
+TEST_F(EngineTest, TheFocusMovesInReadingOrderOverButtonsThatTakeInputAndPressesOne) {
+    // Made out of reading order; the cover, last, lies over "Under" and takes its taps.
+    struct Place {
+        const char* name;
+        int x, y;
+    };
+    std::string scene;
+    for (Place p : {Place{"B", 300, 100},
+                    {"A", 100, 100},
+                    {"D", 300, 310},
+                    {"C", 100, 300},
+                    {"Locked", 500, 100},
+                    {"Hidden", 500, 300},
+                    {"Under", 700, 100}})
+        scene += std::string("object ") + p.name + "\n  position = " + std::to_string(p.x) + ", " +
+                 std::to_string(p.y) + "\n  component LayoutRect\n    size = 80, 60\n" +
+                 "  component Button\n  component Probe\n    label = \"" + p.name + "\"\n";
+    scene +=
+        "object Cover\n  position = 700, 100\n  component LayoutRect\n    size = 200, 200\n"
+        "  component Picture\n";
+    for (const char* name : {"A", "B", "C", "D", "Locked", "Hidden", "Under"})
+        scene += std::string("bind ") + name + " -> " + name + ".Ping\n";
+    game.AddScene("One", scene);
+    game.engine.StartWith("One");
+    game.Get<Button>("Locked").interactable = false;
+    game.Obj("Hidden").SetShown(false);
+    auto press = [&](FocusKey key) {
+        game.backend.PressFocusKey(key);
+        game.Frames(1);
+        Object* f = game.engine.focused();
+        return f ? f->name() : std::string("none");
+    };
+    EXPECT_EQ(game.engine.focused(), nullptr);
+    EXPECT_EQ(press(FocusKey::Next), "A");
+    EXPECT_EQ(press(FocusKey::Next), "B");
+    EXPECT_EQ(press(FocusKey::Next), "C");
+    EXPECT_EQ(press(FocusKey::Next), "D");
+    EXPECT_EQ(press(FocusKey::Next), "A");  // round again: the locked, hidden and covered never
+    EXPECT_EQ(press(FocusKey::Previous), "D");
+    EXPECT_EQ(press(FocusKey::Up), "B");
+    EXPECT_EQ(press(FocusKey::Left), "A");
+    EXPECT_EQ(press(FocusKey::Left), "A");  // nothing further that way
+    EXPECT_EQ(press(FocusKey::Down), "C");
+    Probe::journal.clear();
+    EXPECT_EQ(press(FocusKey::Press), "C");
+    EXPECT_NE(std::find(Probe::journal.begin(), Probe::journal.end(), "ping C"),
+              Probe::journal.end());
+    // A button locked while focused loses the focus.
+    game.Get<Button>("C").interactable = false;
+    game.Frames(1);
+    EXPECT_EQ(game.engine.focused(), nullptr);
+    EXPECT_EQ(press(FocusKey::Next), "A");
+    game.backend.Tap({900, 600});
+    game.Frames(1);
+    EXPECT_EQ(game.engine.focused(), nullptr);
+}
+
 TEST_F(EngineTest, TouchesCarryTheirIndexAndBeganOnlyInTheirFirstFrame) {
     game.AddScene("One", "object A\n");
     game.engine.StartWith("One");
