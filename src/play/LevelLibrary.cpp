@@ -19,7 +19,7 @@ constexpr size_t kMaxWordLength = 12;
 constexpr size_t kMaxEntries = 1000;
 // The level definition holds them as a 32-bit integer and a 32-bit float.
 constexpr double kMaxHiddenSeconds = std::numeric_limits<int32_t>::max();
-constexpr double kMaxHintSeconds = std::numeric_limits<float>::max();
+constexpr double kMaxHintSeconds = std::numeric_limits<float>::max();  // and the gold times
 constexpr const char* kGlyphs = "pictures/letters/glyph/";
 
 // The word is set as a word: each glyph picture holds one letter of Andika Bold
@@ -233,10 +233,12 @@ std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& 
             !std::all_of(e.word.begin(), e.word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
             fail("word", "words are 1 to 12 letters a to z");
         for (size_t g = 0; g < 9; ++g) {
-            float v = 0;
+            double v = 0;
             if (!ParseNumber(words[2 + g], v) || !(v > 0))
                 fail("gold", "gold times are seconds above 0: " + words[2 + g]);
-            e.gold[g] = v;
+            if (v > kMaxHintSeconds)
+                fail("gold", "value out of range: " + words[2 + g] + " (a 32-bit float)");
+            e.gold[g] = static_cast<float>(v);
         }
         for (size_t d = 0; d < 3; ++d)
             if (!(e.gold[3 * d] <= e.gold[3 * d + 1] && e.gold[3 * d + 1] <= e.gold[3 * d + 2]))

@@ -239,6 +239,7 @@ TEST(LevelLibrary, ABrokenWordListNamesItsLine) {
              Bad{"A1 cat 1 2 3 1 2 3 1 2 3 time=99999999999\n", 1,
                  "value out of range: time=99999999999", "time"},
              Bad{"A1 cat 1 2 3 1 2 3 1 2 3 time=-1\n", 1, "value out of range", "time"},
+             Bad{"A1 cat 1 2 1e39 1 2 3 1 2 3\n", 1, "value out of range: 1e39", "gold"},
              Bad{"A1 cat 1 2 3 1 2 3 1 2 3 time=1.5\n", 1, "whole number", "time"},
              Bad{"A1 cat 1 2 3 1 2 3 1 2 3 duration=1e99\n", 1, "value out of range", "duration"},
              Bad{"A1 cat 1 2 3 1 2 3 1 2 3 duration=0\n", 1, "value out of range", "duration"},
