@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Speaks every clip the game plays into data/voice/: one per word of data/words.txt,
-# one per letter name, and the praise and try-again clips. tools/VOICES.md says why
-# this voice and these settings.
+# one per letter name, the praise, try-again and guidance clips. tools/VOICES.md says why
+# this voice and these settings, and how they were measured (tools/recognise-voices.py).
 #
 # Packages this generator needs (the build and the game do not):
 #   festival festvox-us-slt-hts sox libsox-fmt-base vorbis-tools python3
@@ -21,35 +21,70 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/raw"
 
-# A slightly slower voice than the default, so young children hear every sound; the letter
-# names slower still, except the three syllables of "double-you", which would run too long.
-base_rate=0.85
-letter_rate=0.75
+# Letters and words are spoken at the end of a short phrase and cut back out of it: said
+# alone, the voice rushes a lone syllable and blurs its vowel ("gee" comes out close to
+# "jay"); at the end of a phrase it gets a full, falling, final syllable. "{}" is the
+# letter or word. Every clip is: carrier|rate (festival's rate: above 1 is quicker).
+letter_say="The letter {}.|0.7"
+word_say="The word {}.|1.1"
 
 # The letter names, as festival phones: a lone "a" would otherwise be the article "uh".
+# The s is held a little longer ("esss"), so that its hiss is heard and not taken for an f.
 declare -A letter_phones=(
   [a]="ey" [b]="b iy" [c]="s iy" [d]="d iy" [e]="iy" [f]="eh f" [g]="jh iy"
   [h]="ey ch" [i]="ay" [j]="jh ey" [k]="k ey" [l]="eh l" [m]="eh m" [n]="eh n"
-  [o]="ow" [p]="p iy" [q]="k y uw" [r]="aa r" [s]="eh s" [t]="t iy" [u]="y uw"
+  [o]="ow" [p]="p iy" [q]="k y uw" [r]="aa r" [s]="eh s s" [t]="t iy" [u]="y uw"
   [v]="v iy" [w]="d ah b ax l y uw" [x]="eh k s" [y]="w ay" [z]="z iy"
 )
+# Letters that come out clearer at another rate, or after "and" (where "ar" keeps its r);
+# the three syllables of "double-you" a little quicker, so that it does not drag.
+# tools/VOICES.md has the measurements.
+declare -A letter_say_for=(
+  [d]="The letter {}.|0.6"
+  [g]="The letter {}.|1.0"
+  [h]="The letter {}.|0.9"
+  [r]="And {}.|0.8"
+  [s]="The letter {}.|0.75"
+  [w]="The letter {}.|0.9"
+)
+# The voice colours the "ee" after its "j" sound towards "ay" in every phrase, so "gee"
+# is its own "j" sound followed by the "ee" of a lone letter e, said in this phrase.
+declare -A letter_vowel_from=([g]="And {}.|0.9")
 
-# Praise is brighter (higher) than the rest; try-again is calm (barely raised) and short.
-#          file name          rate  pitch(semitones)  text
+# Words the voice blurs in the usual phrase, said in one where they come out clear.
+declare -A word_say_for=(
+  [boat]="I see the {}.|1.2"
+  [bun]="She said {}.|1.2"
+  [bus]="{}.|1.2"
+  [cow]="The word {}.|1.0"
+  [fig]="A {}.|1.2"
+  [gold]="She said {}.|1.2"
+  [lime]="The word {}.|1.2"
+  [moon]="Look, a {}!|1.2"
+  [nut]="I see the {}.|1.2"
+  [pan]="She said {}.|1.2"
+  [pig]="The word {}.|1.2"
+  [queen]="She said {}.|1.2"
+)
+
+# Praise is said with an exclamation, which the voice says brighter; try-again is short so
+# a wrong tap does not hold the child up; the guidance is calm and unhurried. Praise never
+# contains a word that could be heard as its opposite ("You did it!" is easily heard as
+# "you didn't").
+#          file name          rate  text
 praise=(
-  "great            0.95  2.0  Great!"
-  "well-done        0.90  2.0  Well done!"
-  "yes              0.95  2.5  Yes!"
-  "you-did-it       0.95  2.0  You did it!"
+  "great            0.95  Great!"
+  "well-done        0.90  Well done!"
+  "yes              0.95  Yes!"
+  "hooray           0.95  Hooray!"
 )
 tryagain=(
-  "try-again        0.90  0.5  Try again!"
-  "oops-try-again   0.92  0.5  Oops, try again!"
+  "try-again        0.90  Try again!"
+  "oops-try-again   0.92  Oops, try again!"
 )
-# What to do, said when the word comes back with its gaps: calm and clear, as slow as words.
 guide=(
-  "which-letter     0.85  0.5  Which letter is missing?"
-  "find-letters     0.85  0.5  Find the missing letters!"
+  "which-letter     0.95  Which letter is missing?"
+  "find-letters     0.95  Find the missing letters!"
 )
 
 words=()
@@ -60,80 +95,114 @@ while read -r scene word _; do
 done < "$words_file"
 [ ${#words[@]} -gt 0 ] || { echo "make-voices: no words in $words_file" >&2; exit 1; }
 
-# One festival run speaks everything: each clip is (say TEXT FILE RATE PITCH).
+# One festival run speaks everything. (say TEXT FILE RATE) saves the wave and, next
+# to it in FILE.cut, where the last word starts and ends and where each sound ends, so the
+# word can be cut out of its phrase.
 scm="$work/speak.scm"
+say_line() {  # say_line SPEC TOKEN FILE: SPEC is carrier|rate
+  local carrier rate
+  IFS='|' read -r carrier rate <<<"$1"
+  echo "(say \"${carrier//\{\}/$2}\" \"$3\" $rate)"
+}
 {
   echo '(voice_cmu_us_slt_arctic_hts)'
   echo '(define base_params hts_engine_params)'
-  echo '(define (say txt file rate pitch)'
-  echo '  (set! hts_engine_params (append base_params (list (list "-r" rate) (list "-fm" pitch))))'
-  echo '  (utt.save.wave (utt.synth (eval (list (quote Utterance) (quote Text) txt))) file (quote riff)))'
+  # Festival passes only the rate on to its HTS engine (a pitch option would be ignored).
+  echo '(define (say txt file rate)'
+  echo '  (set! hts_engine_params (append base_params (list (list "-r" rate))))'
+  echo '  (set! utt (utt.synth (eval (list (quote Utterance) (quote Text) txt))))'
+  echo '  (set! words (utt.relation.items utt (quote Word)))'
+  echo '  (set! last_word (nth (- (length words) 1) words))'
+  echo '  (set! fd (fopen (string-append file ".cut") "w"))'
+  echo '  (format fd "%f %f\n" (item.feat last_word "word_start") (item.feat last_word "word_end"))'
+  echo '  (mapcar (lambda (s) (format fd "%s %f\n" (item.name s) (item.feat s "end"))) (utt.relation.items utt (quote Segment)))'
+  echo '  (fclose fd)'
+  echo '  (utt.save.wave utt file (quote riff)))'
   for l in {a..z}; do
     echo "(lex.add.entry '(\"zzletter$l\" n (((${letter_phones[$l]}) 1))))"
-    rate=$letter_rate; [ "$l" = w ] && rate=$base_rate
-    echo "(say \"zzletter$l\" \"$work/raw/letters-$l.wav\" $rate 0.0)"
+    say_line "${letter_say_for[$l]:-$letter_say}" "zzletter$l" "$work/raw/letters-$l.wav"
   done
-  for w in "${words[@]}"; do echo "(say \"$w\" \"$work/raw/words-$w.wav\" $base_rate 0.0)"; done
-  for entry in "${praise[@]}"; do
-    read -r name rate pitch text <<<"$entry"
-    echo "(say \"$text\" \"$work/raw/praise-$name.wav\" $rate $pitch)"
+  for l in "${!letter_vowel_from[@]}"; do
+    say_line "${letter_vowel_from[$l]}" zzlettere "$work/vowel-$l.wav"
   done
-  for entry in "${tryagain[@]}"; do
-    read -r name rate pitch text <<<"$entry"
-    echo "(say \"$text\" \"$work/raw/tryagain-$name.wav\" $rate $pitch)"
-  done
-  for entry in "${guide[@]}"; do
-    read -r name rate pitch text <<<"$entry"
-    echo "(say \"$text\" \"$work/raw/guide-$name.wav\" $rate $pitch)"
+  for w in "${words[@]}"; do say_line "${word_say_for[$w]:-$word_say}" "$w" "$work/raw/words-$w.wav"; done
+  for group in praise tryagain guide; do
+    declare -n entries="$group"
+    for entry in "${entries[@]}"; do
+      read -r name rate text <<<"$entry"
+      echo "(say \"$text\" \"$work/raw/$group-$name.wav\" $rate)"
+    done
   done
 } > "$scm"
 festival --batch "$scm"
 
-# Cuts the silence around the speech at 50 dB below its loudest 5 ms, keeping a little air
-# so that soft onsets and final bursts (the b of "bee", the t of "goat") survive. With a
-# third argument of "letter" it also raises what comes before the vowel by 10 dB: the
-# voice makes the p of "pee" and the b of "bee" faint, and a louder consonant is what
-# tells "bee", "dee", "pee" and "ee" apart.
-trim() {
-  python3 - "$1" "$2" "${3:-}" <<'PY'
+# Cuts a letter or word out of its phrase (from the start of its first sound to a little
+# after its last, so final bursts like the t of "goat" stay), optionally followed by the
+# vowel of another clip, then trims the silence at 50 dB below its loudest 5 ms.
+cut() {  # cut IN.wav OUT.wav word|phrase [VOWEL_FROM.wav]
+  python3 - "$@" <<'PY'
 import array, math, sys, wave
-src, dst, kind = sys.argv[1], sys.argv[2], sys.argv[3]
-with wave.open(src) as w:
-    rate, frames = w.getframerate(), w.readframes(w.getnframes())
-    params = w.getparams()
-s = array.array("h", frames)
+
+def load(path):
+    with wave.open(path) as w:
+        return w.getparams(), array.array("h", w.readframes(w.getnframes()))
+
+def timings(path):
+    with open(path + ".cut") as f:
+        start, end = map(float, f.readline().split())
+        segments = [(name, float(t)) for name, t in (line.split() for line in f)]
+    return start, end, segments
+
+src, dst, kind = sys.argv[1:4]
+vowel_from = sys.argv[4] if len(sys.argv) > 4 else None
+params, s = load(src)
+rate = params.framerate
+tail = int(rate * 0.06)
+if kind == "word":
+    start, end, segments = timings(src)
+    first, last = int(start * rate), min(len(s), int(end * rate) + tail)
+    if vowel_from:
+        # Keep the first sound of this word and join the vowel of the other to it, with
+        # a 5 ms cross-fade so the join does not click.
+        onset_end = int(next(t for _, t in segments if t > start + 1e-6) * rate)
+        _, v = load(vowel_from)
+        vstart, vend, _ = timings(vowel_from)
+        vowel = v[int(vstart * rate):min(len(v), int(vend * rate) + tail)]
+        fade = rate // 200
+        head = s[first:onset_end]
+        for i in range(fade):
+            g = i / fade
+            head[len(head) - fade + i] = int(head[len(head) - fade + i] * (1 - g) + vowel[i] * g)
+        s = head + vowel[fade:]
+        first, last = 0, len(s)
+    s = s[first:last]
 win = rate // 200
 rms = [math.sqrt(sum(x * x for x in s[i:i + win]) / win) + 1e-9 for i in range(0, len(s) - win, win)]
 top = max(rms)
 loud = [i for i, r in enumerate(rms) if r > top * 10 ** (-50 / 20)]
-first = max(0, loud[0] * win - rate * 20 // 1000)
-last = min(len(s), (loud[-1] + 1) * win + rate * 40 // 1000)
-if kind == "letter":
-    vowel = next(i for i, r in enumerate(rms) if r > top * 10 ** (-20 / 20)) * win
-    ramp = rate // 100
-    boost = 10 ** (10 / 20)
-    for i in range(first, vowel):
-        g = boost if i < vowel - ramp else 1 + (boost - 1) * (vowel - i) / ramp
-        s[i] = max(-32768, min(32767, int(s[i] * g)))
+# Phrases keep a little air before them; a cut-out word starts right on its first sound.
+before = 0 if kind == "word" else rate * 20 // 1000
+a = max(0, loud[0] * win - before)
+b = min(len(s), (loud[-1] + 1) * win + rate * 40 // 1000)
 with wave.open(dst, "wb") as w:
     w.setparams(params)
-    w.writeframes(s[first:last].tobytes())
+    w.writeframes(s[a:b].tobytes())
 PY
 }
 
-# Clean, trim, level and encode one clip: in.wav -> out.ogg.
-target_rms=-18   # dBFS, the same for every clip; a limiter keeps raised peaks under 0 dBFS
-finish() {  # finish IN.wav OUT.ogg [letter]
-  local in="$1" dest="$2" kind="${3:-}" rms gain
+# Clean, level and encode one clip: in.wav -> out.ogg.
+target_rms=-18  # dBFS, the same for every clip; a limiter keeps raised peaks under 0 dBFS
+finish() {  # finish IN.wav OUT.ogg
+  local in="$1" dest="$2" rms gain
   # Rumble off, and a touch of presence for small speakers.
   sox -R "$in" -r 44100 -c 1 -b 16 "$work/clean.wav" highpass 70 equalizer 3200 1.0q +2 norm -1
-  trim "$work/clean.wav" "$work/trimmed.wav" "$kind"
-  rms="$(sox "$work/trimmed.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
+  rms="$(sox "$work/clean.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
   gain="$(awk -v t="$target_rms" -v r="$rms" 'BEGIN { printf "%.2f", t - r }')"
-  # Short fades so a clip never starts or stops with a click.
   local limiter=()
   awk -v g="$gain" 'BEGIN { exit !(g > 0) }' && limiter=(0.05)
-  sox -R -V1 "$work/trimmed.wav" "$work/level.wav" vol "$gain" dB "${limiter[@]}" fade t 0.004 0 0.025
+  # Short fades so a clip never starts or stops with a click; the fade-in is only 1 ms, as a
+  # cut-out word starts on its first sound and a longer one would blunt it.
+  sox -R -V1 "$work/clean.wav" "$work/level.wav" vol "$gain" dB "${limiter[@]}" fade t 0.001 0 0.025
   oggenc -Q -q 4 --serial 1 -o "$dest" "$work/level.wav"
 }
 
@@ -141,8 +210,16 @@ rm -rf "$out/words" "$out/letters" "$out/praise" "$out/tryagain" "$out/guide"
 mkdir -p "$out/words" "$out/letters" "$out/praise" "$out/tryagain" "$out/guide"
 for f in "$work"/raw/*.wav; do
   base="$(basename "$f" .wav)"
-  kind=""; [ "${base%%-*}" = letters ] && kind=letter
-  finish "$f" "$out/${base%%-*}/${base#*-}.ogg" "$kind"
+  group="${base%%-*}" name="${base#*-}"
+  case "$group" in
+    letters)
+      vowel=()
+      [ -n "${letter_vowel_from[$name]:-}" ] && vowel=("$work/vowel-$name.wav")
+      cut "$f" "$work/cut.wav" word "${vowel[@]}" ;;
+    words) cut "$f" "$work/cut.wav" word ;;
+    *) cut "$f" "$work/cut.wav" phrase ;;
+  esac
+  finish "$work/cut.wav" "$out/$group/$name.ogg"
 done
 
 # Every clip must decode and be short enough for the game's timing.
