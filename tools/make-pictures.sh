@@ -116,5 +116,15 @@ else
 fi
 if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/words"/*.png; fi
 
+# The children's pictures: art/avatars/ is written by tools/make-avatar-art.py from the word
+# pictures' animals, and rendered at the size the "who is playing?" screen draws them.
+avatar_size=180
+python3 "$root/tools/make-avatar-art.py" "$art/avatars"
+mkdir -p "$out/avatars"
+for svg in "$art/avatars"/*.svg; do
+  rsvg-convert --format=png -w "$avatar_size" -h "$avatar_size" -o "$out/avatars/$(basename "$svg" .svg).png" "$svg"
+done
+if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/avatars"/*.png; fi
+
 count=$(find "$out" -name '*.png' | wc -l)
 echo "make-pictures: $count pictures in ${out#"$root"/}"

@@ -37,6 +37,8 @@ class Scene {
         roots_.push_back(std::move(root));
         return *roots_.back();
     }
+    // Hands the built objects over, for a piece made to be placed into a live scene.
+    std::vector<std::unique_ptr<Object>> TakeRoots() { return std::move(roots_); }
 
   private:
     friend class Lifecycle;

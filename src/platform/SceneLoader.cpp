@@ -525,6 +525,23 @@ std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::
     return SceneBuilder(engine, name, doc).Build();
 }
 
+std::unique_ptr<Object> BuildPart(Engine& engine, const std::string& file) {
+    std::string path = engine.dataDir() + "/scenes/" + file;
+    auto text = ReadSceneText(path);
+    if (!text) throw SceneError(path, 0, "", "no such scene file");
+    auto roots = BuildScene(engine, file, *text, path)->TakeRoots();
+    if (roots.size() != 1)
+        throw SceneError(path, 0, "", "a part holds exactly one top-level object");
+    return std::move(roots.front());
+}
+
+Object& PlacePart(Engine& engine, const std::string& file, Object& parent,
+                  const std::function<void(Object&)>& prepare) {
+    auto part = BuildPart(engine, file);
+    if (prepare) prepare(*part);
+    return engine.lifecycle().Place(std::move(part), &parent, false);
+}
+
 std::optional<std::string> ReadSceneText(const std::string& file) {
     FileBytes read = ReadBoundedFile(file, kSceneMaxFileBytes);
     if (read.missing) return std::nullopt;

@@ -5,6 +5,7 @@
 // steps.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,15 @@ SceneDoc PlaceInstances(SceneDoc doc, const std::string& scenesDir, PlacedFiles*
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, std::string_view text,
                                   const std::string& file);
 std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const SceneDoc& doc);
+// The one top-level object of DATA/scenes/FILE (such as "parts/Key.scene"), with
+// everything under it, built but not yet live: for code that places copies of a part
+// while its scene runs (Lifecycle::Place). Its bindings may name only its own objects.
+// Throws SceneError for a missing or bad file, or one with more than one top object.
+std::unique_ptr<Object> BuildPart(Engine& engine, const std::string& file);
+// Builds the part and places it under `parent`, live at once; `prepare` may set its fields
+// first, before any of its load steps run.
+Object& PlacePart(Engine& engine, const std::string& file, Object& parent,
+                  const std::function<void(Object&)>& prepare = {});
 // The text of a scene file of at most kSceneMaxFileBytes; nullopt if there is none.
 // Throws SceneError for one that cannot be read: a pipe, a device, too large, no access.
 std::optional<std::string> ReadSceneText(const std::string& file);

@@ -18,6 +18,7 @@ void GameControl::OnLoad() {
     if (!control) {
         control = Ref<GameControl>(this);
         object().MarkSurvive();
+        firstStart = Snapshot();
         // The app starts: what saves killed half-way left beside the save is of no use.
         if (int removed = SaveFile::RemoveStaleTemporaries(SavePath()))
             engine().Log("removed " + std::to_string(removed) +
@@ -79,6 +80,30 @@ void GameControl::Load() {
     }
     // A file that fails to decode throws before anything is copied.
     if (auto data = saveFile.Read(SavePath())) Restore(*data);
+}
+
+void GameControl::UseFolder(const std::string& dir) {
+    if (dir == engine().persistentDataPath()) return;
+    try {
+        Save();
+    } catch (const std::exception& e) {
+        engine().Log("the progress of " + SavePath() + " could not be saved before " + dir +
+                     " took its place: " + e.what());
+    }
+    Restore(firstStart);
+    engine().SetPersistentDataPath(dir);
+    // What the old file held, and whether it failed, says nothing of the new one.
+    saveFile = SaveFile();
+    unsaved = false;
+    toldUnsaved = false;
+    if (int removed = SaveFile::RemoveStaleTemporaries(SavePath()))
+        engine().Log("removed " + std::to_string(removed) +
+                     " temporary file(s) of unfinished saves beside " + SavePath());
+    try {
+        Load();
+    } catch (const std::exception& e) {
+        engine().Log("cannot read " + SavePath() + ": " + e.what() + "; it starts afresh");
+    }
 }
 
 void GameControl::MainMenu() {

@@ -46,6 +46,10 @@ class GameControl : public Component {
     void Save();
     void Load();
     void MainMenu();
+    // Another child plays: the record is saved to the old folder's file if it can be,
+    // then becomes the new folder's saved progress, or the first start's progress if that
+    // folder has no save. Nothing of one child's progress reaches another child's file.
+    void UseFolder(const std::string& dir);
 
     // The save file: the persistent data directory joined with "/Zorva.dat".
     std::string SavePath() const;
@@ -60,6 +64,7 @@ class GameControl : public Component {
     SaveFile saveFile;         // knows what the file holds, so an unchanged save writes nothing
     bool unsaved = false;      // the last save failed: the record holds progress the file lacks
     bool toldUnsaved = false;  // a load kept the record for that reason, and said so
+    GameData firstStart;       // the record as the scene data laid it out, before any load
 };
 
 }  // namespace zorva

@@ -163,6 +163,46 @@ TEST_F(GameControlTest, AfterAFailedSaveALoadKeepsTheRecordUntilASaveSucceeds) {
     EXPECT_EQ(game.backend.log().size(), 1u);
 }
 
+// Another child's folder: the old child's progress is saved to the old file only, and the
+// record becomes the new folder's save, or the first start's record if it has none, even
+// when the old child's last save had failed and the record held progress the file lacked.
+TEST_F(GameControlTest, UsingAnotherFolderNeverCarriesProgressAcross) {
+    const std::string first = game.save.path(), second = game.save / "b", third = game.save / "c";
+    std::filesystem::create_directories(second);
+    std::filesystem::create_directories(third);
+    GameData saved = gc().Snapshot();
+    saved.counters[Index(Mode::Lev2N)] = 5;
+    WriteSaveFile(third + "/Zorva.dat", saved);
+
+    gc().Counter(Mode::Lev1E) = 4;
+    gc().Result(Mode::Lev1E, 1) = 3;
+    gc().MuteAudio = true;
+    gc().UseFolder(second);
+    EXPECT_EQ(gc().SavePath(), second + "/Zorva.dat");
+    EXPECT_EQ(ReadSaveFile(first + "/Zorva.dat")->counters[Index(Mode::Lev1E)], 4);
+    EXPECT_EQ(gc().Counter(Mode::Lev1E), 1);
+    EXPECT_EQ(gc().Counter(Mode::BLev1E), 1);
+    EXPECT_EQ(gc().Result(Mode::Lev1E, 1), 0);
+    EXPECT_FALSE(gc().MuteAudio);
+    EXPECT_FALSE(std::filesystem::exists(second + "/Zorva.dat"));
+
+    gc().Counter(Mode::Lev3H) = 2;
+    {
+        test::FullDisk full;
+        EXPECT_THROW(gc().Save(), SaveError);
+        gc().UseFolder(third);
+    }
+    EXPECT_EQ(gc().Counter(Mode::Lev2N), 5);
+    EXPECT_EQ(gc().Counter(Mode::Lev3H), 0);
+    gc().Save();
+    EXPECT_EQ(ReadSaveFile(third + "/Zorva.dat")->counters[Index(Mode::Lev3H)], 0);
+    EXPECT_FALSE(std::filesystem::exists(second + "/Zorva.dat"));
+
+    gc().UseFolder(first);
+    EXPECT_EQ(gc().Counter(Mode::Lev1E), 4);
+    EXPECT_EQ(gc().Result(Mode::Lev1E, 1), 3);
+}
+
 TEST_F(GameControlTest, ASaveOverAnUnreadableFileKeepsItAsideAndSaysWhere) {
     const std::string path = gc().SavePath();
     std::ofstream(path) << "not a save";

@@ -1,0 +1,44 @@
+#include "screens/ChildButton.hpp"
+
+#include "platform/Engine.hpp"
+#include "screens/FamilyControl.hpp"
+#include "screens/LevelControl.hpp"
+
+namespace zorva {
+
+std::string AvatarPicture(const std::string& avatar) {
+    return "pictures/avatars/" + avatar + ".png";
+}
+
+void ChildButton::Show(const Child& child, std::function<void(const Child&)> onPick) {
+    child_ = child;
+    onPick_ = std::move(onPick);
+    if (avatar) avatar->image = AvatarPicture(child.avatar);
+    if (label) label->text = child.name;
+}
+
+void ChildButton::Pick() {
+    if (child_.id == 0) {
+        engine().LogOnce("a child button without a child was tapped");
+        return;
+    }
+    if (onPick_) {
+        onPick_(child_);
+        return;
+    }
+    if (!FamilyControl::control) {
+        engine().LogOnce("no family to pick a child from");
+        return;
+    }
+    FamilyControl::control->Choose(child_);
+    engine().LoadScene(std::string(kMainMenuScene));
+}
+
+void ChildButton::Bind(ClassBuilder<ChildButton>& b) {
+    b.Field("avatar", &ChildButton::avatar).Field("label", &ChildButton::label);
+    b.Operation("Pick", &ChildButton::Pick);
+}
+
+ZORVA_COMPONENT(ChildButton)
+
+}  // namespace zorva

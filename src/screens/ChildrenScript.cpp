@@ -1,0 +1,48 @@
+#include "screens/ChildrenScript.hpp"
+
+#include "platform/Controls.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneLoader.hpp"
+#include "screens/ChildButton.hpp"
+#include "screens/FamilyControl.hpp"
+
+namespace zorva {
+
+namespace {
+// Up to four children a row at full size; more share two rows in smaller cells.
+constexpr Vec2 kBigCell{250, 270};
+constexpr Vec2 kSmallCell{200, 250};
+constexpr int kBigColumns = 4;
+constexpr int kSmallColumns = 6;
+}  // namespace
+
+void ChildrenScript::OnLoad() {
+    if (!FamilyControl::control) {
+        engine().Log("the children's screen opened without a family");
+        return;
+    }
+    auto children = FamilyControl::control->Children();
+    if (auto* grid = object().Get<GridLayout>()) {
+        bool many = children.size() > 2 * kBigColumns;
+        grid->cellSize = many ? kSmallCell : kBigCell;
+        grid->columns = many ? kSmallColumns : kBigColumns;
+        // The rows stand in the middle of the grid's place, however many there are.
+        if (auto* area = object().Get<LayoutRect>(); area && !children.empty()) {
+            auto rows = static_cast<float>((children.size() + grid->columns - 1) / grid->columns);
+            area->size.y = rows * (grid->cellSize.y + grid->spacing.y) - grid->spacing.y;
+        }
+    }
+    for (const Child& child : children)
+        PlacePart(engine(), part, object(), [&](Object& button) {
+            button.SetName("Child" + std::to_string(child.id));
+            if (auto* b = button.Get<ChildButton>()) b->Show(child);
+        });
+}
+
+void ChildrenScript::Bind(ClassBuilder<ChildrenScript>& b) {
+    b.Field("part", &ChildrenScript::part);
+}
+
+ZORVA_COMPONENT(ChildrenScript)
+
+}  // namespace zorva

@@ -1,0 +1,135 @@
+// Children sharing the game, on the shipped scenes: "who is playing?" comes up at the
+// start only when two or more children are there, and each child's play goes to that
+// child's own save file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ShippedGame.hpp"
+#include "family/Family.hpp"
+#include "progress/SaveFile.hpp"
+#include "screens/ChildButton.hpp"
+
+namespace zorva {
+namespace {
+
+using test::ShippedGame;
+
+namespace fs = std::filesystem;
+
+bool MenuOpen(ShippedGame& game, const std::string& panel) {
+    return game.StepUntil([&] { return game.Get<Animator>(panel).CurrentStateName() == "Open"; },
+                          2);
+}
+
+// From the main menu into level 1 of a mode, won, and back to the menu.
+void WinLevel1(ShippedGame& game, const std::string& panel, const std::string& modeButton,
+               const std::string& scene) {
+    ASSERT_TRUE(MenuOpen(game, "Modes"));
+    if (panel == "Bonus") {
+        game.Frames(1);
+        game.Tap("Modes/ToBonus");
+        ASSERT_TRUE(MenuOpen(game, "Bonus"));
+    }
+    game.Frames(1);
+    game.Tap(modeButton);
+    game.Tap("Grid/Level1");
+    ASSERT_EQ(game.engine.sceneName(), scene) << game.Log();
+    ASSERT_NO_FATAL_FAILURE(game.Win());
+    game.Tap("EndPanel/Menu");
+    ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
+}
+
+TEST(Children, WhoIsPlayingComesUpOnlyWithTwoOrMoreChildren) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> added;  // children added to the first one
+        const char* opens;
+    };
+    for (const Case& c : {Case{"a first start", {}, "MainMenuScene"},
+                          Case{"one child in the family's file", {"-"}, "MainMenuScene"},
+                          Case{"two children", {"Sam"}, "ChildrenScene"},
+                          Case{"three children", {"Sam", "Ada"}, "ChildrenScene"}}) {
+        SCOPED_TRACE(c.name);
+        ShippedGame game;
+        size_t count = 1;
+        if (!c.added.empty()) {
+            Family family(game.save.path());
+            for (const std::string& name : c.added)
+                if (name != "-") family.Add(name, "fox"), ++count;
+        }
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil([&] { return game.engine.sceneName() != "TitleScene"; }, 10));
+        EXPECT_EQ(game.engine.sceneName(), c.opens);
+        if (c.added.empty()) {
+            EXPECT_FALSE(fs::exists(game.save / Family::kFileName))
+                << "a first start makes no file";
+        }
+        if (game.engine.sceneName() == "ChildrenScene") {
+            EXPECT_EQ(game.All<ChildButton>().size(), count);
+            EXPECT_TRUE(game.Obj("Children/Child1").shown());
+        } else {
+            game.Frames(1);
+            EXPECT_FALSE(game.Obj("Who").shown());
+        }
+        EXPECT_EQ(game.Log(), "");
+    }
+}
+
+// Two children play level 1, each in another mode: each save file holds that child's win
+// only, and coming back to a child brings back that child's progress.
+TEST(Children, EachChildsPlayGoesToTheirOwnSaveFile) {
+    ShippedGame game;
+    fs::path second;
+    {
+        Family family(game.save.path());
+        Child sam = family.Add("Sam", "owl");
+        second = family.FolderOf(sam);
+    }
+    const fs::path first = game.save.path();
+    game.Boot();
+    ASSERT_TRUE(game.UntilScene("ChildrenScene")) << game.Log();
+    game.Frames(1);
+    game.Tap("Children/Child1");
+    ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
+    EXPECT_TRUE(game.Obj("Who").shown());
+    EXPECT_EQ(game.Get<Picture>("Who").image, AvatarPicture(Family::Avatars()[0]));
+    ASSERT_NO_FATAL_FAILURE(WinLevel1(game, "Modes", "Modes/Level1Easy", "A1"));
+
+    game.Frames(1);
+    game.Tap("Who");
+    ASSERT_EQ(game.engine.sceneName(), "ChildrenScene");
+    game.Frames(1);
+    game.Tap("Children/Child2");
+    ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
+    EXPECT_EQ(game.Get<Picture>("Who").image, "pictures/avatars/owl.png");
+    EXPECT_EQ(game.progress().Result(Mode::Lev1E, 1), 0) << "Sam starts afresh";
+    EXPECT_EQ(game.progress().Counter(Mode::Lev1E), 1);
+    ASSERT_NO_FATAL_FAILURE(WinLevel1(game, "Bonus", "Bonus/BLevel1Easy", "BL1S1"));
+
+    auto one = ReadSaveFile((first / "Zorva.dat").string());
+    auto two = ReadSaveFile((second / "Zorva.dat").string());
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->results[Index(Mode::Lev1E)][0], 3);
+    EXPECT_EQ(one->counters[Index(Mode::Lev1E)], 2);
+    EXPECT_EQ(one->results[Index(Mode::BLev1E)][0], 0);
+    EXPECT_EQ(one->counters[Index(Mode::BLev1E)], 1);
+    EXPECT_EQ(two->results[Index(Mode::BLev1E)][0], 3);
+    EXPECT_EQ(two->counters[Index(Mode::BLev1E)], 2);
+    EXPECT_EQ(two->results[Index(Mode::Lev1E)][0], 0);
+    EXPECT_EQ(two->counters[Index(Mode::Lev1E)], 1);
+
+    // Back to the first child: the menu shows that child's progress again.
+    game.Frames(1);
+    game.Tap("Who");
+    game.Frames(1);
+    game.Tap("Children/Child1");
+    ASSERT_TRUE(game.UntilScene("MainMenuScene"));
+    game.Frames(2);
+    EXPECT_EQ(game.progress().Result(Mode::Lev1E, 1), 3);
+    EXPECT_EQ(game.progress().Result(Mode::BLev1E, 1), 0);
+    EXPECT_EQ(game.Log(), "");
+}
+
+}  // namespace
+}  // namespace zorva
