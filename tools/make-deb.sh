@@ -106,7 +106,7 @@ Description: spelling game for young children
  .
  Seven stages in three difficulties, 130 levels in all, open one after another,
  and the child's progress is kept. The game is made for touch screens and plays
- with a mouse as well.
+ with a mouse or the keyboard as well.
 CONTROL
 (cd "$stage" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"
 chmod 644 "$stage/DEBIAN/control" "$stage/DEBIAN/md5sums"
