@@ -35,9 +35,10 @@ std::unique_ptr<Scene> BuildScene(Engine& engine, const std::string& name, const
 // while its scene runs (Lifecycle::Place). Its bindings may name only its own objects.
 // Throws SceneError for a missing or bad file, or one with more than one top object.
 std::unique_ptr<Object> BuildPart(Engine& engine, const std::string& file);
-// Builds the part and places it under `parent`, live at once; `prepare` may set its fields
-// first, before any of its load steps run.
-Object& PlacePart(Engine& engine, const std::string& file, Object& parent,
+// Builds the part and places it under `parent` at `at`, moved with everything under it as
+// an instance in a scene file is; live at once. `prepare` may set its fields first, before
+// any of its load steps run.
+Object& PlacePart(Engine& engine, const std::string& file, Object& parent, Vec2 at,
                   const std::function<void(Object&)>& prepare = {});
 // The text of a scene file of at most kSceneMaxFileBytes; nullopt if there is none.
 // Throws SceneError for one that cannot be read: a pipe, a device, too large, no access.

@@ -33,7 +33,7 @@ void ChildrenScript::OnLoad() {
         }
     }
     for (const Child& child : children)
-        PlacePart(engine(), part, object(), [&](Object& button) {
+        PlacePart(engine(), part, object(), object().position, [&](Object& button) {
             button.SetName("Child" + std::to_string(child.id));
             if (auto* b = button.Get<ChildButton>()) b->Show(child);
         });

@@ -85,11 +85,6 @@ void FamilyControl::Choose(const Child& child) {
     if (GameControl::control) GameControl::control->UseFolder(FolderOf(child));
 }
 
-void FamilyControl::Forget() {
-    chosen_.reset();
-    if (auto first = Current()) Choose(*first);
-}
-
 void FamilyControl::Bind(ClassBuilder<FamilyControl>&) {}
 
 ZORVA_COMPONENT(FamilyControl)

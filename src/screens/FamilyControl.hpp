@@ -48,8 +48,6 @@ class FamilyControl : public Component {
     std::optional<Child> Current();
     // That child plays from now on: the progress record switches to the child's save.
     void Choose(const Child& child);
-    // The chosen child has gone (removed): the first child plays.
-    void Forget();
     std::string FolderOf(const Child& child) const;
 
     static void Bind(ClassBuilder<FamilyControl>& b);

@@ -1,0 +1,113 @@
+#include "screens/ChildView.hpp"
+
+#include "platform/Engine.hpp"
+#include "screens/ChildButton.hpp"
+#include "screens/CornerScript.hpp"
+#include "screens/FamilyControl.hpp"
+#include "screens/NameKeyboard.hpp"
+
+namespace zorva {
+
+namespace {
+constexpr Color kOtherAvatar{1, 1, 1, 0.45f};
+
+Family* TheFamily() { return FamilyControl::control ? FamilyControl::control->family() : nullptr; }
+}  // namespace
+
+void ChildView::Show(const Child& child) {
+    child_ = child;
+    if (picture) picture->image = AvatarPicture(child.avatar);
+    if (name) name->text = child.name;
+    for (auto& a : avatars)
+        if (a) a->tint = a->object().name() == child.avatar ? Color::White() : kOtherAvatar;
+    if (confirm) confirm->SetShown(false);
+}
+
+void ChildView::Rename() {
+    if (!keyboard || child_.id == 0) return;
+    int64_t id = child_.id;
+    keyboard->Open("A new name for " + child_.name, child_.name,
+                   [this, id](const std::string& typed) -> std::optional<std::string> {
+                       Family* family = TheFamily();
+                       if (!family) return "The list of children cannot be opened";
+                       try {
+                           family->Rename(id, typed);
+                       } catch (const std::exception& e) {
+                           return e.what();
+                       }
+                       if (corner) corner->Refresh(id);
+                       return std::nullopt;
+                   });
+}
+
+void ChildView::ChooseAvatar(Picture* button) {
+    Family* family = TheFamily();
+    if (!button || !family || child_.id == 0) return;
+    try {
+        family->SetAvatar(child_.id, button->object().name());
+    } catch (const std::exception& e) {
+        if (corner) corner->Notify(e.what());
+        return;
+    }
+    if (corner) corner->Refresh(child_.id);
+}
+
+void ChildView::Remove() {
+    if (child_.id == 0 || !confirm) return;
+    if (FamilyControl::control && FamilyControl::control->Children().size() <= 1) {
+        if (corner) corner->Notify("The only child cannot be removed");
+        return;
+    }
+    if (confirmText)
+        confirmText->text = "Remove " + child_.name + "? A copy of " + child_.name +
+                            "'s progress is kept in the removed folder.";
+    confirm->SetShown(true);
+}
+
+void ChildView::ConfirmRemove() {
+    Family* family = TheFamily();
+    if (!family || !confirm || !confirm->shownSelf()) return;
+    confirm->SetShown(false);
+    auto current = FamilyControl::control->Current();
+    std::string gone = child_.name;
+    try {
+        // The child playing goes: the record is saved to that child's file, so the copy kept
+        // holds it, and another child's save takes its place before the files move.
+        if (current && current->id == child_.id)
+            for (const Child& other : FamilyControl::control->Children())
+                if (other.id != child_.id) {
+                    FamilyControl::control->Choose(other);
+                    break;
+                }
+        auto kept = family->Remove(child_.id);
+        if (corner) {
+            corner->Refresh(std::nullopt);
+            corner->Notify(gone + " was removed; a copy is kept in " + kept.string());
+        }
+    } catch (const std::exception& e) {
+        if (corner) corner->Notify(e.what());
+    }
+}
+
+void ChildView::Keep() {
+    if (confirm) confirm->SetShown(false);
+}
+
+void ChildView::Bind(ClassBuilder<ChildView>& b) {
+    b.Field("picture", &ChildView::picture)
+        .Field("name", &ChildView::name)
+        .Field("avatars", &ChildView::avatars)
+        .Field("confirm", &ChildView::confirm)
+        .Field("confirmText", &ChildView::confirmText)
+        .Field("keyboard", &ChildView::keyboard)
+        .Field("corner", &ChildView::corner);
+    b.Operation("Rename", &ChildView::Rename)
+        .Operation("ChooseAvatar", &ChildView::ChooseAvatar)
+        .Operation("Remove", &ChildView::Remove)
+        .Operation("ConfirmRemove", &ChildView::ConfirmRemove)
+        .Operation("Keep", &ChildView::Keep);
+}
+
+ZORVA_COMPONENT(ChildView)
+
+}  // namespace zorva

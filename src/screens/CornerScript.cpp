@@ -1,0 +1,149 @@
+#include "screens/CornerScript.hpp"
+
+#include <algorithm>
+
+#include "platform/Engine.hpp"
+#include "platform/SceneLoader.hpp"
+#include "screens/ChildButton.hpp"
+#include "screens/ChildView.hpp"
+#include "screens/FamilyControl.hpp"
+#include "screens/LevelControl.hpp"
+#include "screens/NameKeyboard.hpp"
+#include "screens/ProgressView.hpp"
+#include "screens/SettingsView.hpp"
+
+namespace zorva {
+
+namespace {
+constexpr Color kChosenChip = Color::White();
+constexpr Color kOtherChip{1, 1, 1, 0.5f};
+constexpr const char* kOpenTab = "pictures/buttons/button-orange.png";
+constexpr const char* kOtherTab = "pictures/buttons/button-blue.png";
+
+// The first picture no child has yet, so a new child's button differs from the others'.
+std::string FreeAvatar(const std::vector<Child>& children) {
+    for (const std::string& a : Family::Avatars())
+        if (std::none_of(children.begin(), children.end(),
+                         [&](const Child& c) { return c.avatar == a; }))
+            return a;
+    return Family::Avatars()[children.size() % Family::Avatars().size()];
+}
+}  // namespace
+
+void CornerScript::OnStart() {
+    if (!FamilyControl::control) {
+        Notify("No family to show");
+        return;
+    }
+    Notify(FamilyControl::control->problem());
+    Refresh(std::nullopt);
+}
+
+void CornerScript::Refresh(std::optional<int64_t> select) {
+    auto* family = FamilyControl::control.get();
+    if (!family || !strip) return;
+    for (auto& c : chips_)
+        if (c) c->Remove();
+    chips_.clear();
+    auto children = family->Children();
+    for (const Child& c : children) {
+        Object& made = PlacePart(engine(), chip, *strip, strip->position, [&](Object& button) {
+            button.SetName("Child" + std::to_string(c.id));
+            if (auto* b = button.Get<ChildButton>())
+                b->Show(c, [this](const Child& picked) { Select(picked); });
+        });
+        chips_.emplace_back(&made);
+    }
+    if (add) add->SetShown(children.size() < kMostChildren);
+    if (children.empty()) return;
+    auto shown = std::find_if(children.begin(), children.end(), [&](const Child& c) {
+        return c.id == select.value_or(selected_.value_or(-1));
+    });
+    if (shown == children.end()) {
+        auto current = family->Current();
+        shown = std::find_if(children.begin(), children.end(),
+                             [&](const Child& c) { return current && c.id == current->id; });
+    }
+    Select(shown == children.end() ? children.front() : *shown);
+}
+
+void CornerScript::Select(const Child& chosen) {
+    selected_ = chosen.id;
+    for (auto& c : chips_)
+        if (c && !c->removing())
+            if (auto* p = c->Get<Picture>())
+                p->tint = c->Get<ChildButton>()->child().id == chosen.id ? kChosenChip : kOtherChip;
+    if (progress) progress->Show(chosen);
+    if (settings) settings->Show(chosen);
+    if (child) child->Show(chosen);
+    Open(page_);
+}
+
+void CornerScript::Open(Page page) {
+    page_ = page;
+    if (progressPage) progressPage->SetShown(page == Page::Progress);
+    if (settingsPage) settingsPage->SetShown(page == Page::Settings);
+    if (childPage) childPage->SetShown(page == Page::Child);
+    if (progressTab) progressTab->image = page == Page::Progress ? kOpenTab : kOtherTab;
+    if (settingsTab) settingsTab->image = page == Page::Settings ? kOpenTab : kOtherTab;
+    if (childTab) childTab->image = page == Page::Child ? kOpenTab : kOtherTab;
+}
+
+void CornerScript::ShowProgress() { Open(Page::Progress); }
+void CornerScript::ShowSettings() { Open(Page::Settings); }
+void CornerScript::ShowChild() { Open(Page::Child); }
+
+void CornerScript::Home() { engine().LoadScene(std::string(kMainMenuScene)); }
+
+void CornerScript::Add() {
+    Family* family = FamilyControl::control ? FamilyControl::control->family() : nullptr;
+    if (!keyboard || !family) {
+        Notify("The list of children cannot be opened");
+        return;
+    }
+    keyboard->Open(
+        "The new child's name", "", [this](const std::string& name) -> std::optional<std::string> {
+            Family* f = FamilyControl::control ? FamilyControl::control->family() : nullptr;
+            if (!f) return "The list of children cannot be opened";
+            if (f->Children().size() >= kMostChildren) return "There is no room for more children";
+            try {
+                Child made = f->Add(name, FreeAvatar(f->Children()));
+                Refresh(made.id);
+                Open(Page::Child);
+                Notify(made.name + " was added: tap a picture for " + made.name);
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+            return std::nullopt;
+        });
+}
+
+void CornerScript::Notify(const std::string& text) {
+    if (notice) notice->text = text;
+}
+
+void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
+    b.Field("chip", &CornerScript::chip)
+        .Field("strip", &CornerScript::strip)
+        .Field("add", &CornerScript::add)
+        .Field("progressPage", &CornerScript::progressPage)
+        .Field("settingsPage", &CornerScript::settingsPage)
+        .Field("childPage", &CornerScript::childPage)
+        .Field("progressTab", &CornerScript::progressTab)
+        .Field("settingsTab", &CornerScript::settingsTab)
+        .Field("childTab", &CornerScript::childTab)
+        .Field("progress", &CornerScript::progress)
+        .Field("settings", &CornerScript::settings)
+        .Field("child", &CornerScript::child)
+        .Field("keyboard", &CornerScript::keyboard)
+        .Field("notice", &CornerScript::notice);
+    b.Operation("Home", &CornerScript::Home)
+        .Operation("Add", &CornerScript::Add)
+        .Operation("ShowProgress", &CornerScript::ShowProgress)
+        .Operation("ShowSettings", &CornerScript::ShowSettings)
+        .Operation("ShowChild", &CornerScript::ShowChild);
+}
+
+ZORVA_COMPONENT(CornerScript)
+
+}  // namespace zorva

@@ -1,0 +1,45 @@
+// How one child is doing, as pictures, in the parents' corner: for each stage and
+// difficulty a row of five stars lit by the share of the mode's stars earned (from the
+// child's save file); the 26 letters shaded by how often a wrong letter was tapped when
+// that one was asked; the letters most often mixed up, the words that took longest and
+// the last days played (from the child's history). A history or save that cannot be
+// read is said so here; play goes on regardless.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "family/Family.hpp"
+#include "platform/Controls.hpp"
+#include "platform/Object.hpp"
+#include "progress/GameData.hpp"
+
+namespace zorva {
+
+// The colour of a letter's tile: white when never wrong, deep red at one wrong tap for
+// every time it was asked or more; faded when it was never asked.
+Color TroubleTint(int asked, int wrong);
+
+class ProgressView : public Component {
+  public:
+    Ref<Object> stars;    // the star rows are made under it, one row per stage
+    Ref<Object> letters;  // the letter tiles are made under it
+    Ref<Text> confusions, slowest, problem;
+    Ref<Object> days;  // a card per recent day is made under it, newest on the left
+
+    void OnLoad() override;
+
+    void Show(const Child& child);
+
+    static void Bind(ClassBuilder<ProgressView>& b);
+
+  private:
+    void ShowStars(const std::optional<GameData>& save);
+    std::vector<Ref<Picture>> starPictures_;  // five per mode, in mode order
+    std::vector<Ref<Text>> counts_;           // one per mode
+    std::vector<Ref<Picture>> tiles_;         // a to z
+    std::vector<Ref<Text>> dayCards_;
+};
+
+}  // namespace zorva

@@ -1,0 +1,110 @@
+#include "screens/SettingsView.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.hpp"
+#include "screens/FamilyControl.hpp"
+
+namespace zorva {
+
+namespace {
+constexpr double kVolumeStep = 0.25;
+constexpr const char* kChosen = "pictures/buttons/button-green.png";
+constexpr const char* kOther = "pictures/buttons/button-blue.png";
+
+double Stepped(double volume, double by) {
+    double v = std::round((volume + by) / kVolumeStep) * kVolumeStep;
+    return std::clamp(v, 0.0, 1.0);
+}
+std::string Percent(double v) {
+    return std::to_string(static_cast<int>(std::lround(v * 100))) + "%";
+}
+void Mark(const Ref<Picture>& p, bool chosen) {
+    if (p) p->image = chosen ? kChosen : kOther;
+}
+}  // namespace
+
+void SettingsView::Show(const Child& child) {
+    child_ = child.id;
+    settings_ = child.settings;
+    if (message) message->text.clear();
+    Look();
+}
+
+void SettingsView::Store(ChildSettings changed) {
+    Family* family = FamilyControl::control ? FamilyControl::control->family() : nullptr;
+    if (!family || child_ == 0) {
+        engine().LogOnce("settings without a child to store them for");
+        return;
+    }
+    try {
+        family->SetSettings(child_, changed);
+        settings_ = changed;
+        if (message) message->text.clear();
+    } catch (const std::exception& e) {
+        if (message) message->text = std::string("Not stored: ") + e.what();
+    }
+    Look();
+}
+
+void SettingsView::Look() {
+    if (music) music->text = Percent(settings_.musicVolume);
+    if (voice) voice->text = Percent(settings_.voiceVolume);
+    Mark(lower, !settings_.capitals);
+    Mark(capitals, settings_.capitals);
+    Mark(hint10, settings_.hintSeconds == 10);
+    Mark(hint20, settings_.hintSeconds == 20);
+    Mark(hint30, settings_.hintSeconds == 30);
+    Mark(hintOff, settings_.hintSeconds == 0);
+    Mark(quitDialog, !settings_.homeOnly);
+    Mark(homeOnly, settings_.homeOnly);
+}
+
+void SettingsView::Change(void (*change)(ChildSettings&)) {
+    ChildSettings s = settings_;
+    change(s);
+    Store(s);
+}
+
+namespace {
+struct SettingChange {
+    const char* operation;
+    void (*change)(ChildSettings&);
+};
+const SettingChange kChanges[] = {
+    {"MusicDown", [](ChildSettings& s) { s.musicVolume = Stepped(s.musicVolume, -kVolumeStep); }},
+    {"MusicUp", [](ChildSettings& s) { s.musicVolume = Stepped(s.musicVolume, kVolumeStep); }},
+    {"VoiceDown", [](ChildSettings& s) { s.voiceVolume = Stepped(s.voiceVolume, -kVolumeStep); }},
+    {"VoiceUp", [](ChildSettings& s) { s.voiceVolume = Stepped(s.voiceVolume, kVolumeStep); }},
+    {"LowerCase", [](ChildSettings& s) { s.capitals = false; }},
+    {"Capitals", [](ChildSettings& s) { s.capitals = true; }},
+    {"Hint10", [](ChildSettings& s) { s.hintSeconds = 10; }},
+    {"Hint20", [](ChildSettings& s) { s.hintSeconds = 20; }},
+    {"Hint30", [](ChildSettings& s) { s.hintSeconds = 30; }},
+    {"HintOff", [](ChildSettings& s) { s.hintSeconds = 0; }},
+    {"QuitDialog", [](ChildSettings& s) { s.homeOnly = false; }},
+    {"HomeOnly", [](ChildSettings& s) { s.homeOnly = true; }},
+};
+}  // namespace
+
+void SettingsView::Bind(ClassBuilder<SettingsView>& b) {
+    b.Field("music", &SettingsView::music)
+        .Field("voice", &SettingsView::voice)
+        .Field("lower", &SettingsView::lower)
+        .Field("capitals", &SettingsView::capitals)
+        .Field("hint10", &SettingsView::hint10)
+        .Field("hint20", &SettingsView::hint20)
+        .Field("hint30", &SettingsView::hint30)
+        .Field("hintOff", &SettingsView::hintOff)
+        .Field("quitDialog", &SettingsView::quitDialog)
+        .Field("homeOnly", &SettingsView::homeOnly)
+        .Field("message", &SettingsView::message);
+    for (const SettingChange& c : kChanges)
+        b.Operation(c.operation, std::function<void(SettingsView&)>(
+                                     [change = c.change](SettingsView& v) { v.Change(change); }));
+}
+
+ZORVA_COMPONENT(SettingsView)
+
+}  // namespace zorva
