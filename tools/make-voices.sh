@@ -41,8 +41,8 @@ declare -A letter_phones=(
 # tools/VOICES.md has the measurements.
 declare -A letter_say_for=(
   [d]="The letter {}.|0.6"
-  [g]="The letter {}.|1.0"
   [h]="The letter {}.|0.9"
+  [p]="The letter {}.|0.75"
   [r]="And {}.|0.8"
   [s]="The letter {}.|0.75"
   [w]="The letter {}.|0.9"
@@ -53,18 +53,16 @@ declare -A letter_vowel_from=([g]="And {}.|0.9")
 
 # Words the voice blurs in the usual phrase, said in one where they come out clear.
 declare -A word_say_for=(
-  [boat]="I see the {}.|1.2"
-  [bun]="She said {}.|1.2"
-  [bus]="{}.|1.2"
+  [bun]="She said {}.|1.1"
+  [bus]="{}.|1.1"
   [cow]="The word {}.|1.0"
-  [fig]="A {}.|1.2"
-  [gold]="She said {}.|1.2"
-  [lime]="The word {}.|1.2"
+  [fig]="A {}.|1.1"
+  [fish]="Look, a {}!|1.1"
+  [gold]="She said {}.|1.1"
+  [lime]="She said {}.|1.1"
   [moon]="Look, a {}!|1.2"
-  [nut]="I see the {}.|1.2"
-  [pan]="She said {}.|1.2"
-  [pig]="The word {}.|1.2"
-  [queen]="She said {}.|1.2"
+  [nut]="A {}.|1.1"
+  [pan]="She said {}.|1.1"
 )
 
 # Praise is said with an exclamation, which the voice says brighter; try-again is short so
@@ -153,6 +151,7 @@ def timings(path):
         segments = [(name, float(t)) for name, t in (line.split() for line in f)]
     return start, end, segments
 
+STOPS = {"b", "d", "g", "p", "t", "k", "jh", "ch"}
 src, dst, kind = sys.argv[1:4]
 vowel_from = sys.argv[4] if len(sys.argv) > 4 else None
 params, s = load(src)
@@ -176,6 +175,13 @@ if kind == "word":
         s = head + vowel[fade:]
         first, last = 0, len(s)
     s = s[first:last]
+    # A stop at the start begins with its closure, but its first few milliseconds still
+    # carry the end of the phrase's last vowel: fade that in, so it does not click.
+    name, end_t = next((n, t) for n, t in segments if t > start + 1e-6)
+    if name in STOPS and not vowel_from:
+        ramp = min(int(rate * 8 / 1000), len(s))
+        for i in range(ramp):
+            s[i] = int(s[i] * (i / ramp) ** 2)
 win = rate // 200
 rms = [math.sqrt(sum(x * x for x in s[i:i + win]) / win) + 1e-9 for i in range(0, len(s) - win, win)]
 top = max(rms)
