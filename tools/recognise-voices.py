@@ -199,7 +199,11 @@ def main(args):
                     if kind not in result[label]:
                         continue
                     right, total, wrong = summary(result[label][kind], names, kind)
-                    misses = " ".join("%s>%s" % (n, h.replace(" ", "_")) for n, h in sorted(wrong.items()))
+                    absent = sorted(n for n, h in wrong.items() if h == "(no clip)")
+                    misses = " ".join("%s>%s" % (n, h.replace(" ", "_"))
+                                      for n, h in sorted(wrong.items()) if h != "(no clip)")
+                    if absent:
+                        misses += " (%d without a clip)" % len(absent)
                     print("  %-7s %-6s %3d / %d  %s" % (kind, label, right, total, misses))
                     if kind == "letters":
                         keys = " ".join(n for n in KEY_LETTERS if n in wrong)
