@@ -41,6 +41,7 @@ void ParentGate::OnLoad() {
 void ParentGate::OnFrame() {
     if (open()) return;
     const Input& in = engine().input();
+    focusedFor_ = engine().focused() == &object() ? focusedFor_ + engine().deltaTime() : 0;
     if (!StillHeld()) {
         touch_ = -1;
         mouse_ = false;
@@ -51,8 +52,14 @@ void ParentGate::OnFrame() {
     } else {
         heldFor_ += engine().deltaTime();
     }
-    ShowFill(heldFor_);
+    ShowFill(std::max(heldFor_, focusedFor_));
     if (heldFor_ >= kHoldSeconds) Open();
+}
+
+void ParentGate::Press() {
+    // A tap reaches here too, but a tap has taken the focus away first.
+    if (open() || engine().focused() != &object() || focusedFor_ < kHoldSeconds) return;
+    Open();
 }
 
 bool ParentGate::StillHeld() {
@@ -66,7 +73,7 @@ bool ParentGate::StillHeld() {
 
 void ParentGate::ShowFill(double held) {
     if (!fill) return;
-    bool holding = touch_ >= 0 || mouse_;
+    bool holding = touch_ >= 0 || mouse_ || focusedFor_ > 0;
     fill->object().SetShown(holding);
     fill->size.x = fullWidth_ * static_cast<float>(std::min(1.0, held / kHoldSeconds));
 }
@@ -75,6 +82,7 @@ void ParentGate::Open() {
     touch_ = -1;
     mouse_ = false;
     heldFor_ = 0;
+    focusedFor_ = 0;
     ShowFill(0);
     if (!gate || !question || answers.size() != static_cast<size_t>(kAnswers)) {
         engine().LogOnce("the parents' gate is not laid out: it stays shut");
@@ -116,7 +124,9 @@ void ParentGate::Bind(ClassBuilder<ParentGate>& b) {
         .Field("question", &ParentGate::question)
         .Field("answers", &ParentGate::answers)
         .Field("fill", &ParentGate::fill);
-    b.Operation("Answer", &ParentGate::Answer).Operation("Close", &ParentGate::Close);
+    b.Operation("Press", &ParentGate::Press)
+        .Operation("Answer", &ParentGate::Answer)
+        .Operation("Close", &ParentGate::Close);
 }
 
 ZORVA_COMPONENT(ParentGate)

@@ -3,6 +3,8 @@
 // kHoldSeconds without lifting opens the gate, which asks for a number written in words
 // ("forty-seven") among four numbers in digits. The right one opens the corner; a wrong
 // one, or the close button, shuts the gate again. Taps, however many, never hold.
+// From a keyboard: the focus rests on the button for kHoldSeconds, then Enter or Space
+// presses it (bound to Press); a touch or a click takes the focus away and starts again.
 #pragma once
 
 #include <string>
@@ -29,6 +31,7 @@ class ParentGate : public Component {
     void OnLoad() override;
     void OnFrame() override;
 
+    void Press();  // the button's own binding: counts only after the focus has rested
     void Answer(Text* label);
     void Close();
 
@@ -46,6 +49,7 @@ class ParentGate : public Component {
     int touch_ = -1;  // the index of the touch that went down on the button; -1: none
     bool mouse_ = false;
     double heldFor_ = 0;
+    double focusedFor_ = 0;  // game seconds the keyboard's focus has been on the button
     float fullWidth_ = 0;
     int asked_ = 0;
 };

@@ -23,6 +23,7 @@ object Parents
     question = Gate/Question
     answers = [Gate/A1, Gate/A2, Gate/A3, Gate/A4]
     fill = Parents/Fill
+bind Parents -> Parents.Press
 object Parents/Fill
   shown = false
   position = 1200, 690
@@ -126,6 +127,30 @@ TEST_F(ParentGateTest, AHoldShorterThanThreeSecondsStartsAgainFromNothing) {
     game.RunFor(0.3);
     EXPECT_TRUE(gate().open());
     Lift();
+}
+
+// From a keyboard the focus must rest on the button as long as a finger would; a tap on
+// the button in between takes the focus away.
+TEST_F(ParentGateTest, AKeyboardOpensItOnlyAfterTheFocusHasRested) {
+    auto key = [&](FocusKey k) {
+        game.backend.PressFocusKey(k);
+        game.Frames(1);
+    };
+    key(FocusKey::Next);
+    ASSERT_EQ(game.engine.focused(), &game.Obj("Parents"));
+    key(FocusKey::Press);
+    game.RunFor(kHoldSeconds - 0.5);
+    key(FocusKey::Press);
+    EXPECT_FALSE(gate().open());
+    game.TapControl("Parents");
+    game.Frames(2);
+    key(FocusKey::Next);
+    game.RunFor(kHoldSeconds - 0.5);
+    key(FocusKey::Press);
+    EXPECT_FALSE(gate().open()) << "the tap started the wait again";
+    game.RunFor(0.6);
+    key(FocusKey::Press);
+    EXPECT_TRUE(gate().open());
 }
 
 TEST_F(ParentGateTest, TheQuestionNamesOneOfFourDifferentNumbersInWords) {
