@@ -1,5 +1,6 @@
 #include "progress/GameControl.hpp"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/Engine.hpp"
@@ -85,7 +86,9 @@ void GameControl::Load() {
 void GameControl::UseFolder(const std::string& dir) {
     if (dir == engine().persistentDataPath()) return;
     try {
-        Save();
+        // A child who has not played yet keeps having no save, as on a first start.
+        std::error_code ec;
+        if (!(Snapshot() == firstStart && !std::filesystem::exists(SavePath(), ec))) Save();
     } catch (const std::exception& e) {
         engine().Log("the progress of " + SavePath() + " could not be saved before " + dir +
                      " took its place: " + e.what());

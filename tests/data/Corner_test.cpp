@@ -173,6 +173,10 @@ TEST(Corner, ChildrenAreAddedRenamedAndRemovedWithACopyKept) {
     game.Tap("Keyboard/Delete");
     game.Tap("Keyboard/Delete");
     EXPECT_EQ(game.Get<NameKeyboard>("Keys").name(), "Sam");
+    game.backend.Type('x');  // a physical keyboard types into it as well
+    game.Frames(1);
+    EXPECT_EQ(game.Get<NameKeyboard>("Keys").name(), "Samx");
+    game.Tap("Keyboard/Delete");
     game.Tap("Keyboard/Ok");
     EXPECT_FALSE(game.Get<NameKeyboard>("Keys").open());
     ASSERT_EQ(Family(game.save.path()).Children().size(), 2u);

@@ -201,6 +201,11 @@ TEST_F(GameControlTest, UsingAnotherFolderNeverCarriesProgressAcross) {
     gc().UseFolder(first);
     EXPECT_EQ(gc().Counter(Mode::Lev1E), 4);
     EXPECT_EQ(gc().Result(Mode::Lev1E, 1), 3);
+
+    // Leaving a child who never played writes no save for them.
+    gc().UseFolder(second);
+    gc().UseFolder(first);
+    EXPECT_FALSE(std::filesystem::exists(second + "/Zorva.dat"));
 }
 
 TEST_F(GameControlTest, ASaveOverAnUnreadableFileKeepsItAsideAndSaysWhere) {
