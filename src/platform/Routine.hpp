@@ -5,13 +5,13 @@
 // (~Scheduler) destroys them, running their locals' destructors.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "platform/Compat.hpp"
 
 #include "platform/Clock.hpp"
 #include "platform/SlotPool.hpp"

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -64,7 +65,10 @@ class LabelCache {
     struct KeyView {
         std::string_view text;
         int pixels = 0, wrap = 0;
-        auto operator<=>(const KeyView&) const = default;
+        // By tuple: string_view has no <=> in every standard library the game builds with.
+        friend bool operator<(const KeyView& a, const KeyView& o) {
+            return std::tie(a.text, a.pixels, a.wrap) < std::tie(o.text, o.pixels, o.wrap);
+        }
     };
     struct Key {
         std::string text;

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -57,7 +58,10 @@ class PictureCache {
     struct KeyView {
         std::string_view name;
         int width = 0, height = 0;
-        auto operator<=>(const KeyView&) const = default;
+        // By tuple: string_view has no <=> in every standard library the game builds with.
+        friend bool operator<(const KeyView& a, const KeyView& o) {
+            return std::tie(a.name, a.width, a.height) < std::tie(o.name, o.width, o.height);
+        }
     };
     struct Key {
         std::string name;
