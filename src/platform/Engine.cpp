@@ -209,7 +209,7 @@ void Engine::Step() {
     }
 
     lifecycle_.FlushRemovals();
-    if (pendingScene_) SwitchScene();
+    if (pendingScene_ && (!sceneGate_ || sceneGate_(*pendingScene_))) SwitchScene();
     LayOutGrids(*this);
     backend_.Present(*this);
 }

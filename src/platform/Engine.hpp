@@ -61,6 +61,10 @@ class Engine {
     void AddSceneSource(SceneSource source) { sources_.push_back(std::move(source)); }
     std::optional<SceneDoc> SceneFromSources(const std::string& name) const;
     void StartWith(const std::string& name);
+    // Asked before a requested scene opens; while it says no, the request stays pending and
+    // the current scene goes on (a browser still fetching the scene's pictures and voices).
+    using SceneGate = std::function<bool(const std::string& name)>;
+    void SetSceneGate(SceneGate ready) { sceneGate_ = std::move(ready); }
     const std::string& sceneName() const { return lifecycle_.scene().name(); }
     // Counts the scenes installed so far: a scene opened again under the same name is new.
     uint64_t sceneSerial() const { return sceneSerial_; }
@@ -168,6 +172,7 @@ class Engine {
     bool quit_ = false;
     std::map<std::string, ClipRef, std::less<>> clips_;
     std::vector<SceneSource> sources_;
+    SceneGate sceneGate_;
     Lifecycle lifecycle_{*this};  // last: objects go before what their destructors may use
 };
 

@@ -205,6 +205,28 @@ TEST_F(EngineTest, AMissingSceneKeepsTheCurrentOneAndIsLogged) {
     EXPECT_EQ(game.engine.sceneName(), "One");
 }
 
+TEST_F(EngineTest, AGatedSceneStaysPendingWhileTheCurrentOneGoesOn) {
+    game.AddScene("One", "object A\n  component Probe\n    label = \"a\"\n");
+    game.AddScene("Two", "object B\n  component Probe\n    label = \"b\"\n");
+    game.engine.StartWith("One");
+    bool ready = false;
+    std::vector<std::string> asked;
+    game.engine.SetSceneGate([&](const std::string& name) {
+        asked.push_back(name);
+        return ready;
+    });
+    game.engine.LoadScene("Two");
+    game.Frames(3);
+    EXPECT_EQ(game.engine.sceneName(), "One");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Two", "Two", "Two"}));
+    Probe::journal.clear();
+    ready = true;
+    game.Frames(1);
+    EXPECT_EQ(game.engine.sceneName(), "Two");
+    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"frame a", "load b", "start b"}));
+    EXPECT_FALSE(game.engine.pendingScene());
+}
+
 TEST_F(EngineTest, AThrowingStepIsLoggedOnceAndTheGameGoesOn) {
     game.AddScene("One", R"(
 object Bad
