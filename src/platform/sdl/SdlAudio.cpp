@@ -34,6 +34,21 @@ struct Decoding {
     }
 };
 
+Mix_Chunk* DecodeClip(const std::string& bytes) {
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!file) return nullptr;
+    // Closed here, not by the mixer: it forgets to when it cannot tell the format.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: a clip decodes when it is first played.
+constexpr bool kDecoderThread = false;
+#else
+constexpr bool kDecoderThread = true;
+#endif
 }  // namespace
 
 // One thread decodes every clip, in the order they were asked for: a scene's sounds
@@ -54,14 +69,8 @@ class ClipDecoder {
     ClipDecoder& operator=(const ClipDecoder&) = delete;
 
     std::shared_future<Mix_Chunk*> Decode(std::string bytes) {
-        std::packaged_task<Mix_Chunk*()> job([bytes = std::move(bytes)] {
-            SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            if (!file) return static_cast<Mix_Chunk*>(nullptr);
-            // Closed here, not by the mixer: it forgets to when it cannot tell the format.
-            Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
-            SDL_RWclose(file);
-            return chunk;
-        });
+        std::packaged_task<Mix_Chunk*()> job(
+            [bytes = std::move(bytes)] { return DecodeClip(bytes); });
         auto done = job.get_future().share();
         {
             std::lock_guard lock(mutex_);
@@ -144,8 +153,14 @@ std::optional<AudioClip> SdlAudio::Load(const std::string& path, std::string& wh
     AudioClip clip;
     clip.length = *length.seconds;
     auto decoding = std::make_shared<Decoding>();
-    if (!decoder_) decoder_ = std::make_unique<ClipDecoder>();
-    decoding->chunk = decoder_->Decode(std::move(*file.bytes));
+    if (!kDecoderThread) {
+        decoding->chunk = std::async(std::launch::deferred, [b = std::move(*file.bytes)] {
+                              return DecodeClip(b);
+                          }).share();
+    } else {
+        if (!decoder_) decoder_ = std::make_unique<ClipDecoder>();
+        decoding->chunk = decoder_->Decode(std::move(*file.bytes));
+    }
     clip.data = std::move(decoding);
     return clip;
 }

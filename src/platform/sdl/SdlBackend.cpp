@@ -26,7 +26,7 @@ std::runtime_error SdlError(const std::string& what) {
 }  // namespace
 
 SdlBackend::SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config)
-    : canvas_(canvas), config_(std::move(config)) {
+    : canvas_(canvas), config_(std::move(config)), pace_(options.pace) {
     // Touches arrive as touches only; the back key of a phone comes as a key.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -295,7 +295,7 @@ void SdlBackend::Present(Engine& engine) {
     double spare = kFrameTarget - Elapsed() - kWarmMargin;
     if (spare > 0) renderer_->Warm(list_, spare);
     if (kFrameTarget - Elapsed() > kWarmMargin) freed_.AfterScene(list_);
-    Pace();
+    if (pace_) Pace();
 }
 
 double SdlBackend::Elapsed() const {

@@ -33,6 +33,7 @@ namespace zorva {
 struct WindowOptions {
     bool fullscreen = false;
     std::string title = "Zorva";
+    bool pace = true;  // false where the caller's frame callback already keeps the frames
 };
 
 class SdlBackend : public Backend, public Drivable {
@@ -99,6 +100,7 @@ class SdlBackend : public Backend, public Drivable {
     std::string typed_;                // letters typed since the last frame
     std::vector<FocusKey> focusKeys_;  // focus keys pressed since the last frame
     bool close_ = false;
+    bool pace_ = true;
     uint64_t frameStart_ = 0;
     std::chrono::steady_clock::time_point deadline_;  // when the frame being paced ends
     uint64_t presents_ = 0;
