@@ -20,6 +20,7 @@
 #include "app/ScriptRunner.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneText.hpp"
+#include "platform/sdl/Host.hpp"
 #include "platform/sdl/OffscreenBackend.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 #include "play/LevelLibrary.hpp"
@@ -83,6 +84,39 @@ struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
 
+// Everything one run holds, on the heap: a browser keeps it after main has returned.
+struct Session {
+    AppOptions options;
+    std::unique_ptr<Backend> backend;
+    Drivable* driven = nullptr;
+    std::ofstream frameFile;
+    std::unique_ptr<FrameLog> frames;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<ScriptRunner> runner;
+    uint64_t limit = std::numeric_limits<uint64_t>::max();
+    std::ostream* err = nullptr;
+    int status = 0;
+
+    // One frame; false once the run is over.
+    bool Frame() {
+        if (frames) frames->BeginFrame();
+        engine->Step();
+        if (frames) frames->EndFrame(*engine);
+        try {
+            runner->AfterFrame(*engine);
+        } catch (const ScriptError& e) {
+            *err << "zorva: " << e.what() << "\n";
+            status = 1;
+            return false;
+        }
+        if (engine->quitRequested() || runner->quit() || driven->closeRequested()) return false;
+        if (engine->frame() >= limit) return false;
+        // Headless, a script without quit ends with its last event.
+        if (options.headless && !runner->empty() && runner->done() && !options.frames) return false;
+        return true;
+    }
+};
+
 int Play(const AppOptions& options, const std::string& dataDir, const std::string& shippedDir,
          std::vector<ScriptEvent> script, std::ostream& out, std::ostream& err) {
     auto log = [&out](std::string_view line) { out << line << std::endl; };
@@ -93,22 +127,23 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     if (!shippedDir.empty()) drawing.fontFiles.push_back(shippedDir + kFontFile);
     drawing.log = [log](const std::string& line) { log(line); };
 
-    std::unique_ptr<Backend> backend;
-    Drivable* driven = nullptr;
+    auto run = std::make_shared<Session>();
+    run->options = options;
+    run->err = &err;
     try {
         if (options.headless) {
             auto offscreen = std::make_unique<OffscreenBackend>(kCanvas, drawing);
-            driven = offscreen.get();
-            backend = std::move(offscreen);
-            driven->SetLogSink(log);
+            run->driven = offscreen.get();
+            run->backend = std::move(offscreen);
+            run->driven->SetLogSink(log);
         } else {
             WindowOptions window;
             window.fullscreen = options.fullscreen;
-            auto sdl = std::make_unique<SdlBackend>(kCanvas, window, drawing);
+            auto sdl = OpenWindow(kCanvas, window, drawing);
             sdl->SetLogSink(log);
             sdl->StartAudio(options.mute);
-            driven = sdl.get();
-            backend = std::move(sdl);
+            run->driven = sdl.get();
+            run->backend = std::move(sdl);
         }
     } catch (const std::exception& e) {
         err << "zorva: " << e.what() << (options.headless ? "" : " (try --headless)") << "\n";
@@ -116,22 +151,21 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     }
 
     // The log sits between the engine and the backend; the script still drives the backend.
-    std::ofstream frameFile;
-    std::unique_ptr<FrameLog> frames;
     if (!options.frameLog.empty()) {
         std::string why;
-        if (!OpenFrameLog(options.frameLog, frameFile, why)) {
+        if (!OpenFrameLog(options.frameLog, run->frameFile, why)) {
             err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << ": " << why
                 << "\n";
             return 1;
         }
-        frames = std::make_unique<FrameLog>(*backend, frameFile);
+        run->frames = std::make_unique<FrameLog>(*run->backend, run->frameFile);
     }
 
     EngineConfig config;
     config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
-    Engine engine(frames ? *frames : *backend, config);
+    run->engine = std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config);
+    Engine& engine = *run->engine;
     // Level scenes without a file of their own come from the template and the word list.
     InstallLevelLibrary(engine, config.dataDir);
     if (options.seed) engine.Seed(*options.seed);
@@ -142,33 +176,23 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
         return 1;
     }
 
-    ScriptRunner runner(std::move(script), options.script, *driven);
-    uint64_t limit = std::numeric_limits<uint64_t>::max();
+    run->runner = std::make_unique<ScriptRunner>(std::move(script), options.script, *run->driven);
     if (options.frames)
-        limit = *options.frames;
-    else if (options.headless && runner.empty())
-        limit = kHeadlessDefaultFrames;
-    while (true) {
-        if (frames) frames->BeginFrame();
-        engine.Step();
-        if (frames) frames->EndFrame(engine);
-        try {
-            runner.AfterFrame(engine);
-        } catch (const ScriptError& e) {
-            err << "zorva: " << e.what() << "\n";
-            return 1;
-        }
-        if (engine.quitRequested() || runner.quit() || driven->closeRequested()) break;
-        if (engine.frame() >= limit) break;
-        // Headless, a script without quit ends with its last event.
-        if (options.headless && !runner.empty() && runner.done() && !options.frames) break;
-    }
+        run->limit = *options.frames;
+    else if (options.headless && run->runner->empty())
+        run->limit = kHeadlessDefaultFrames;
+    ExposeDump([&engine] {
+        DrawList list;
+        list.Build(engine);
+        return DumpFrame(engine, list).dump();
+    });
+    RunFrames([run] { return run->Frame(); });
     // A log that lost lines (a full disk) is no measurement.
-    if (frames && !frameFile.flush()) {
+    if (run->frames && !run->frameFile.flush()) {
         err << "zorva: --frame-log: cannot write " << Quoted(options.frameLog) << "\n";
         return 1;
     }
-    return 0;
+    return run->status;
 }
 
 }  // namespace
