@@ -24,3 +24,6 @@ echo "== fuzz"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 bash tools/fuzz.sh 20
+
+echo "== web (browser build in chromium)"
+bash tests/web/run.sh

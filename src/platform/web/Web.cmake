@@ -1,0 +1,41 @@
+# The browser build: the same game and SDL backend compiled by emscripten against SDL2 and
+# its libraries built by tools/build-web.sh (ZORVA_WEB_PREFIX), with the browser's frame
+# callback as the main loop and the save kept in IndexedDB.
+if(NOT ZORVA_WEB_PREFIX)
+  message(FATAL_ERROR "ZORVA_WEB_PREFIX: the folder tools/build-web.sh built SDL2 into")
+endif()
+set(P ${ZORVA_WEB_PREFIX})
+
+# nlohmann/json is header-only: its Debian headers serve, alone, without the rest of /usr/include.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/json-include)
+file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/json-include/nlohmann SYMBOLIC)
+
+add_library(zorva_web_sdl INTERFACE)
+target_include_directories(zorva_web_sdl SYSTEM INTERFACE ${P}/include/SDL2 ${CMAKE_BINARY_DIR}/json-include)
+# By full path: a -l of these makes emcc fetch its own ports.
+target_link_libraries(zorva_web_sdl INTERFACE
+  ${P}/lib/libSDL2_mixer.a ${P}/lib/libSDL2_ttf.a ${P}/lib/libfreetype.a
+  ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a)
+
+set(ZORVA_WEB_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine
+  -include ${CMAKE_SOURCE_DIR}/src/platform/Compat.hpp)
+add_compile_options(${ZORVA_WEB_FLAGS})
+
+file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
+  src/platform/*.cpp src/progress/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp
+  src/app/*.cpp)
+# The desktop's host functions; the browser's are in platform/web.
+list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
+add_executable(zorva ${ZORVA_WEB_ALL})
+target_include_directories(zorva PRIVATE src)
+target_link_libraries(zorva PRIVATE zorva_web_sdl)
+target_compile_definitions(zorva PRIVATE ZORVA_DATA_DIR="/data" ZORVA_VERSION="${PROJECT_VERSION}")
+set_property(TARGET zorva APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/web/sdl-helpers.js)
+set_target_properties(zorva PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(zorva PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/sdl-helpers.js
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[zorva_sdl_helpers]" -sMIN_WEBGL_VERSION=1 -sEXIT_RUNTIME=0
+  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString]"
+  "-sEXPORTED_FUNCTIONS=[_main,_zorva_back,_zorva_later_data_loaded,_zorva_dump]")

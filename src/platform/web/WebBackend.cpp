@@ -1,0 +1,75 @@
+#include "platform/web/WebBackend.hpp"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <array>
+
+#include "platform/Engine.hpp"
+
+namespace zorva {
+
+namespace {
+constexpr std::array<const char*, 3> kFirstScenes = {"TitleScene", "MainMenuScene",
+                                                     "LevelSelectionScene"};
+constexpr const char* kSaveFile = "/Zorva.dat";
+}  // namespace
+
+WebBackend::WebBackend(Vec2 canvas, WindowOptions options, RendererConfig config)
+    : SdlBackend(
+          canvas,
+          [&] {
+              options.pace = false;  // requestAnimationFrame paces the frames
+              return options;
+          }(),
+          std::move(config)) {}
+
+bool WebBackend::InFirstPackage(const std::string& scene) {
+    for (const char* name : kFirstScenes)
+        if (scene == name) return true;
+    return false;
+}
+
+void WebBackend::GatherInput(Input& input) {
+    if (pageBack_) InjectBack();
+    pageBack_ = false;
+    SdlBackend::GatherInput(input);
+}
+
+void WebBackend::Present(Engine& engine) {
+    if (!presented_) {
+        // Levels wait for their pictures and voices; the page shows its bar meanwhile.
+        engine.SetSceneGate([this](const std::string& scene) {
+            bool ready = laterData_ || InFirstPackage(scene);
+            if (ready != !waiting_) {
+                waiting_ = !ready;
+                EM_ASM({ Module.zorvaWaiting&& Module.zorvaWaiting($0); }, waiting_);
+            }
+            return ready;
+        });
+    }
+    SdlBackend::Present(engine);
+    if (!presented_) {
+        presented_ = true;
+        EM_ASM({ Module.zorvaFirstFrame&& Module.zorvaFirstFrame(); });
+    }
+    SyncSaveIfChanged(engine);
+}
+
+void WebBackend::SyncSaveIfChanged(const Engine& engine) {
+    // A stat of the in-memory file system each frame; IndexedDB is written only on change.
+    std::string path = engine.persistentDataPath() + kSaveFile;
+    struct stat st {};
+    std::string stamp;
+    if (::stat(path.c_str(), &st) == 0)
+        stamp = std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+                std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    bool known = stamped_;
+    stamped_ = true;
+    if (stamp == savedStamp_) return;
+    savedStamp_ = stamp;
+    // The file as the page loaded it from IndexedDB needs no copy back.
+    if (known) EM_ASM({ Module.zorvaSync&& Module.zorvaSync(); });
+}
+
+}  // namespace zorva

@@ -1,0 +1,42 @@
+// The browser backend: the SDL window backend drawing into the page's canvas, paced by the
+// browser's frame callback, with the save folder kept in IndexedDB and the page's own input
+// (the back gesture) and loading state joined in. The page script (page/zorva-page.js) mounts
+// the save folder and fills it before the game starts; after each frame that changed the
+// save file this asks the page to copy the folder back to IndexedDB.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/SdlBackend.hpp"
+
+namespace zorva {
+
+class WebBackend : public SdlBackend {
+  public:
+    WebBackend(Vec2 canvas, WindowOptions options, RendererConfig config);
+
+    void GatherInput(Input& input) override;
+    void Present(Engine& engine) override;
+    std::string DefaultPersistentDir() const override { return kSaveDir; }
+
+    // From the page: the browser's back gesture, and the second data package in place.
+    void PageBack() { pageBack_ = true; }
+    void LaterDataLoaded() { laterData_ = true; }
+
+    static constexpr const char* kSaveDir = "/save";
+
+  private:
+    // Scenes the first data package carries everything for.
+    static bool InFirstPackage(const std::string& scene);
+    void SyncSaveIfChanged(const Engine& engine);
+
+    bool pageBack_ = false;
+    bool laterData_ = false;
+    bool presented_ = false;
+    bool waiting_ = false;  // a scene is held until the rest of the data arrives
+    bool stamped_ = false;
+    std::string savedStamp_;  // the save file's inode, size and time at the last look
+};
+
+}  // namespace zorva

@@ -1,0 +1,54 @@
+// The browser's side of platform/sdl/Host.hpp: the web backend, frames from
+// emscripten_set_main_loop, and the functions the page script calls.
+#include <emscripten.h>
+
+#include "platform/sdl/Host.hpp"
+#include "platform/web/WebBackend.hpp"
+
+namespace zorva {
+
+namespace {
+WebBackend* page = nullptr;  // the one window of the page
+std::function<bool()> frames;
+std::function<std::string()> dumper;
+std::string lastDump;
+bool ended = false;
+
+void OneFrame() {
+    if (!ended && frames && frames()) return;
+    // The run stays in memory, stopped: the page shows its goodbye instead of the canvas.
+    ended = true;
+    emscripten_cancel_main_loop();
+    EM_ASM({ Module.zorvaEnded&& Module.zorvaEnded(); });
+}
+}  // namespace
+
+std::unique_ptr<SdlBackend> OpenWindow(Vec2 canvas, WindowOptions options, RendererConfig config) {
+    auto backend = std::make_unique<WebBackend>(canvas, std::move(options), std::move(config));
+    page = backend.get();
+    return backend;
+}
+
+void RunFrames(std::function<bool()> frame) {
+    frames = std::move(frame);
+    // Never returns: main's stack is given up and the browser calls OneFrame every frame.
+    emscripten_set_main_loop(OneFrame, 0, 1);
+}
+
+void ExposeDump(std::function<std::string()> dump) { dumper = std::move(dump); }
+
+}  // namespace zorva
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void zorva_back() {
+    if (zorva::page) zorva::page->PageBack();
+}
+EMSCRIPTEN_KEEPALIVE void zorva_later_data_loaded() {
+    if (zorva::page) zorva::page->LaterDataLoaded();
+}
+// The current frame as a script's dump writes it; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* zorva_dump() {
+    zorva::lastDump = zorva::dumper ? zorva::dumper() : std::string("null");
+    return zorva::lastDump.c_str();
+}
+}

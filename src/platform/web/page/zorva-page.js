@@ -1,0 +1,173 @@
+// The page's side of the browser build: loading bar, the save folder in IndexedDB, the play
+// button that unlocks sound, the back gesture, the goodbye page, offline files. The game
+// calls the Module.zorva* functions; tests read window.zorva.
+"use strict";
+(function () {
+  const SAVE_DIR = "/save";
+  const LATER_PACKAGE = "more.js";
+  const STORAGE_ANSWER_MS = 4000; // an IndexedDB that never answers counts as none
+  const NOTICE_MS = 6000;
+  const $ = (id) => document.getElementById(id);
+
+  const state = {
+    log: [], // every line the game wrote
+    storage: "pending", // "kept", or "unavailable" when progress cannot be kept
+    syncs: 0, // copies of the save folder to IndexedDB finished
+    firstFrame: null, // ms after navigation start
+    laterData: false,
+    ended: false,
+    soundUnlocked: false,
+    dump() { return JSON.parse(Module.UTF8ToString(Module._zorva_dump())); },
+  };
+  window.zorva = state;
+
+  // ---- loading bar
+  let waitingForLater = false;
+  function showBar(fraction) { $("bar-fill").style.width = Math.round(fraction * 100) + "%"; }
+  function setStatus(text) {
+    const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+    if (m && Number(m[2]) > 0) showBar(Number(m[1]) / Number(m[2]));
+  }
+
+  // ---- the save folder
+  let mounted = false, syncing = false, again = false, told = false;
+  function storageLost(why) {
+    state.storage = "unavailable";
+    console.log("zorva: storage unavailable: " + why);
+    if (told) return;
+    told = true;
+    const notice = $("notice");
+    notice.textContent = "Your stars stay only while this page is open.";
+    notice.classList.remove("hidden");
+    setTimeout(() => notice.classList.add("hidden"), NOTICE_MS);
+  }
+  function mountSave() {
+    const FS = Module.FS;
+    FS.mkdir(SAVE_DIR);
+    let idb = null;
+    try { idb = window.indexedDB; } catch (e) { idb = null; }
+    if (!idb) { storageLost("no IndexedDB"); return; }
+    FS.mount(Module.IDBFS, {}, SAVE_DIR);
+    Module.addRunDependency("zorva-save");
+    let answered = false;
+    const done = (err) => {
+      if (answered) return;
+      answered = true;
+      if (err) {
+        try { FS.unmount(SAVE_DIR); } catch (e) { /* already plain */ }
+        storageLost(String(err && (err.message || err.name || err)));
+      } else {
+        mounted = true;
+        state.storage = "kept";
+        if (navigator.storage && navigator.storage.persist)
+          navigator.storage.persist().catch(() => {});
+      }
+      Module.removeRunDependency("zorva-save");
+    };
+    setTimeout(() => done(new Error("IndexedDB did not answer")), STORAGE_ANSWER_MS);
+    try { FS.syncfs(true, done); } catch (e) { done(e); }
+  }
+  function syncSave() {
+    if (!mounted) return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    Module.FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) storageLost(String(err.message || err));
+      else state.syncs++;
+      if (again) { again = false; syncSave(); }
+    });
+  }
+
+  // ---- the game's font for the page's own panels, from the data already loaded
+  function pageFont() {
+    try {
+      const bytes = Module.FS.readFile("/data/fonts/Andika-Regular.ttf");
+      const face = new FontFace("Andika", bytes);
+      face.load().then((f) => document.fonts.add(f)).catch(() => {});
+    } catch (e) { /* the fallback font reads as well */ }
+  }
+
+  // ---- after the first frame: the rest of the data, the play button, the back gesture
+  function laterData() {
+    const real = Module.removeRunDependency;
+    Module.removeRunDependency = function (id) {
+      real(id);
+      if (String(id).indexOf("more.data") >= 0) {
+        state.laterData = true;
+        Module._zorva_later_data_loaded();
+        if (waitingForLater) $("loading").classList.add("hidden");
+      }
+    };
+    const script = document.createElement("script");
+    script.src = LATER_PACKAGE;
+    document.body.appendChild(script);
+  }
+  function firstFrame() {
+    state.firstFrame = performance.now();
+    performance.mark("zorva-first-frame");
+    pageFont();
+    $("loading").classList.add("hidden");
+    $("play").classList.remove("hidden");
+    history.replaceState({ zorva: "base" }, "");
+    history.pushState({ zorva: "game" }, "");
+    laterData();
+  }
+  window.addEventListener("popstate", () => {
+    if (state.ended) return;
+    // Stay on the page: the back gesture is the game's back key.
+    history.pushState({ zorva: "game" }, "");
+    Module._zorva_back();
+  });
+
+  function unlockSound() {
+    state.soundUnlocked = true;
+    $("play").classList.add("hidden");
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.resume) ctx.resume().catch(() => {});
+    const root = document.documentElement;
+    if (root.requestFullscreen && !document.fullscreenElement) {
+      root.requestFullscreen({ navigationUI: "hide" })
+        .then(() => screen.orientation && screen.orientation.lock &&
+          screen.orientation.lock("landscape"))
+        .catch(() => {});
+    }
+    $("canvas").focus();
+  }
+  $("play").addEventListener("click", unlockSound);
+  $("play").addEventListener("touchend", (e) => { e.preventDefault(); unlockSound(); });
+
+  function ended() {
+    state.ended = true;
+    $("canvas").classList.add("hidden");
+    $("play").classList.add("hidden");
+    $("bye").classList.remove("hidden");
+  }
+  $("again").addEventListener("click", () => location.replace(location.pathname));
+
+  // No zoom by double tap or pinch, no long-press menu.
+  for (const type of ["contextmenu", "dblclick", "gesturestart", "selectstart"])
+    document.addEventListener(type, (e) => e.preventDefault());
+  document.addEventListener("touchmove", (e) => { if (e.touches.length > 1) e.preventDefault(); },
+    { passive: false });
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("sw.js").catch((e) => console.log("zorva: " + e));
+
+  window.Module = {
+    canvas: $("canvas"),
+    preRun: [mountSave],
+    setStatus,
+    monitorRunDependencies() {},
+    print(line) { state.log.push(line); console.log(line); },
+    printErr(line) { state.log.push(line); console.warn(line); },
+    zorvaFirstFrame: firstFrame,
+    zorvaSync: syncSave,
+    zorvaEnded: ended,
+    zorvaWaiting(on) {
+      waitingForLater = !!on && !state.laterData;
+      $("loading").classList.toggle("waiting", waitingForLater);
+      $("loading").classList.toggle("hidden", !waitingForLater);
+    },
+  };
+})();

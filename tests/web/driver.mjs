@@ -1,0 +1,124 @@
+// Opens the browser build in Debian's chromium and plays it with touches, reading the
+// game's frame dump (the same JSON as an input script's dump) to find what to tap.
+import { chromium } from "playwright-core";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+export const url = process.env.ZORVA_WEB_URL || "http://127.0.0.1:8080/";
+export const shots = process.env.ZORVA_WEB_SHOTS || "";
+const CANVAS = { w: 1280, h: 720 };
+const WAIT_MS = 30000; // how long a scene may take to come up on a slow machine
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), "zorva-chromium-"));
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.ZORVA_CHROMIUM || "/usr/bin/chromium",
+    headless: true, args, viewport: { width: CANVAS.w, height: CANVAS.h }, hasTouch: true, isMobile: false,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  const close = async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, page, errors, close };
+}
+
+export async function firstFrame(page) {
+  await page.waitForFunction(() => window.zorva && window.zorva.firstFrame !== null, null,
+    { timeout: WAIT_MS });
+}
+
+export const dump = (page) => page.evaluate(() => window.zorva.dump());
+
+export function drawn(frame, name, tag) {
+  return frame.objects.filter((o) => o.drawn && o.name === name && (!tag || o.tag === tag));
+}
+
+// Waits until the frame passes the test; returns that frame.
+export async function until(page, test, what) {
+  const end = Date.now() + WAIT_MS;
+  let frame = null;
+  while (Date.now() < end) {
+    frame = await dump(page);
+    if (frame && test(frame)) return frame;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`waited for ${what}; the game shows ${frame && frame.scene}`);
+}
+
+// A touch on a canvas point, through the page's letterbox.
+export async function touch(page, x, y) {
+  const at = await page.evaluate(([x, y, w, h]) => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    const s = Math.min(r.width / w, r.height / h);
+    return [r.left + (r.width - w * s) / 2 + x * s, r.top + (r.height - h * s) / 2 + y * s];
+  }, [x, y, CANVAS.w, CANVAS.h]);
+  const cdp = await page.context().newCDPSession(page);
+  const point = [{ x: at[0], y: at[1], id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+  await page.waitForTimeout(40);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+// Touches the first drawn object of that name once it has stood still for a moment
+// (menus slide their panels in).
+export async function tapObject(page, name, tag) {
+  let last = "";
+  const frame = await until(page, (f) => {
+    const o = drawn(f, name, tag)[0];
+    const here = o ? JSON.stringify(o.rect) : "";
+    const still = here !== "" && here === last;
+    last = here;
+    return still;
+  }, `${name} to stand still`);
+  const [x, y, w, h] = drawn(frame, name, tag)[0].rect;
+  await touch(page, x + w / 2, y + h / 2);
+}
+
+export const inScene = (page, scene) =>
+  until(page, (f) => f.scene === scene, `scene ${scene}`);
+
+// The play button that unlocks sound; the game runs (silent) before it.
+export async function pressPlay(page) {
+  await page.locator("#play").tap();
+  await page.waitForFunction(() => window.zorva.soundUnlocked);
+}
+
+// From the title to the first level of Level 1 Easy.
+export async function openLevelOne(page) {
+  await inScene(page, "MainMenuScene");
+  await tapObject(page, "Level1Easy");
+  await inScene(page, "LevelSelectionScene");
+  await tapObject(page, "Level1");
+  await inScene(page, "A1");
+}
+
+// Taps the copy of each missing letter, left to right, until the end panel is up.
+export async function winLevel(page) {
+  for (;;) {
+    const frame = await until(page, (f) => drawn(f, "Next").length > 0 ||
+      f.objects.some((o) => o.tag === "Clone" && o.drawn), "the letter copies or the end panel");
+    if (drawn(frame, "Next").length) return frame;
+    const hidden = frame.objects.filter((o) => o.path.startsWith("Word/") && !o.drawn &&
+      o.path.split("/").length === 2);
+    if (!hidden.length) { await page.waitForTimeout(100); continue; }
+    hidden.sort((a, b) => (a.rect ? a.rect[0] : 0) - (b.rect ? b.rect[0] : 0));
+    const copy = drawn(frame, hidden[0].name, "Clone")[0];
+    if (!copy) { await page.waitForTimeout(100); continue; }
+    const [x, y, w, h] = copy.rect;
+    await touch(page, x + w / 2, y + h / 2);
+    await page.waitForTimeout(400);
+  }
+}
+
+export async function shot(page, name) {
+  if (shots) await page.screenshot({ path: join(shots, name + ".png") });
+}

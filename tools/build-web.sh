@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Builds the browser version of the game into build-web/ (or the folder given with --out).
+#
+#   bash tools/build-web.sh [--deps-only] [--out DIR]
+#
+# SDL2, SDL2_mixer, SDL2_ttf with freetype and SDL2_image are built from Debian's source
+# packages with emscripten once, into a cache outside the clone keyed by their versions
+# ($ZORVA_WEB_CACHE, default ~/.cache/zorva-web); later builds only compile the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+deps_only=0
+out="$root/build-web"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --deps-only) deps_only=1 ;;
+    --out) out="$2"; shift ;;
+    *) echo "build-web: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+bash tools/install-web-deps.sh
+
+# Debian's emcc runs its JavaScript optimiser with the system node, which does not search
+# Debian's own module folder on its own.
+export NODE_PATH=/usr/share/nodejs
+jobs=$(nproc)
+
+sources=(libsdl2 freetype libsdl2-mixer libsdl2-ttf libsdl2-image)
+versions=""
+for s in "${sources[@]}"; do
+  v=$(apt-cache showsrc "$s" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -V | tail -1)
+  if [ -z "$v" ]; then
+    echo "build-web: no source package $s known to apt" >&2
+    exit 1
+  fi
+  versions+="$s=$v "
+done
+emcc_version=$(dpkg-query -W -f='${Version}' emscripten)
+# The recipe below is part of the key too: changing how a library is built rebuilds it.
+recipe=$(sed -n '/^# --- recipe/,/^# --- end of recipe/p' "$0")
+key=$(printf '%s\nemscripten=%s\n%s\n' "$versions" "$emcc_version" "$recipe" | sha256sum | cut -c1-16)
+cache_root=${ZORVA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorva-web}
+prefix="$cache_root/$key"
+
+# --- recipe
+build_lib() { # name source-dir cmake-args...
+  local name=$1 src=$2
+  shift 2
+  echo "== web deps: $name"
+  emcmake cmake -S "$src" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$stage" "$@" >"$work/$name.log" 2>&1 ||
+    { tail -30 "$work/$name.log"; return 1; }
+  cmake --build "$work/build-$name" -j "$jobs" >>"$work/$name.log" 2>&1 ||
+    { tail -30 "$work/$name.log"; return 1; }
+  cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 ||
+    { tail -30 "$work/$name.log"; return 1; }
+}
+
+build_deps() {
+  mkdir -p "$cache_root"
+  work=$(mktemp -d "$cache_root/.work.XXXXXX")
+  trap 'rm -rf "$work"' EXIT  # a stopped build leaves nothing behind
+  stage="$work/prefix"
+  (cd "$work" && apt-get source --download-only "${sources[@]}" >"$work/source.log" 2>&1) ||
+    { cat "$work/source.log"; return 1; }
+  for dsc in "$work"/*.dsc; do
+    (cd "$work" && dpkg-source --no-check -x "$dsc" >>"$work/source.log" 2>&1)
+  done
+  local d
+  d() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+  local sdl_find=(-DCMAKE_PREFIX_PATH="$stage" -DCMAKE_FIND_ROOT_PATH="$stage"
+    -DSDL2_DIR="$stage/lib/cmake/SDL2" -DBUILD_SHARED_LIBS=OFF)
+  build_lib sdl2 "$(d libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  build_lib freetype "$(d freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DBUILD_SHARED_LIBS=OFF
+  build_lib sdl2-mixer "$(d libsdl2-mixer)" "${sdl_find[@]}" -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_SAMPLES=OFF
+  build_lib sdl2-ttf "$(d libsdl2-ttf)" "${sdl_find[@]}" \
+    -DFREETYPE_LIBRARY="$stage/lib/libfreetype.a" \
+    -DFREETYPE_INCLUDE_DIRS="$stage/include/freetype2" -DSDL2TTF_VENDORED=OFF \
+    -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  build_lib sdl2-image "$(d libsdl2-image)" "${sdl_find[@]}" -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_BMP=OFF \
+    -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
+    -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
+  printf '%s\nemscripten=%s\n' "$versions" "$emcc_version" >"$stage/VERSIONS"
+  # A finished prefix appears in one rename, so a build stopped half way is never used.
+  rm -rf "$prefix"
+  mv "$stage" "$prefix"
+  rm -rf "$work"
+}
+# --- end of recipe
+
+if [ -f "$prefix/VERSIONS" ]; then
+  echo "== web deps: cached in $prefix"
+else
+  echo "== web deps: building into $prefix (once for these versions)"
+  build_deps
+fi
+[ "$deps_only" = 1 ] && exit 0
+
+echo "== web build"
+mkdir -p "$out"
+emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DZORVA_WEB_PREFIX="$prefix" >"$out/configure.log" 2>&1 ||
+  { cat "$out/configure.log"; exit 1; }
+cmake --build "$out" -j "$jobs"
+
+# The site: the page, the game, its data in two packages (what the title and the menus
+# show first, the level pictures and word voices after), icons, manifest, service worker.
+site="$out/site"
+rm -rf "$site" "$out/pkg"
+mkdir -p "$site" "$out/pkg/core" "$out/pkg/more"
+page="$root/src/platform/web/page"
+cp "$page/index.html" "$page/zorva-page.js" "$page/zorva-page.css" "$out/zorva.js" \
+  "$out/zorva.wasm" "$site/"
+later=(voice pictures/letters/glyph pictures/backgrounds/level.png
+  pictures/backgrounds/results.png pictures/firework.png)
+cp -r "$root/data" "$out/pkg/core/data"
+find "$out/pkg/core/data" -name README.md -delete
+for p in "${later[@]}"; do
+  mkdir -p "$(dirname "$out/pkg/more/data/$p")"
+  mv "$out/pkg/core/data/$p" "$out/pkg/more/data/$p"
+done
+packager=/usr/share/emscripten/tools/file_packager.py
+for pkg in core more; do
+  (cd "$out/pkg/$pkg" && python3 "$packager" "$site/$pkg.data" --preload data@/data \
+    --js-output="$site/$pkg.js" >"$out/pkg/$pkg.log" 2>&1) ||
+    { cat "$out/pkg/$pkg.log"; exit 1; }
+  # The packager names each package with a random id; the data's own hash keeps builds equal.
+  id=$(sha256sum "$site/$pkg.data" | cut -c1-32)
+  sed -i -E "s/\"package_uuid\": \"[^\"]*\"/\"package_uuid\": \"$id\"/" "$site/$pkg.js"
+done
+
+# Icons: the logo on a square of the title's sky.
+python3 - "$root/art/logo.svg" "$out/pkg/icon.svg" <<'PY'
+import re, sys
+logo = open(sys.argv[1], encoding="utf-8").read()
+logo = re.sub(r"<\?xml[^>]*\?>", "", logo)
+logo = re.sub(r"<!--.*?-->", "", logo, flags=re.S)
+logo = re.sub(r"<svg([^>]*?) width=\"[^\"]*\" height=\"[^\"]*\"",
+              r'<svg\1 x="24" y="156" width="464" height="193"', logo, count=1)
+open(sys.argv[2], "w", encoding="utf-8").write(
+    '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">'
+    '<rect width="512" height="512" rx="100" fill="#A8DDFF"/>' + logo + "</svg>")
+PY
+icons=""
+for size in 48 96 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$out/pkg/icon.svg" -o "$site/icon-$size.png"
+  icons+="${icons:+,}{\"src\":\"icon-$size.png\",\"sizes\":\"${size}x$size\",\"type\":\"image/png\",\"purpose\":\"any maskable\"}"
+done
+cat >"$site/manifest.webmanifest" <<JSON
+{"name":"Zorva","short_name":"Zorva","description":"A spelling game for young children",
+"start_url":"./","scope":"./","display":"fullscreen","orientation":"landscape",
+"background_color":"#A8DDFF","theme_color":"#3FA9F5","icons":[$icons]}
+JSON
+
+# The service worker caches every file of this build under a name made of their hash, so a
+# new build takes the place of the old one.
+files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
+version=$(cd "$site" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+list=$(echo "$files" | sed 's/.*/  "&",/')
+sed -e "s/@VERSION@/$version/" "$page/sw.js" | awk -v list="$list" '{ if ($0 ~ /@FILES@/) print list; else print }' >"$site/sw.js"
+
+# Served compressed where the browser takes it (tools/serve-web.py).
+find "$site" -type f \( -name '*.js' -o -name '*.wasm' -o -name '*.data' -o -name '*.html' \
+  -o -name '*.css' -o -name '*.webmanifest' \) -exec gzip -9 -k -n -f {} +
+echo "$version" >"$site/VERSION"
+echo "== web build ready in $site (build $version)"
