@@ -22,7 +22,9 @@ TEST(CompatTest, FloatFromCharsMatchesTheStandardOne) {
         auto have = compat::FloatFromChars(first, last, got);
         EXPECT_EQ(have.ec, want.ec);
         EXPECT_EQ(have.ptr - first, want.ptr - first);
-        if (want.ec == std::errc() && expected == expected) EXPECT_EQ(got, expected);
+        if (want.ec == std::errc() && expected == expected) {
+            EXPECT_EQ(got, expected);
+        }
     }
 }
 

@@ -29,7 +29,9 @@ list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
 target_include_directories(zorva PRIVATE src)
 target_link_libraries(zorva PRIVATE zorva_web_sdl)
-target_compile_definitions(zorva PRIVATE ZORVA_DATA_DIR="/data" ZORVA_VERSION="${PROJECT_VERSION}")
+# The page puts the data packages at /data.
+target_compile_definitions(zorva PRIVATE ZORVA_DATA_INSTALLED="/data" ZORVA_DATA_IN_BUILD=""
+  ZORVA_VERSION="${PROJECT_VERSION}")
 set_property(TARGET zorva APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/platform/web/sdl-helpers.js)
 set_target_properties(zorva PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
