@@ -10,7 +10,8 @@ export const shots = process.env.ZORVA_WEB_SHOTS || "";
 const CANVAS = { w: 1280, h: 720 };
 const WAIT_MS = 30000; // how long a scene may take to come up on a slow machine
 
-export async function launch() {
+// options go to playwright's context (serviceWorkers: "block" where routes must see every fetch).
+export async function launch(options = {}) {
   const profile = mkdtempSync(join(tmpdir(), "zorva-chromium-"));
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -18,7 +19,8 @@ export async function launch() {
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ZORVA_CHROMIUM || "/usr/bin/chromium",
-    headless: true, args, viewport: { width: CANVAS.w, height: CANVAS.h }, hasTouch: true, isMobile: false,
+    headless: true, args, viewport: { width: CANVAS.w, height: CANVAS.h }, hasTouch: true,
+    isMobile: false, ...options,
   });
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
@@ -103,20 +105,22 @@ export async function openLevelOne(page) {
 
 // Taps the copy of each missing letter, left to right, until the end panel is up.
 export async function winLevel(page) {
-  for (;;) {
+  const end = Date.now() + WAIT_MS;
+  while (Date.now() < end) {
     const frame = await until(page, (f) => drawn(f, "Next").length > 0 ||
       f.objects.some((o) => o.tag === "Clone" && o.drawn), "the letter copies or the end panel");
     if (drawn(frame, "Next").length) return frame;
-    const hidden = frame.objects.filter((o) => o.path.startsWith("Word/") && !o.drawn &&
-      o.path.split("/").length === 2);
-    if (!hidden.length) { await page.waitForTimeout(100); continue; }
-    hidden.sort((a, b) => (a.rect ? a.rect[0] : 0) - (b.rect ? b.rect[0] : 0));
-    const copy = drawn(frame, hidden[0].name, "Clone")[0];
-    if (!copy) { await page.waitForTimeout(100); continue; }
-    const [x, y, w, h] = copy.rect;
-    await touch(page, x + w / 2, y + h / 2);
+    // A gap is a letter of the word not shown whose copy is out among the choices.
+    const gaps = frame.objects.filter((o) => o.path === "Word/" + o.name && !o.drawn && o.rect &&
+      drawn(frame, o.name, "Clone").length > 0);
+    gaps.sort((a, b) => a.rect[0] - b.rect[0]);
+    if (gaps.length) {
+      const [x, y, w, h] = drawn(frame, gaps[0].name, "Clone")[0].rect;
+      await touch(page, x + w / 2, y + h / 2);
+    }
     await page.waitForTimeout(400);
   }
+  throw new Error("the level was not won in time");
 }
 
 export async function shot(page, name) {

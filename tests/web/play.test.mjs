@@ -4,7 +4,9 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import * as d from "./driver.mjs";
 
-test("level 1 won by touch, kept over a reload, starts offline", async () => {
+const TEST_MS = 180000; // a stuck browser fails the test instead of the whole run
+
+test("level 1 won by touch, kept over a reload, starts offline", { timeout: TEST_MS }, async () => {
   const b = await d.launch();
   const { page, context } = b;
   try {

@@ -53,6 +53,11 @@ void WebBackend::Present(Engine& engine) {
         presented_ = true;
         EM_ASM({ Module.zorvaFirstFrame&& Module.zorvaFirstFrame(); });
     }
+    // The page keeps when each scene first showed and how far apart the frames came.
+    bool newScene = engine.sceneSerial() != shownScene_;
+    shownScene_ = engine.sceneSerial();
+    EM_ASM({ Module.zorvaFrame&& Module.zorvaFrame($0 ? UTF8ToString($1) : ""); }, newScene,
+           engine.sceneName().c_str());
     SyncSaveIfChanged(engine);
 }
 

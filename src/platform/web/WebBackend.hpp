@@ -34,7 +34,8 @@ class WebBackend : public SdlBackend {
     bool pageBack_ = false;
     bool laterData_ = false;
     bool presented_ = false;
-    bool waiting_ = false;  // a scene is held until the rest of the data arrives
+    bool waiting_ = false;     // a scene is held until the rest of the data arrives
+    uint64_t shownScene_ = 0;  // the engine's scene serial at the last frame
     bool stamped_ = false;
     std::string savedStamp_;  // the save file's inode, size and time at the last look
 };

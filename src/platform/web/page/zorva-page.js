@@ -7,6 +7,8 @@
   const LATER_PACKAGE = "more.js";
   const STORAGE_ANSWER_MS = 4000; // an IndexedDB that never answers counts as none
   const NOTICE_MS = 6000;
+  const MAX_GAPS = 4000;
+  let lastFrame = null;
   const $ = (id) => document.getElementById(id);
 
   const state = {
@@ -17,6 +19,8 @@
     laterData: false,
     ended: false,
     soundUnlocked: false,
+    scenes: {}, // when each scene first showed, ms after navigation start
+    frameGaps: [], // ms between the game's last frames
     dump() { return JSON.parse(Module.UTF8ToString(Module._zorva_dump())); },
   };
   window.zorva = state;
@@ -121,6 +125,7 @@
   });
 
   function unlockSound() {
+    if (state.soundUnlocked) return;
     state.soundUnlocked = true;
     $("play").classList.add("hidden");
     const ctx = Module.SDL2 && Module.SDL2.audioContext;
@@ -135,6 +140,10 @@
     $("canvas").focus();
   }
   $("play").addEventListener("click", unlockSound);
+  // Any first tap or key unlocks sound too; the button is only the title's invitation.
+  for (const type of ["touchend", "mouseup", "keyup"])
+    document.addEventListener(type, () => { if (state.firstFrame !== null) unlockSound(); },
+      { capture: true });
   $("play").addEventListener("touchend", (e) => { e.preventDefault(); unlockSound(); });
 
   function ended() {
@@ -163,6 +172,16 @@
     printErr(line) { state.log.push(line); console.warn(line); },
     zorvaFirstFrame: firstFrame,
     zorvaSync: syncSave,
+    zorvaFrame(scene) {
+      const now = performance.now();
+      if (lastFrame !== null) {
+        state.frameGaps.push(now - lastFrame);
+        if (state.frameGaps.length > MAX_GAPS) state.frameGaps.splice(0, MAX_GAPS / 2);
+      }
+      lastFrame = now;
+      if (scene) state.scenes[scene] = now;
+      if (scene && scene !== "TitleScene") $("play").classList.add("hidden");
+    },
     zorvaEnded: ended,
     zorvaWaiting(on) {
       waitingForLater = !!on && !state.laterData;
