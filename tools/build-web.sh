@@ -107,7 +107,7 @@ fi
 
 echo "== web build"
 mkdir -p "$out"
-emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DZORVA_WEB_PREFIX="$prefix" >"$out/configure.log" 2>&1 ||
   { cat "$out/configure.log"; exit 1; }
 cmake --build "$out" -j "$jobs"
@@ -120,14 +120,33 @@ mkdir -p "$site" "$out/pkg/core" "$out/pkg/more"
 page="$root/src/platform/web/page"
 cp "$page/index.html" "$page/zorva-page.js" "$page/zorva-page.css" "$out/zorva.js" \
   "$out/zorva.wasm" "$site/"
-later=(voice pictures/letters/glyph pictures/backgrounds/level.png
-  pictures/backgrounds/results.png pictures/firework.png)
 cp -r "$root/data" "$out/pkg/core/data"
 find "$out/pkg/core/data" -name README.md -delete
-for p in "${later[@]}"; do
-  mkdir -p "$(dirname "$out/pkg/more/data/$p")"
-  mv "$out/pkg/core/data/$p" "$out/pkg/more/data/$p"
-done
+# The first package holds the scenes, the word list, the font and what the title, the main
+# menu and the level selection (with the parts they place) name; the rest comes after.
+python3 - "$out/pkg/core/data" "$out/pkg/more/data" TitleScene MainMenuScene \
+  LevelSelectionScene <<'PY'
+import os, re, shutil, sys
+core, more, first = sys.argv[1], sys.argv[2], sys.argv[3:]
+asset = re.compile(r'"([^"]+\.(?:png|ogg|wav))"')
+part = re.compile(r'(?:=|^include)\s*(parts/\S+\.scene)', re.M)
+keep, todo, seen = set(), ["scenes/%s.scene" % s for s in first], set()
+while todo:
+    scene = todo.pop()
+    if scene in seen or not os.path.isfile(os.path.join(core, scene)):
+        continue
+    seen.add(scene)
+    text = open(os.path.join(core, scene), encoding="utf-8").read()
+    keep.update(asset.findall(text))
+    todo.extend("scenes/" + p for p in part.findall(text))
+for dirpath, _, names in os.walk(core):
+    for name in names:
+        path = os.path.relpath(os.path.join(dirpath, name), core)
+        if path.startswith(("scenes/", "fonts/")) or path == "words.txt" or path in keep:
+            continue
+        os.makedirs(os.path.dirname(os.path.join(more, path)), exist_ok=True)
+        shutil.move(os.path.join(core, path), os.path.join(more, path))
+PY
 packager=/usr/share/emscripten/tools/file_packager.py
 for pkg in core more; do
   (cd "$out/pkg/$pkg" && python3 "$packager" "$site/$pkg.data" --preload data@/data \

@@ -1,0 +1,90 @@
+// Browser build figures in Debian's headless chromium against tools/serve-web.py:
+// bytes before the title's first frame (as served, compressed), the whole build,
+// navigation to the first frame, a tap on a level to its first frame, frames in a level.
+import { readdirSync, statSync } from "node:fs";
+import { join } from "node:path";
+import * as d from "../tests/web/driver.mjs";
+
+const site = process.argv[2];
+const RUNS = Number(process.env.ZORVA_BENCH_RUNS || 7);
+const FRAME_SECONDS = 5;
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const mb = (n) => (n / 1e6).toFixed(2) + " MB";
+const verdict = (ok) => (ok ? "ok" : "OVER GOAL");
+
+function buildSize() {
+  let plain = 0, served = 0;
+  for (const f of readdirSync(site)) {
+    if (f.endsWith(".gz") || f === "VERSION") continue;
+    const size = statSync(join(site, f)).size;
+    plain += size;
+    let gz = size;
+    try { gz = statSync(join(site, f + ".gz")).size; } catch { /* served as it is */ }
+    served += Math.min(size, gz);
+  }
+  return { plain, served };
+}
+
+async function oneLoad() {
+  const b = await d.launch({ serviceWorkers: "block" });
+  const { page } = b;
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  let bytes = 0, atFirst = null;
+  cdp.on("Network.loadingFinished", (e) => { bytes += e.encodedDataLength; });
+  await page.goto(d.url);
+  await d.firstFrame(page);
+  atFirst = bytes;
+  const ms = await page.evaluate(() => window.zorva.firstFrame);
+  return { b, page, ms, bytes: atFirst };
+}
+
+const size = buildSize();
+const loads = [];
+let kept = null;
+for (let i = 0; i < RUNS; i++) {
+  const run = await oneLoad();
+  loads.push(run);
+  if (i < RUNS - 1) await run.b.close(); else kept = run;
+}
+const firstBytes = median(loads.map((l) => l.bytes));
+const firstMs = median(loads.map((l) => l.ms));
+
+// A tap on level 1 to the level's first frame, with its data already loaded.
+const { page, b } = kept;
+await page.waitForFunction(() => window.zorva.laterData);
+await d.inScene(page, "MainMenuScene");
+await d.tapObject(page, "Level1Easy");
+await d.inScene(page, "LevelSelectionScene");
+await page.evaluate(() => {
+  window.zorvaTap = null;
+  addEventListener("touchend", (e) => { window.zorvaTap = e.timeStamp; }, { capture: true });
+});
+await d.tapObject(page, "Level1");
+await d.inScene(page, "A1");
+const tapMs = await page.evaluate(() => window.zorva.scenes.A1 - window.zorvaTap);
+
+// Frames while the word is presented and the letters come, from the level's first frame on.
+await page.evaluate(() => window.zorva.frameGaps.splice(0));
+const frames = await page.evaluate((seconds) => new Promise((done) => {
+  const gaps = [];
+  let last = performance.now();
+  const end = last + seconds * 1000;
+  function tick(now) {
+    gaps.push(now - last);
+    last = now;
+    if (now < end) requestAnimationFrame(tick); else done(gaps);
+  }
+  requestAnimationFrame(tick);
+}), FRAME_SECONDS);
+const gameFrames = await page.evaluate(() => window.zorva.frameGaps.splice(0));
+await b.close();
+const longest = Math.max(...gameFrames);
+const perSecond = gameFrames.length / FRAME_SECONDS;
+
+console.log(`whole build: ${mb(size.plain)} (${mb(size.served)} served compressed) [goal <= 8 MB: ${verdict(size.served <= 8e6)}]`);
+console.log(`bytes before the title's first frame: ${mb(firstBytes)} median of ${RUNS} [goal <= 3 MB: ${verdict(firstBytes <= 3e6)}]`);
+console.log(`navigation -> first frame: ${firstMs.toFixed(0)} ms median of ${RUNS} (${loads.map((l) => l.ms.toFixed(0)).join(" ")}) [goal <= 1500 ms: ${verdict(firstMs <= 1500)}]`);
+console.log(`tap on level 1 -> its first frame: ${tapMs.toFixed(1)} ms [goal <= 100 ms: ${verdict(tapMs <= 100)}]`);
+console.log(`frames in level 1 over ${FRAME_SECONDS} s: ${perSecond.toFixed(1)} per second, longest ${longest.toFixed(1)} ms, ${gameFrames.filter((g) => g > 33).length} over 33 ms (page rAF: ${(frames.length / FRAME_SECONDS).toFixed(1)}/s) [goal 60/s, none over 33 ms: ${verdict(perSecond >= 58 && longest <= 33)}]`);
