@@ -15,7 +15,10 @@ test("level 1 won by touch, kept over a reload, starts offline", { timeout: TEST
     assert.equal((await d.dump(page)).scene, "TitleScene");
     await page.waitForTimeout(1500); // the logo's letters come in
     await d.shot(page, "title");
+    // The first tap lets the browser play sound (headless chromium may allow it before).
     await d.pressPlay(page);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null,
+      { timeout: 10000 });
 
     await d.openLevelOne(page);
     await d.until(page, (f) => f.objects.some((o) => o.tag === "Clone" && o.drawn), "the letters");
