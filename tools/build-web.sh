@@ -124,10 +124,13 @@ cp -r "$root/data" "$out/pkg/core/data"
 find "$out/pkg/core/data" -name README.md -delete
 # The first package holds the scenes, the word list, the font and what the title, the main
 # menu and the level selection (with the parts they place) name; the rest comes after.
+# The game reads the same list (web-first-scenes.txt) to know which scenes need no wait.
 python3 - "$out/pkg/core/data" "$out/pkg/more/data" TitleScene MainMenuScene \
   LevelSelectionScene <<'PY'
 import os, re, shutil, sys
 core, more, first = sys.argv[1], sys.argv[2], sys.argv[3:]
+with open(os.path.join(core, "web-first-scenes.txt"), "w", encoding="utf-8") as f:
+    f.write("".join(name + "\n" for name in first))
 asset = re.compile(r'"([^"]+\.(?:png|ogg|wav))"')
 part = re.compile(r'(?:=|^include)\s*(parts/\S+\.scene)', re.M)
 keep, todo, seen = set(), ["scenes/%s.scene" % s for s in first], set()
@@ -142,7 +145,8 @@ while todo:
 for dirpath, _, names in os.walk(core):
     for name in names:
         path = os.path.relpath(os.path.join(dirpath, name), core)
-        if path.startswith(("scenes/", "fonts/")) or path == "words.txt" or path in keep:
+        if path.startswith(("scenes/", "fonts/")) or path in ("words.txt", "web-first-scenes.txt") \
+                or path in keep:
             continue
         os.makedirs(os.path.dirname(os.path.join(more, path)), exist_ok=True)
         shutil.move(os.path.join(core, path), os.path.join(more, path))

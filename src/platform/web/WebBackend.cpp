@@ -3,15 +3,15 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
-#include <array>
+#include <fstream>
 
 #include "platform/Engine.hpp"
 
 namespace zorva {
 
 namespace {
-constexpr std::array<const char*, 3> kFirstScenes = {"TitleScene", "MainMenuScene",
-                                                     "LevelSelectionScene"};
+// Written by tools/build-web.sh into the first package: the scenes it carries everything for.
+constexpr const char* kFirstScenesFile = "/web-first-scenes.txt";
 constexpr const char* kSaveFile = "/Zorva.dat";
 }  // namespace
 
@@ -24,8 +24,8 @@ WebBackend::WebBackend(Vec2 canvas, WindowOptions options, RendererConfig config
           }(),
           std::move(config)) {}
 
-bool WebBackend::InFirstPackage(const std::string& scene) {
-    for (const char* name : kFirstScenes)
+bool WebBackend::InFirstPackage(const std::string& scene) const {
+    for (const std::string& name : firstScenes_)
         if (scene == name) return true;
     return false;
 }
@@ -38,6 +38,11 @@ void WebBackend::GatherInput(Input& input) {
 
 void WebBackend::Present(Engine& engine) {
     if (!presented_) {
+        std::ifstream list(engine.dataDir() + kFirstScenesFile);
+        for (std::string name; std::getline(list, name);)
+            if (!name.empty()) firstScenes_.push_back(name);
+        // Without the list every scene waits for all the data: slower, never broken.
+        if (firstScenes_.empty()) Log("no list of the first package's scenes: all wait");
         // Levels wait for their pictures and voices; the page shows its bar meanwhile.
         engine.SetSceneGate([this](const std::string& scene) {
             bool ready = laterData_ || InFirstPackage(scene);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/SdlBackend.hpp"
 
@@ -28,9 +29,10 @@ class WebBackend : public SdlBackend {
 
   private:
     // Scenes the first data package carries everything for.
-    static bool InFirstPackage(const std::string& scene);
+    bool InFirstPackage(const std::string& scene) const;
     void SyncSaveIfChanged(const Engine& engine);
 
+    std::vector<std::string> firstScenes_;
     bool pageBack_ = false;
     bool laterData_ = false;
     bool presented_ = false;
