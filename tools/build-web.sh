@@ -42,7 +42,8 @@ emcc_version=$(dpkg-query -W -f='${Version}' emscripten)
 # The recipe below is part of the key too: changing how a library is built rebuilds it.
 recipe=$(sed -n '/^# --- recipe/,/^# --- end of recipe/p' "$0")
 key=$(printf '%s\nemscripten=%s\n%s\n' "$versions" "$emcc_version" "$recipe" | sha256sum | cut -c1-16)
-cache_root=${ZORVA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorva-web}
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache_root=${ZORVA_WEB_CACHE:-${XDG_CACHE_HOME:-$home/.cache}/zorva-web}
 prefix="$cache_root/$key"
 
 # --- recipe
