@@ -1,8 +1,12 @@
 #include "family/HistoryWriter.hpp"
 
+#include "platform/Threads.hpp"
+
 namespace zorva {
 
-HistoryWriter::HistoryWriter(Logger log) : log_(std::move(log)), thread_([this] { Run(); }) {}
+HistoryWriter::HistoryWriter(Logger log) : log_(std::move(log)) {
+    if (kThreadsAvailable) thread_ = std::thread([this] { Run(); });
+}
 
 HistoryWriter::~HistoryWriter() {
     {
@@ -10,7 +14,16 @@ HistoryWriter::~HistoryWriter() {
         stop_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
+    else
+        WriteInPlace();
+}
+
+void HistoryWriter::WriteInPlace() {
+    std::unique_lock lock(mutex_);
+    pending_ = false;
+    WriteQueued(lock);
 }
 
 void HistoryWriter::Open(const std::string& path) {
@@ -20,6 +33,7 @@ void HistoryWriter::Open(const std::string& path) {
         pending_ = true;
     }
     wake_.notify_one();
+    if (!thread_.joinable()) WriteInPlace();
 }
 
 void HistoryWriter::Post(const std::string& path, LevelAttempt attempt) {
@@ -30,9 +44,11 @@ void HistoryWriter::Post(const std::string& path, LevelAttempt attempt) {
         pending_ = true;
     }
     wake_.notify_one();
+    if (!thread_.joinable()) WriteInPlace();
 }
 
 void HistoryWriter::Flush() {
+    if (!thread_.joinable()) return WriteInPlace();
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !busy_ && !pending_; });
 }

@@ -43,6 +43,8 @@ class HistoryWriter {
         std::optional<LevelAttempt> attempt;  // none: only open the file
     };
     void Run();
+    // Where there is no thread (the browser build), the posting call writes the queue itself.
+    void WriteInPlace();
     // Works through the queue; false when a write failed and the rest must wait.
     bool WriteQueued(std::unique_lock<std::mutex>& lock);
     History* HistoryAt(const std::string& path);

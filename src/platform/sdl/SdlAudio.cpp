@@ -15,6 +15,7 @@
 
 #include "platform/BoundedFile.hpp"
 #include "platform/ClipFile.hpp"
+#include "platform/Threads.hpp"
 
 namespace zorva {
 
@@ -43,12 +44,6 @@ Mix_Chunk* DecodeClip(const std::string& bytes) {
     return chunk;
 }
 
-#ifdef __EMSCRIPTEN__
-// The browser build has no threads: a clip decodes when it is first played.
-constexpr bool kDecoderThread = false;
-#else
-constexpr bool kDecoderThread = true;
-#endif
 }  // namespace
 
 // One thread decodes every clip, in the order they were asked for: a scene's sounds
@@ -153,7 +148,7 @@ std::optional<AudioClip> SdlAudio::Load(const std::string& path, std::string& wh
     AudioClip clip;
     clip.length = *length.seconds;
     auto decoding = std::make_shared<Decoding>();
-    if (!kDecoderThread) {
+    if (!kThreadsAvailable) {  // without a decoder thread a clip decodes when first played
         decoding->chunk = std::async(std::launch::deferred, [b = std::move(*file.bytes)] {
                               return DecodeClip(b);
                           }).share();
