@@ -28,7 +28,7 @@ bash tools/install-web-deps.sh
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
-sources=(libsdl2 freetype libsdl2-mixer libsdl2-ttf libsdl2-image)
+sources=(libsdl2 freetype libsdl2-mixer libsdl2-ttf libsdl2-image sqlite3)
 versions=""
 for s in "${sources[@]}"; do
   v=$(apt-cache showsrc "$s" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -V | tail -1)
@@ -90,6 +90,16 @@ build_deps() {
     -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
     -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
+  # SQLite as its one-file amalgamation, which its own build makes with tclsh.
+  echo "== web deps: sqlite3"
+  local sq="$work/build-sqlite"
+  mkdir -p "$sq"
+  (cd "$sq" && "$(d sqlite3)/configure" --disable-tcl >"$work/sqlite.log" 2>&1 &&
+    make sqlite3.c >>"$work/sqlite.log" 2>&1 &&
+    emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o \
+      >>"$work/sqlite.log" 2>&1 &&
+    emar rcs "$stage/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$stage/include/") ||
+    { tail -30 "$work/sqlite.log"; return 1; }
   printf '%s\nemscripten=%s\n' "$versions" "$emcc_version" >"$stage/VERSIONS"
   # A finished prefix appears in one rename, so a build stopped half way is never used.
   rm -rf "$prefix"

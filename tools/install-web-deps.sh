@@ -4,7 +4,7 @@
 #   --test   also the browser the web tests drive, and node with npm
 set -euo pipefail
 
-packages=(emscripten cmake ninja-build dpkg-dev python3 gzip librsvg2-bin fonts-sil-andika)
+packages=(emscripten cmake ninja-build dpkg-dev python3 gzip librsvg2-bin fonts-sil-andika tcl)
 if [ "${1:-}" = "--test" ]; then
   packages+=(chromium fonts-liberation)
   command -v npm >/dev/null || packages+=(npm)

@@ -11,11 +11,12 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/json-include)
 file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/json-include/nlohmann SYMBOLIC)
 
 add_library(zorva_web_sdl INTERFACE)
-target_include_directories(zorva_web_sdl SYSTEM INTERFACE ${P}/include/SDL2 ${CMAKE_BINARY_DIR}/json-include)
+target_include_directories(zorva_web_sdl SYSTEM INTERFACE ${P}/include/SDL2 ${P}/include
+  ${CMAKE_BINARY_DIR}/json-include)
 # By full path: a -l of these makes emcc fetch its own ports.
 target_link_libraries(zorva_web_sdl INTERFACE
   ${P}/lib/libSDL2_mixer.a ${P}/lib/libSDL2_ttf.a ${P}/lib/libfreetype.a
-  ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a)
+  ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a ${P}/lib/libsqlite3.a)
 
 set(ZORVA_WEB_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine
   -include ${CMAKE_SOURCE_DIR}/src/platform/Compat.hpp)
@@ -23,7 +24,7 @@ add_compile_options(${ZORVA_WEB_FLAGS})
 
 file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp
-  src/app/*.cpp)
+  src/family/*.cpp src/app/*.cpp)
 # The desktop's host functions; the browser's are in platform/web.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})

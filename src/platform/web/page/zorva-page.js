@@ -63,6 +63,9 @@
       } else {
         mounted = true;
         state.storage = "kept";
+        // The children's histories change beside the save: leaving the page keeps them too.
+        document.addEventListener("visibilitychange", () => { if (document.hidden) syncSave(); });
+        addEventListener("pagehide", syncSave);
         if (navigator.storage && navigator.storage.persist)
           navigator.storage.persist().catch(() => {});
       }
