@@ -42,6 +42,7 @@ declare -A letter_phones=(
 declare -A letter_say_for=(
   [d]="The letter {}.|0.6"
   [h]="The letter {}.|0.9"
+  [o]="The letter {} is round.|0.7"
   [p]="The letter {}.|0.75"
   [r]="And {}.|0.8"
   [s]="The letter {}.|0.75"
@@ -93,26 +94,28 @@ while read -r scene word _; do
 done < "$words_file"
 [ ${#words[@]} -gt 0 ] || { echo "make-voices: no words in $words_file" >&2; exit 1; }
 
-# One festival run speaks everything. (say TEXT FILE RATE) saves the wave and, next
-# to it in FILE.cut, where the last word starts and ends and where each sound ends, so the
-# word can be cut out of its phrase.
+# One festival run speaks everything. (say TEXT FILE RATE TOKEN) saves the wave and, next
+# to it in FILE.cut, where the word TOKEN (or else the last word) starts and ends, whether
+# it ends the phrase, and where each sound ends, so the word can be cut out of its phrase.
 scm="$work/speak.scm"
 say_line() {  # say_line SPEC TOKEN FILE: SPEC is carrier|rate
   local carrier rate
   IFS='|' read -r carrier rate <<<"$1"
-  echo "(say \"${carrier//\{\}/$2}\" \"$3\" $rate)"
+  echo "(say \"${carrier//\{\}/$2}\" \"$3\" $rate \"$2\")"
 }
 {
   echo '(voice_cmu_us_slt_arctic_hts)'
   echo '(define base_params hts_engine_params)'
   # Festival passes only the rate on to its HTS engine (a pitch option would be ignored).
-  echo '(define (say txt file rate)'
+  echo '(define (say txt file rate token)'
   echo '  (set! hts_engine_params (append base_params (list (list "-r" rate))))'
   echo '  (set! utt (utt.synth (eval (list (quote Utterance) (quote Text) txt))))'
   echo '  (set! words (utt.relation.items utt (quote Word)))'
   echo '  (set! last_word (nth (- (length words) 1) words))'
+  echo '  (set! word last_word)'
+  echo '  (mapcar (lambda (w) (if (string-equal (item.name w) token) (set! word w))) words)'
   echo '  (set! fd (fopen (string-append file ".cut") "w"))'
-  echo '  (format fd "%f %f\n" (item.feat last_word "word_start") (item.feat last_word "word_end"))'
+  echo '  (format fd "%f %f %d\n" (item.feat word "word_start") (item.feat word "word_end") (if (equal? word last_word) 1 0))'
   echo '  (mapcar (lambda (s) (format fd "%s %f\n" (item.name s) (item.feat s "end"))) (utt.relation.items utt (quote Segment)))'
   echo '  (fclose fd)'
   echo '  (utt.save.wave utt file (quote riff)))'
@@ -128,7 +131,7 @@ say_line() {  # say_line SPEC TOKEN FILE: SPEC is carrier|rate
     declare -n entries="$group"
     for entry in "${entries[@]}"; do
       read -r name rate text <<<"$entry"
-      echo "(say \"$text\" \"$work/raw/$group-$name.wav\" $rate)"
+      echo "(say \"$text\" \"$work/raw/$group-$name.wav\" $rate \"\")"
     done
   done
 } > "$scm"
@@ -147,9 +150,9 @@ def load(path):
 
 def timings(path):
     with open(path + ".cut") as f:
-        start, end = map(float, f.readline().split())
+        start, end, final = f.readline().split()
         segments = [(name, float(t)) for name, t in (line.split() for line in f)]
-    return start, end, segments
+    return float(start), float(end), final == "1", segments
 
 STOPS = {"b", "d", "g", "p", "t", "k", "jh", "ch"}
 src, dst, kind = sys.argv[1:4]
@@ -158,14 +161,15 @@ params, s = load(src)
 rate = params.framerate
 tail = int(rate * 0.06)
 if kind == "word":
-    start, end, segments = timings(src)
-    first, last = int(start * rate), min(len(s), int(end * rate) + tail)
+    start, end, final, segments = timings(src)
+    # A word in the middle of its phrase ends where the next begins.
+    first, last = int(start * rate), min(len(s), int(end * rate) + (tail if final else 0))
     if vowel_from:
         # Keep the first sound of this word and join the vowel of the other to it, with
         # a 5 ms cross-fade so the join does not click.
         onset_end = int(next(t for _, t in segments if t > start + 1e-6) * rate)
         _, v = load(vowel_from)
-        vstart, vend, _ = timings(vowel_from)
+        vstart, vend, _, _ = timings(vowel_from)
         vowel = v[int(vstart * rate):min(len(v), int(vend * rate) + tail)]
         fade = rate // 200
         head = s[first:onset_end]
@@ -175,6 +179,11 @@ if kind == "word":
         s = head + vowel[fade:]
         first, last = 0, len(s)
     s = s[first:last]
+    if not final:
+        # Cut off mid-phrase, the word stops at full voice: let it die away instead.
+        fade = min(len(s), rate // 20)
+        for i in range(fade):
+            s[len(s) - fade + i] = int(s[len(s) - fade + i] * (1 - i / fade))
     # A stop at the start begins with its closure, but its first few milliseconds still
     # carry the end of the phrase's last vowel: fade that in, so it does not click.
     name, end_t = next((n, t) for n, t in segments if t > start + 1e-6)
