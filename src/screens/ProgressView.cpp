@@ -159,7 +159,8 @@ void ProgressView::Show(const Child& child) {
                              std::to_string(d.stars) + " stars\n" + std::to_string(d.wrong) +
                              " wrong";
     }
-    if (!family->problem().empty()) problems.insert(problems.begin(), family->problem());
+    // The family's own trouble is the corner's to tell; a page's stands where the days are.
+    if (days) days->SetShown(problems.empty());
     if (problem) {
         std::string text;
         for (const std::string& p : problems)

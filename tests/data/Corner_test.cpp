@@ -108,17 +108,21 @@ TEST(Corner, TheProgressPageDrawsTheChildsStarsAndLetters) {
     EXPECT_NE(today.find("2 levels\n5 stars\n3 wrong"), std::string::npos) << today;
     EXPECT_EQ(game.Get<Text>("ProgressPage/Days/Day2").text, "");
     EXPECT_EQ(game.Get<Text>("ProgressPage/Problem").text, "");
+    EXPECT_EQ(game.Get<Text>("Notice").text, "");
     game.Tap("Home");
     EXPECT_EQ(game.engine.sceneName(), "MainMenuScene");
     EXPECT_EQ(game.Log(), "");
 }
 
-TEST(Corner, ADamagedHistoryIsToldAndPlayGoesOn) {
+TEST(Corner, ADamagedFamilyOrHistoryIsToldAndPlayGoesOn) {
     ShippedGame game;
+    std::ofstream(game.save / Family::kFileName) << std::string(4096, 'x');
     ToTheMainMenu(game);
     std::ofstream(game.save / History::kFileName) << std::string(4096, 'x');
     IntoTheCorner(game);
-    EXPECT_NE(game.Get<Text>("ProgressPage/Problem").text, "");
+    EXPECT_NE(game.Get<Text>("Notice").text.find("damaged"), std::string::npos);
+    EXPECT_NE(game.Get<Text>("ProgressPage/Problem").text.find("history"), std::string::npos);
+    EXPECT_FALSE(game.Obj("ProgressPage/Days").shown());
     game.Tap("Home");
     ASSERT_TRUE(game.StepUntil(
         [&] { return game.Get<Animator>("Modes").CurrentStateName() == "Open"; }, 2));
