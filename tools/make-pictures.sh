@@ -22,7 +22,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Old renders go, so a picture dropped from art/ does not linger; README.md stays.
 find "$out" -name "*.png" -delete 2>/dev/null || true
-mkdir -p "$out/letters/glyph" "$out/backgrounds" "$out/buttons" "$out/stages"
+mkdir -p "$out/letters/glyph" "$out/letters/glyph-capital" "$out/backgrounds" "$out/buttons" "$out/stages"
 
 render() {  # render SOURCE.svg OUT.png
   rsvg-convert --format=png -o "$2" "$1"
@@ -89,6 +89,14 @@ for l in {a..z}; do
 done
 sed -e "s/@LETTER@//" -e "s/@GLYPH@/#2A2F4F/" -e "s/@OUTLINE@/none/" "$art/letter-tile.svg" > "$work/t.svg"
 render "$work/t.svg" "$out/letters/tile.png"
+
+# The same white, rimmed letters as capitals, for a child who reads those first. Each is
+# named by its lower-case letter, as the level names the letter it shows.
+for l in {a..z}; do
+  sed -e "s/@LETTER@/${l^^}/" -e "s/@GLYPH@/#FFFFFF/" -e "s/@OUTLINE@/#2A2F4F/" \
+    -e 's|<g id="tile">|<g id="tile" display="none">|' "$art/letter-tile.svg" > "$work/c.svg"
+  render "$work/c.svg" "$out/letters/glyph-capital/$l.png"
+done
 
 # The empty place of a hidden letter in a level's word.
 render "$art/letter-slot.svg" "$out/letters/slot.png"

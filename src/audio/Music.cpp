@@ -5,6 +5,7 @@
 
 #include "platform/Engine.hpp"
 #include "progress/GameControl.hpp"
+#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
@@ -60,8 +61,10 @@ void Music::OnFrame() {
 void Music::Fade(double seconds, bool wanted) {
     double step = seconds / (wanted ? kFadeInSeconds : kFadeOutSeconds);
     volume_ = std::clamp(wanted ? volume_ + step : volume_ - step, 0.0, 1.0);
+    // The child's music volume scales the fade; the fade itself runs as ever.
+    const double level = volume_ * FamilyControl::Settings().musicVolume;
     for (Ref<AudioPlayer>& player : MainMusicLoop)
-        player->SetVolume(volume_);
+        player->SetVolume(level);
 }
 
 void Music::Bind(ClassBuilder<Music>& b) { b.Field("MainMusicLoop", &Music::MainMusicLoop); }

@@ -4,7 +4,8 @@
 // One tune for the whole run: the first scene's music lives on across scene changes, and
 // a later scene's copy only says that this scene wants music, then goes. In a scene
 // without a copy (a level, the results) the music fades out and stops; back in a scene
-// with one, the repeated clip fades in from its start.
+// with one, the repeated clip fades in from its start. The players play at the fade
+// times the music volume of the child playing.
 #pragma once
 
 #include <vector>

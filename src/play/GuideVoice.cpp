@@ -2,6 +2,7 @@
 
 #include "platform/Engine.hpp"
 #include "progress/GameControl.hpp"
+#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
@@ -13,6 +14,7 @@ void GuideVoice::OnStart() {
     if (!game || !level)
         engine().Log("GuideVoice: no GameScript or AudioPlayer on " + object().Path());
     if (guide && GameControl::control) guide->SetMute(GameControl::control->MuteAudio);
+    if (guide) guide->SetVolume(FamilyControl::Settings().voiceVolume);
 }
 
 void GuideVoice::OnLateFrame() {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/SceneLoader.hpp"
+#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
@@ -21,6 +22,8 @@ constexpr size_t kMaxEntries = 1000;
 constexpr double kMaxHiddenSeconds = std::numeric_limits<int32_t>::max();
 constexpr double kMaxHintSeconds = std::numeric_limits<float>::max();  // and the gold times
 constexpr const char* kGlyphs = "pictures/letters/glyph/";
+// The same letters as capitals, each file named by its lower-case letter.
+constexpr const char* kCapitalGlyphs = "pictures/letters/glyph-capital/";
 
 // The word is set as a word: each glyph picture holds one letter of Andika Bold
 // centred on its advance, so the letters stand one advance apart, a little looser
@@ -35,6 +38,10 @@ constexpr double kMinAdvance = 0.45;  // em
 constexpr std::array<double, 26> kAdvance{
     0.613, 0.593, 0.499, 0.618, 0.542, 0.391, 0.579, 0.603, 0.312, 0.327, 0.556, 0.312, 0.859,
     0.608, 0.566, 0.603, 0.591, 0.486, 0.505, 0.432, 0.608, 0.539, 0.767, 0.579, 0.537, 0.518};
+// And for A to Z.
+constexpr std::array<double, 26> kCapitalAdvance{
+    0.725, 0.676, 0.676, 0.725, 0.592, 0.586, 0.719, 0.740, 0.510, 0.503, 0.698, 0.552, 0.906,
+    0.754, 0.732, 0.623, 0.754, 0.674, 0.607, 0.618, 0.728, 0.715, 1.042, 0.667, 0.666, 0.610};
 // The slot of a hidden letter: a pale box over a bar under the baseline, nearly as
 // wide as the letter's place (art/letter-slot.svg).
 constexpr double kSlotWidth = 0.85;         // of the letter's place
@@ -188,11 +195,12 @@ ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size
     return {build(vowels, vowelFill), build(others, otherFill)};
 }
 
-std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX) {
+std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX, bool capitals) {
+    const auto& advances = capitals ? kCapitalAdvance : kAdvance;
     std::vector<WordLetterPlace> places;
     double width = 0;
     for (char c : word) {
-        double advance = c >= 'a' && c <= 'z' ? kAdvance[static_cast<size_t>(c - 'a')] : 0.6;
+        double advance = c >= 'a' && c <= 'z' ? advances[static_cast<size_t>(c - 'a')] : 0.6;
         double place = (std::max(advance, kMinAdvance) + kTracking) * kWordEm;
         places.push_back(
             {width + place / 2, kSlotWidth * place, -kBaseline + kSlotAboveBaseline * kWordEm});
@@ -296,7 +304,7 @@ LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate) {
 }
 
 SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool lastOfStage,
-                        const std::string& wordList) {
+                        const std::string& wordList, bool capitals) {
     SceneDoc doc;
     doc.file = wordList;
     // What the level changes is named by its line of the word list.
@@ -320,7 +328,9 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
         SceneObjectDecl& o = instance(path, kLetterPart);
         o.properties.push_back(field("name", Text(letter)));
         o.properties.push_back(field("position", Point(x, y)));
-        o.properties.push_back(field("Sprite.image", Text(kGlyphs + letter + ".png")));
+        // Only the picture changes: names, and so every judgement, stay lower case.
+        o.properties.push_back(
+            field("Sprite.image", Text((capitals ? kCapitalGlyphs : kGlyphs) + letter + ".png")));
         return o;
     };
     auto addLetters = [&](const std::string& parent, const std::string& letters,
@@ -335,7 +345,7 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     };
     // The word's letters, each with the slot that marks its place while it is hidden.
     std::vector<SceneValue> word, slots;
-    for (const WordLetterPlace& place : LayOutWord(e.word, layout.word.x)) {
+    for (const WordLetterPlace& place : LayOutWord(e.word, layout.word.x, capitals)) {
         std::string index = std::to_string(word.size());
         SceneObjectDecl& o =
             addLetter("Word/l" + index, e.word[word.size()], place.x, layout.word.y);
@@ -429,7 +439,9 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
                 ReadLevelLayout(PlaceInstances(ParseSceneText(*text, file), scenes, &lib.parts));
         }
         bool last = it->level == Row(it->stage).levelCount;
-        return PlaceInstances(MakeLevelScene(*lib.layout, *it, last, wordList),
+        // Asked afresh: the level about to open is the next scene for a changed setting.
+        const bool caps = FamilyControl::FreshSettings().capitals;
+        return PlaceInstances(MakeLevelScene(*lib.layout, *it, last, wordList, caps),
                               lib.dataDir + "/scenes", &lib.parts);
     });
 }

@@ -49,7 +49,9 @@ struct WordLetterPlace {
     double slotWidth = 0;
     double slotY = 0;  // from the row's middle
 };
-std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX);
+// With `capitals` the places fit the capital letters' wider pictures.
+std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX,
+                                        bool capitals = false);
 inline constexpr const char* kWordPicture = "WordPicture";
 
 // The picture a level shows of its word: "cat" -> "pictures/words/cat.png".
@@ -68,12 +70,15 @@ struct LevelLayout {
 LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate);
 
 // The scene of one level: the template, changed by the level's line of `wordList`.
+// With `capitals` the word and the tiles show capital letters; the letters' names stay
+// lower case, so the level judges and records them as ever.
 SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& entry, bool lastOfStage,
-                        const std::string& wordList);
+                        const std::string& wordList, bool capitals = false);
 
 // Lets `engine` load every level named in DATA/words.txt from DATA/scenes/LevelTemplate.scene.
 // The list is read at once: a missing, empty or broken one is logged now, and every level
-// scene asked for later fails with that same error.
+// scene asked for later fails with that same error. Each level is made in the letters
+// (lower case or capitals) of the child playing.
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir);
 
 inline constexpr const char* kVowelSet = "aeiou";

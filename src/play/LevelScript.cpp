@@ -1,6 +1,7 @@
 #include "play/LevelScript.hpp"
 
 #include "progress/GameControl.hpp"
+#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
@@ -9,7 +10,11 @@ void LevelScript::OnStart() {
     for (auto& letter : lControl->word)
         letter->tint = Color::Black();
     sound = object().Get<AudioPlayer>();
-    if (sound) sound->SetMute(GameControl::control->MuteAudio);
+    if (sound) {
+        sound->SetMute(GameControl::control->MuteAudio);
+        // Every voice on the level's player: the word, its letters, praise and try-again.
+        sound->SetVolume(FamilyControl::Settings().voiceVolume);
+    }
 }
 
 void LevelScript::OnFrame() { StartRoutine(PlaytheWord()); }

@@ -1,8 +1,16 @@
 #include "play/TimeScript.hpp"
 
 #include "platform/Engine.hpp"
+#include "screens/FamilyControl.hpp"
 
 namespace zorva {
+
+std::optional<float> TimeScript::HintDelay(int hintSeconds) {
+    if (hintSeconds == 0) return std::nullopt;
+    if (hintSeconds == 10 || hintSeconds == 20 || hintSeconds == 30)
+        return static_cast<float>(hintSeconds);
+    return kHintDelay;
+}
 
 float TimeScript::Now() const { return static_cast<float>(engine().time()); }
 
@@ -11,6 +19,7 @@ void TimeScript::OnStart() {
     resetTimer = true;
     maxCount = HiddenLetterCount(*lControl);
     Count = static_cast<float>(lControl->CompleteCount);
+    hintDelay_ = HintDelay(FamilyControl::Settings().hintSeconds);
 }
 
 void TimeScript::OnFrame() {
@@ -31,7 +40,7 @@ void TimeScript::Timer() {
     }
     // Once every letter is found the hint keeps its last state.
     if (lControl->CompleteCount >= maxCount) return;
-    lControl->flashing = Now() - startTime >= kHintDelay;
+    lControl->flashing = hintDelay_ && Now() - startTime >= *hintDelay_;
 }
 
 void TimeScript::ResetTimer() {

@@ -1,7 +1,10 @@
 // The level timer: measures the finishing time from the moment the challenge
 // is ready, and keeps a hint clock that starts again from every found letter;
-// 30 seconds on that clock set the level definition's flashing.
+// 30 seconds on that clock set the level definition's flashing. A child's settings
+// may shorten the wait to 10 or 20 seconds, or turn the hint off.
 #pragma once
+
+#include <optional>
 
 #include "play/LevelControllerScript.hpp"
 
@@ -10,6 +13,8 @@ namespace zorva {
 class TimeScript : public Component {
   public:
     static constexpr float kHintDelay = 30.0f;  // seconds without a found letter before the hint
+    // The wait for a child's hint setting: 10, 20 or 30 seconds; 0 (never) gives none.
+    static std::optional<float> HintDelay(int hintSeconds);
 
     void OnStart() override;
     void OnFrame() override;
@@ -28,6 +33,7 @@ class TimeScript : public Component {
     bool getscore = true;      // the finishing time is still to be taken
     bool resetTimer = true;    // the level timer has not started yet
     int32_t maxCount = 0;
+    std::optional<float> hintDelay_ = kHintDelay;  // none: the hint never blinks
     LevelControllerScript* lControl = nullptr;
 };
 

@@ -1,14 +1,23 @@
 #include "screens/ExitScript.hpp"
 
+#include <string>
+
 #include "platform/Engine.hpp"
 #include "progress/GameControl.hpp"
 #include "progress/SaveFormat.hpp"
+#include "screens/FamilyControl.hpp"
+#include "screens/LevelControl.hpp"
 
 namespace zorva {
 
 namespace {
 constexpr double kPausedSpeed = 0;
 constexpr double kRunningSpeed = 1;
+
+// Where a home-only back key does nothing: home itself, and the screens before it.
+bool AtHome(const std::string& scene) {
+    return scene == kMainMenuScene || scene == "TitleScene" || scene == kChildrenScene;
+}
 }  // namespace
 
 // A scene opens with its dialog hidden, so it runs: a back key in the frame that left the
@@ -17,11 +26,18 @@ void ExitScript::OnStart() { engine().SetSpeed(kRunningSpeed); }
 
 void ExitScript::OnFrame() {
     if (!engine().input().backReleased) return;
+    const bool homeOnly = FamilyControl::Settings().homeOnly;
+    if (homeOnly && AtHome(engine().sceneName())) return;
     try {
         GameControl::control->Save();
     } catch (const SaveError& e) {
-        // A child who wants to stop must still reach the dialog.
+        // A child who wants to stop must still reach the dialog, or home.
         engine().LogOnce(std::string("cannot save progress: ") + e.what());
+    }
+    if (homeOnly) {
+        // Small children are never offered to quit: the back key only goes home.
+        engine().LoadScene(std::string(kMainMenuScene));
+        return;
     }
     ShowDialog(true);
     engine().SetSpeed(kPausedSpeed);

@@ -1,5 +1,7 @@
 // The quit dialog: the system back key saves the progress, shows the dialog and
 // pauses the game clock; Yes quits the app, No closes the dialog and resumes.
+// For a child whose settings say home only, the back key saves and opens the main
+// menu instead, and does nothing on the main menu and the screens before it.
 #pragma once
 
 #include "platform/Controls.hpp"

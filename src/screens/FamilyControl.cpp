@@ -81,8 +81,37 @@ std::string FamilyControl::FolderOf(const Child& child) const {
 
 void FamilyControl::Choose(const Child& child) {
     chosen_ = child.id;
+    settingsScene_.reset();
     asked_ = true;
     if (GameControl::control) GameControl::control->UseFolder(FolderOf(child));
+}
+
+ChildSettings FamilyControl::ReadSettings() {
+    std::error_code ec;
+    // One child and no file: nothing was ever changed, and asking must not make the file.
+    if (!opened_ &&
+        !std::filesystem::exists(std::filesystem::path(saveRoot_) / Family::kFileName, ec))
+        settings_ = {};
+    else if (auto child = Current(); child && Family::ValidSettings(child->settings))
+        settings_ = child->settings;
+    else {
+        if (child) engine().LogOnce("settings out of range for " + child->name + ": defaults");
+        settings_ = {};
+    }
+    settingsScene_ = engine().sceneSerial();
+    return settings_;
+}
+
+ChildSettings FamilyControl::Settings() {
+    if (!control) return {};
+    FamilyControl& f = *control;
+    if (f.settingsScene_ == f.engine().sceneSerial()) return f.settings_;
+    return f.ReadSettings();
+}
+
+ChildSettings FamilyControl::FreshSettings() {
+    if (!control) return {};
+    return control->ReadSettings();
 }
 
 void FamilyControl::Bind(ClassBuilder<FamilyControl>&) {}

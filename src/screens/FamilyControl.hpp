@@ -50,6 +50,13 @@ class FamilyControl : public Component {
     void Choose(const Child& child);
     std::string FolderOf(const Child& child) const;
 
+    // The settings of the child now playing, read once per scene, so a change made in
+    // the parents' corner acts from the next scene on. With no family (tests, or no file
+    // yet) they are the defaults: the game as it ships.
+    static ChildSettings Settings();
+    // Reads them again now: for a scene being made, before it counts as the next scene.
+    static ChildSettings FreshSettings();
+
     static void Bind(ClassBuilder<FamilyControl>& b);
 
   private:
@@ -59,6 +66,10 @@ class FamilyControl : public Component {
     std::optional<int64_t> chosen_;
     bool opened_ = false;  // family() was tried
     bool asked_ = false;   // the start of this run's play was decided
+    ChildSettings settings_;
+    std::optional<uint64_t> settingsScene_;  // the scene serial settings_ was read in
+
+    ChildSettings ReadSettings();
 };
 
 }  // namespace zorva
