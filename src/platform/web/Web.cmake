@@ -20,7 +20,8 @@ target_link_libraries(zorva_web_sdl INTERFACE
 
 set(ZORVA_WEB_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine
   -include ${CMAKE_SOURCE_DIR}/src/platform/Compat.hpp)
-add_compile_options(${ZORVA_WEB_FLAGS})
+add_compile_options(${ZORVA_WEB_FLAGS} -Oz)
+add_link_options(-Oz)
 
 file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp
