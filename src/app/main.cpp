@@ -6,6 +6,7 @@
 #include "app/App.hpp"
 #include "app/FamilyTool.hpp"
 #include "app/SaveTool.hpp"
+#include "app/WordsTool.hpp"
 
 #ifndef ZORVA_VERSION
 #define ZORVA_VERSION "0"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "progress")
         return zorva::RunProgressCommand({args.begin() + 1, args.end()}, zorva::DefaultSaveDir(),
                                          std::cout, std::cerr);
+    if (!args.empty() && args[0] == "words")
+        return zorva::RunWordsCommand({args.begin() + 1, args.end()}, zorva::DefaultSaveDir(),
+                                      std::cout, std::cerr);
     zorva::AppOptions options;
     try {
         options = zorva::ParseOptions(args);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <vector>
 
 #include "family/History.hpp"
 
@@ -12,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kSchema = R"(
+// Each step takes the file from the version before it (its index) to the next one.
+const std::vector<const char*> kMigrations = {
+    R"(
   CREATE TABLE IF NOT EXISTS children(
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT NOT NULL,
@@ -22,8 +25,21 @@ const char* kSchema = R"(
     voice_volume REAL NOT NULL DEFAULT 1,
     capitals INTEGER NOT NULL DEFAULT 0,
     hint_seconds INTEGER NOT NULL DEFAULT 30,
-    home_only INTEGER NOT NULL DEFAULT 0);)";
-constexpr int64_t kFamilySchema = 1;
+    home_only INTEGER NOT NULL DEFAULT 0);)",
+    // Teachers' word lists: a list's words in their order of play.
+    R"(
+  CREATE TABLE lists(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    picture TEXT NOT NULL DEFAULT '');
+  CREATE TABLE list_words(
+    list_id INTEGER NOT NULL REFERENCES lists(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    word TEXT NOT NULL,
+    PRIMARY KEY(list_id, position),
+    UNIQUE(list_id, word));)",
+};
+const int64_t kFamilySchema = static_cast<int64_t>(kMigrations.size());
 
 const char* kColumns =
     "id, name, avatar, folder, music_volume, voice_volume, capitals, hint_seconds, home_only";
@@ -97,9 +113,10 @@ void Family::Open() {
     std::string check = db_->Check();
     if (!check.empty()) throw DatabaseError("family.db: damaged: " + check, 11);
     Database::Transaction t(*db_);
-    db_->Exec(kSchema);
-    if (db_->UserVersion() > kFamilySchema)
-        throw DatabaseError("family.db is newer than this game knows", 1);
+    int64_t version = db_->UserVersion();
+    if (version > kFamilySchema) throw DatabaseError("family.db is newer than this game knows", 1);
+    for (int64_t v = version; v < kFamilySchema; ++v)
+        db_->Exec(kMigrations[static_cast<size_t>(v)]);
     db_->SetUserVersion(kFamilySchema);
     Database::Statement count(*db_, "SELECT COUNT(*) FROM children");
     if (count.Step() && count.Int(0) == 0) Rebuild();

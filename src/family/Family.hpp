@@ -66,6 +66,10 @@ class Family {
     // last child cannot be removed. Returns where the files went.
     std::filesystem::path Remove(int64_t id);
 
+    // The file's connection, for the other records kept in family.db (the word lists).
+    Database& database() { return *db_; }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+
     // The child's folder, where its Zorva.dat and history.db are.
     std::filesystem::path FolderOf(const Child& child) const;
 

@@ -1,0 +1,107 @@
+#include "app/WordsTool.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "family/Family.hpp"
+#include "family/WordLists.hpp"
+
+namespace zorva {
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: zorva words import FILE --list NAME [--save-dir DIR]\n"
+    "       zorva words list [--save-dir DIR]\n"
+    "       zorva words remove NAME [--save-dir DIR]\n";
+
+// Takes "OPTION VALUE" out of the words; false when the option has no value.
+bool TakeOption(std::vector<std::string>& args, const std::string& option, std::string& value) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != option) continue;
+        if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+        value = args[i + 1];
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        --i;
+    }
+    return true;
+}
+
+// The file's bytes, reading no more than one byte past what a list file may hold.
+std::string ReadListFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw WordListError(path + " is a folder, not a text file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw WordListError("cannot read " + path);
+    std::string bytes(WordLists::kLargestFile + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) throw WordListError("cannot read " + path);
+    return bytes;
+}
+
+json ListJson(const WordList& list) {
+    return {{"id", list.id}, {"name", list.name}, {"picture", list.picture}, {"words", list.words}};
+}
+
+}  // namespace
+
+int RunWordsCommand(const std::vector<std::string>& words, const std::string& defaultDir,
+                    std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = words;
+    std::string saveDir = defaultDir, listName;
+    bool named = false;
+    for (const std::string& a : args)
+        named |= a == "--list";
+    if (!TakeOption(args, "--save-dir", saveDir) || !TakeOption(args, "--list", listName)) {
+        err << "zorva: --save-dir and --list need a value\n" << kUsage;
+        return 2;
+    }
+    const std::string command = args.empty() ? "" : args[0];
+    bool usage = !((command == "import" && args.size() == 2 && named) ||
+                   (command == "list" && args.size() == 1 && !named) ||
+                   (command == "remove" && args.size() == 2 && !named));
+    if (usage) {
+        err << kUsage;
+        return 2;
+    }
+    try {
+        Family family(saveDir);
+        WordLists lists(family);
+        if (command == "import") {
+            std::vector<std::string> list;
+            try {
+                list = WordLists::ReadWordFile(ReadListFile(args[1]));
+            } catch (const WordListError& e) {
+                err << "zorva: " << args[1] << ": " << e.what() << "\n";
+                return 1;
+            }
+            WordList made = lists.Add(listName, list);
+            out << ListJson(made).dump(2) << "\n";
+        } else if (command == "list") {
+            json all = json::array();
+            for (const WordList& l : lists.Lists())
+                all.push_back(ListJson(l));
+            out << json{{"saveDir", saveDir}, {"lists", all}}.dump(2) << "\n";
+        } else {
+            auto list = lists.Find(args[1]);
+            if (!list) {
+                err << "zorva: no list \"" << args[1] << "\" (see zorva words list)\n";
+                return 1;
+            }
+            lists.Remove(list->id);
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        err << "zorva: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace zorva

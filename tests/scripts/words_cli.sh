@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# `zorva words import/list/remove`: a teacher's list from a text file, shown as JSON and
+# removed; bad files fail with status 1 and the line, bad words with status 2.
+set -euo pipefail
+zorva=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+save=$work/save
+
+printf '\xef\xbb\xbfCat\r\n\r\n  dog  \nsun\n' >"$work/week.txt"
+"$zorva" words import "$work/week.txt" --list "Week 1" --save-dir "$save" >/dev/null 2>"$work/err" ||
+  fail "import: $(cat "$work/err")"
+"$zorva" words list --save-dir "$save" >"$work/list.json" || fail "list"
+jq -e '.lists | length == 1 and .[0].name == "Week 1" and .[0].words == ["cat", "dog", "sun"]' \
+  "$work/list.json" >/dev/null || fail "listed: $(cat "$work/list.json")"
+
+# Refused with the reason, and nothing saved.
+printf 'cat\nd0g\n' >"$work/bad.txt"
+head -c 70000 /dev/zero >"$work/big.txt"
+for case in "bad.txt|line 2" "big.txt|64 KiB" "week.txt|already a list" "missing.txt|cannot read"; do
+  file=${case%%|*} says=${case#*|}
+  name="Week 1"; [ "$file" = week.txt ] || name="Other"
+  status=0
+  "$zorva" words import "$work/$file" --list "$name" --save-dir "$save" >/dev/null 2>"$work/err" || status=$?
+  [ "$status" = 1 ] && grep -q "$says" "$work/err" || fail "$file gave $status: $(cat "$work/err")"
+done
+[ "$("$zorva" words list --save-dir "$save" | jq '.lists | length')" = 1 ] || fail "a refused file was saved"
+
+for words in "words" "words import $work/week.txt" "words list extra" "words remove" "words import --list"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$zorva" $words >/dev/null 2>"$work/err" || status=$?
+  [ "$status" = 2 ] || fail "'zorva $words' exited $status, not 2"
+done
+
+status=0
+"$zorva" words remove "nobody" --save-dir "$save" >/dev/null 2>"$work/err" || status=$?
+[ "$status" = 1 ] || fail "removing an unknown list gave $status"
+"$zorva" words remove "week 1" --save-dir "$save" || fail "remove"
+[ "$("$zorva" words list --save-dir "$save" | jq '.lists | length')" = 0 ] || fail "not removed"
+echo "words command line: import, list, remove, clear failures"
