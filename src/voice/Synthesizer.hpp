@@ -1,0 +1,59 @@
+// The built-in voice for words the game does not ship a clip of: flite's US English
+// woman "slt", linked as a library, so a new word is spoken offline on every platform.
+// A word comes out as 16-bit mono samples, cut and levelled as tools/make-voices.sh
+// cuts and levels the shipped clips, and is written as a WAV file the clip loader plays.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorva {
+
+struct Pcm {
+    int rate = 0;  // samples a second, mono
+    std::vector<int16_t> samples;
+    double Seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
+};
+
+// A word the voice cannot say, or a clip that cannot be written; what() says which.
+class VoiceError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the shipped clips are held to (tools/make-voices.sh, tools/VOICES.md).
+inline constexpr double kClipRmsDbfs = -18.0;
+inline constexpr double kClipPeakDbfs = -0.5;
+inline constexpr double kTrimBelowPeakDb = 50.0;  // under the loudest 5 ms is silence
+inline constexpr double kKeepBeforeSeconds = 0.020;
+inline constexpr double kKeepAfterSeconds = 0.040;  // final bursts, like the t of "goat"
+
+class Synthesizer {
+  public:
+    // Loads the voice once for the whole program; synthesis is serialised inside, as
+    // flite keeps state of its own between calls.
+    Synthesizer();
+
+    // The word spoken, raw from the voice. Throws VoiceError for a word it cannot say.
+    Pcm Say(std::string_view word);
+    // Say, then Finish: the clip as the game plays it.
+    Pcm Clip(std::string_view word) { return Finish(Say(word)); }
+
+    // Rumble taken off, silence trimmed around the speech, the level set to the shipped
+    // clips' RMS with the peaks kept under kClipPeakDbfs, short fades at both ends.
+    static Pcm Finish(Pcm raw);
+    // A RIFF WAV file of the samples.
+    static std::string Wav(const Pcm& pcm);
+    // Written beside `path` and renamed onto it, so a clip half written is never read.
+    static void WriteWav(const std::filesystem::path& path, const Pcm& pcm);
+};
+
+// Level of the samples in dB under full scale: RMS and peak.
+double RmsDbfs(const std::vector<int16_t>& samples);
+double PeakDbfs(const std::vector<int16_t>& samples);
+
+}  // namespace zorva

@@ -1,0 +1,76 @@
+#include "voice/Synthesizer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/ClipFile.hpp"
+
+namespace zorva {
+namespace {
+
+constexpr int kRate = 16000;
+// Trimming works on 5 ms windows: a cut may fall up to one window either way.
+constexpr double kWindow = 0.005;
+
+Pcm Silence(double seconds) {
+    return {kRate, std::vector<int16_t>(static_cast<size_t>(seconds * kRate), 0)};
+}
+
+Pcm Joined(Pcm a, const Pcm& b) {
+    a.samples.insert(a.samples.end(), b.samples.begin(), b.samples.end());
+    return a;
+}
+
+// A word from the voice is kept to the speech, at the shipped clips' level; silence
+// added around it changes nothing but where it is cut.
+TEST(Synthesizer, AWordIsSpokenTrimmedAndLevelledLikeTheShippedClips) {
+    Synthesizer voice;
+    Pcm raw = voice.Say("elephant");
+    Pcm clip = Synthesizer::Finish(raw);
+    EXPECT_GT(clip.Seconds(), 0.4);
+    EXPECT_LT(clip.Seconds(), 1.5);
+    EXPECT_LE(clip.Seconds(), raw.Seconds());
+    EXPECT_NEAR(RmsDbfs(clip.samples), kClipRmsDbfs, 0.3);
+    EXPECT_LE(PeakDbfs(clip.samples), kClipPeakDbfs + 0.01);
+
+    Pcm padded = Synthesizer::Finish(Joined(Joined(Silence(0.4), raw), Silence(0.7)));
+    EXPECT_NEAR(padded.Seconds(), clip.Seconds(), 2 * kWindow);
+    // The ends are faded: no click where the clip starts or stops.
+    EXPECT_EQ(clip.samples.front(), 0);
+    EXPECT_EQ(clip.samples.back(), 0);
+    // A short word is a shorter clip.
+    EXPECT_LT(voice.Clip("cat").Seconds(), clip.Seconds());
+}
+
+// A tone between stretches of silence keeps 20 ms of lead-in and 40 ms of tail (and
+// the few ms the rumble filter rings on after a sound that stops dead).
+TEST(Synthesizer, SilenceIsTrimmedToTheKeptMargins) {
+    Pcm tone{kRate, {}};
+    for (int i = 0; i < kRate / 5; ++i)
+        tone.samples.push_back(static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * i / kRate)));
+    Pcm clip = Synthesizer::Finish(Joined(Joined(Silence(0.5), tone), Silence(0.5)));
+    const double kept = 0.2 + kKeepBeforeSeconds + kKeepAfterSeconds;
+    EXPECT_GE(clip.Seconds(), kept - kWindow);
+    EXPECT_LE(clip.Seconds(), kept + 3 * kWindow);
+    EXPECT_NEAR(RmsDbfs(clip.samples), kClipRmsDbfs, 0.5);
+    // Nothing loud, only silence: nothing to make a clip of.
+    EXPECT_THROW(Synthesizer::Finish(Silence(0.3)), VoiceError);
+}
+
+TEST(Synthesizer, OnlyWordsOfLettersAreSpoken) {
+    Synthesizer voice;
+    for (const char* word : {"", "c4t", "Cat", "ice cream", "caf\xC3\xA9"})
+        EXPECT_THROW(voice.Say(word), VoiceError) << word;
+}
+
+// What the clip loader reads: a WAV whose length is the samples'.
+TEST(Synthesizer, TheWavFileHoldsTheClip) {
+    Pcm clip = Synthesizer().Clip("zebra");
+    ClipLength length = ClipBytesLength(Synthesizer::Wav(clip));
+    ASSERT_TRUE(length.seconds) << length.error;
+    EXPECT_NEAR(*length.seconds, clip.Seconds(), 1e-6);
+}
+
+}  // namespace
+}  // namespace zorva
