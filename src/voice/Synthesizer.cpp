@@ -25,6 +25,7 @@ constexpr double kFadeOutSeconds = 0.025;
 // Slightly slower than the voice's own pace, for young listeners.
 constexpr float kDurationStretch = 1.1f;
 constexpr size_t kMostWordBytes = 64;
+constexpr std::string_view kPause = "pau";
 
 std::mutex& FliteLock() {
     static std::mutex lock;
@@ -73,12 +74,32 @@ Pcm Synthesizer::Say(std::string_view word) {
     Pcm pcm;
     {
         std::lock_guard<std::mutex> hold(FliteLock());
-        cst_wave* wave = flite_text_to_wave(std::string(word).c_str(), Voice());
+        cst_utterance* utt = flite_synth_text(std::string(word).c_str(), Voice());
+        cst_wave* wave = utt ? utt_wave(utt) : nullptr;
         if (wave && wave->num_channels == 1 && wave->num_samples > 0 && wave->samples) {
             pcm.rate = wave->sample_rate;
             pcm.samples.assign(wave->samples, wave->samples + wave->num_samples);
+            // The voice's pauses around the word carry vocoder noise only 45 to 65 dB
+            // under the speech, too loud for the level trim: they are silenced by the
+            // voice's own timing of them.
+            cst_relation* segments = utt_relation(utt, "Segment");
+            const cst_item* first = segments ? relation_head(segments) : nullptr;
+            const cst_item* last = segments ? relation_tail(segments) : nullptr;
+            auto sample = [&](double seconds) {
+                return std::min(pcm.samples.size(),
+                                static_cast<size_t>(std::max(0.0, seconds) * pcm.rate));
+            };
+            if (first && std::string_view(item_name(first)) == kPause) {
+                size_t end = sample(item_feat_float(first, "end"));
+                std::fill(pcm.samples.begin(), pcm.samples.begin() + static_cast<long>(end), 0);
+            }
+            if (last && last != first && std::string_view(item_name(last)) == kPause) {
+                const cst_item* before = item_prev(last);
+                size_t start = sample(before ? item_feat_float(before, "end") : 0);
+                std::fill(pcm.samples.begin() + static_cast<long>(start), pcm.samples.end(), 0);
+            }
         }
-        if (wave) delete_wave(wave);
+        if (utt) delete_utterance(utt);
     }
     if (pcm.samples.empty() || pcm.rate <= 0 || PeakDbfs(pcm.samples) < -60)
         throw VoiceError("the voice cannot say \"" + std::string(word) + "\"");

@@ -30,7 +30,8 @@ TEST(Synthesizer, AWordIsSpokenTrimmedAndLevelledLikeTheShippedClips) {
     Pcm clip = Synthesizer::Finish(raw);
     EXPECT_GT(clip.Seconds(), 0.4);
     EXPECT_LT(clip.Seconds(), 1.5);
-    EXPECT_LE(clip.Seconds(), raw.Seconds());
+    // The voice's pauses before and after the word are gone, and with them their noise.
+    EXPECT_LT(clip.Seconds(), raw.Seconds() - 0.15);
     EXPECT_NEAR(RmsDbfs(clip.samples), kClipRmsDbfs, 0.3);
     EXPECT_LE(PeakDbfs(clip.samples), kClipPeakDbfs + 0.01);
 
