@@ -85,10 +85,18 @@ void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
         }
         case Kind::Dump: {
             refuseDirectory();
-            std::ofstream out(e.path, std::ios::binary | std::ios::trunc);
+            // Written beside it, then renamed into place: a reader polling the file (a
+            // test driving a window) never sees half a dump.
+            std::string part = e.path + ".part";
+            std::ofstream out(part, std::ios::binary | std::ios::trunc);
             out << DumpFrame(engine, list_).dump(2) << '\n';
             out.close();
-            if (!out) Fail(e, "cannot write \"" + e.path + "\"");
+            std::error_code ec;
+            if (out) std::filesystem::rename(part, e.path, ec);
+            if (!out || ec) {
+                std::filesystem::remove(part, ec);
+                Fail(e, "cannot write \"" + e.path + "\"");
+            }
             break;
         }
     }

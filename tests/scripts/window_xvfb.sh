@@ -61,6 +61,8 @@ wait_for() {  # wait_for JQ-CONDITION WHAT
 }
 click() {  # click NAME: the centre of the object's rectangle, through the window's letterbox
   local rect size
+  # A scene's controls may be drawn a few dumps after the scene opens (a panel animates in).
+  wait_for "[.objects[] | select(.drawn and .name == \"$1\")] | length > 0" "$1 on screen"
   rect=$(state "[.objects[] | select(.drawn and .name == \"$1\")][0].rect | @tsv") ||
     fail "no $1 in the dump"
   size=$(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH|HEIGHT/ {printf "%s ", $2}')
