@@ -52,11 +52,14 @@ declare -A letter_say_for=(
 # is its own "j" sound followed by the "ee" of a lone letter e, said in this phrase.
 declare -A letter_vowel_from=([g]="And {}.|0.9")
 
-# Words the voice blurs in the usual phrase, said in one where they come out clear.
+# Words the voice blurs in the usual phrase, said in one where they come out clear; a few
+# before a comma or in the middle of a phrase, where their vowel does not trail off.
 declare -A word_say_for=(
+  [boat]="The {}, please.|1.0"
   [bun]="She said {}.|1.1"
   [bus]="{}.|1.1"
-  [cow]="The word {}.|1.0"
+  [cow]="The {}, please.|1.0"
+  [drum]="The {} is big.|1.0"
   [fig]="A {}.|1.1"
   [fish]="Look, a {}!|1.1"
   [gold]="She said {}.|1.1"
@@ -64,6 +67,8 @@ declare -A word_say_for=(
   [moon]="Look, a {}!|1.2"
   [nut]="A {}.|1.1"
   [pan]="She said {}.|1.1"
+  [pig]="The {}, please.|1.0"
+  [ship]="My {}, look!|1.0"
 )
 
 # Praise is said with an exclamation, which the voice says brighter; try-again is short so
@@ -162,6 +167,9 @@ rate = params.framerate
 tail = int(rate * 0.06)
 if kind == "word":
     start, end, final, segments = timings(src)
+    # A pause after the word (a comma) ends it as fully as the end of the phrase does.
+    after = next((n for n, t in segments if t > end + 1e-6), "pau")
+    final = final or after == "pau"
     # A word in the middle of its phrase ends where the next begins.
     first, last = int(start * rate), min(len(s), int(end * rate) + (tail if final else 0))
     if vowel_from:
