@@ -77,6 +77,41 @@ TEST(Corner, RandomTapsOnTheMenuNeverGetPastTheGate) {
     EXPECT_GT(gateTaps, 4000);
 }
 
+// A grown-up with a keyboard alone: the focus rests on the corner's button, Enter opens
+// the gate, the arrows reach the number asked for, and a setting is changed.
+TEST(Corner, AKeyboardAloneGetsInAndChangesASetting) {
+    ShippedGame game;
+    ToTheMainMenu(game);
+    auto key = [&](FocusKey k) {
+        game.backend.PressFocusKey(k);
+        game.Frames(1);
+    };
+    auto focusOn = [&](const std::string& path) {
+        for (int i = 0; i < 60 && game.engine.focused() != &game.Obj(path); ++i)
+            key(FocusKey::Next);
+        return game.engine.focused() == &game.Obj(path);
+    };
+    ASSERT_TRUE(focusOn("Parents"));
+    game.RunFor(kHoldSeconds + 0.1);
+    key(FocusKey::Press);
+    auto& gate = game.Get<ParentGate>("Parents");
+    ASSERT_TRUE(gate.open());
+    std::string right;
+    for (const char* a : {"Gate/A1", "Gate/A2", "Gate/A3", "Gate/A4"})
+        if (game.Get<Text>(std::string(a) + "/Label").text == std::to_string(gate.asked()))
+            right = a;
+    ASSERT_TRUE(focusOn(right));
+    key(FocusKey::Press);
+    game.Frames(1);
+    ASSERT_EQ(game.engine.sceneName(), "ParentsScene");
+    game.Frames(1);
+    ASSERT_TRUE(focusOn("Tabs/Settings"));
+    key(FocusKey::Press);
+    ASSERT_TRUE(focusOn("SettingsPage/Capitals"));
+    key(FocusKey::Press);
+    EXPECT_TRUE(Family(game.save.path()).Children().at(0).settings.capitals);
+}
+
 TEST(Corner, TheProgressPageDrawsTheChildsStarsAndLetters) {
     ShippedGame game;
     ToTheMainMenu(game);
