@@ -123,6 +123,18 @@ TEST(LevelLibrary, AWordIsSetAsAWord) {
     }
 }
 
+// Capitals are wider than their small letters: the same word set in capitals takes more
+// room, a W more than an I, and the row stays centred.
+TEST(LevelLibrary, AWordInCapitalsIsSetToTheCapitalsWidths) {
+    auto lower = LayOutWord("wig", 1.0), capitals = LayOutWord("wig", 1.0, true);
+    ASSERT_EQ(capitals.size(), 3u);
+    auto half = [](const WordLetterPlace& p) { return p.slotWidth / 0.85 / 2; };  // of its place
+    EXPECT_NEAR(capitals[0].x - half(capitals[0]) + capitals[2].x + half(capitals[2]), 2.0, 1e-9);
+    EXPECT_GT(capitals[2].x - capitals[0].x, lower[2].x - lower[0].x);
+    EXPECT_GT(capitals[0].slotWidth, capitals[1].slotWidth);
+    EXPECT_GT(capitals[0].slotWidth, lower[0].slotWidth);
+}
+
 // Each set keeps the word's letters where the set-up never offers them beside the
 // letter to find: slot 0 and the last slot; only a set with three or more holds
 // some between. Before a stage's middle no look-alikes are in the sets together.
