@@ -128,6 +128,10 @@ nlohmann::ordered_json DumpFrame(const Engine& engine, const DrawList& list) {
     frame["time"] = engine.time();
     frame["unscaledTime"] = engine.unscaledTime();
     frame["canvas"] = {list.canvas.x, list.canvas.y};
+    if (const Object* focus = engine.focused())
+        frame["focused"] = focus->Path();
+    else
+        frame["focused"] = nullptr;
     frame["objects"] = std::move(objects);
     return frame;
 }
