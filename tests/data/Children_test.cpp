@@ -7,6 +7,7 @@
 
 #include "ShippedGame.hpp"
 #include "family/Family.hpp"
+#include "family/HistoryRecorder.hpp"
 #include "progress/SaveFile.hpp"
 #include "screens/ChildButton.hpp"
 
@@ -118,6 +119,16 @@ TEST(Children, EachChildsPlayGoesToTheirOwnSaveFile) {
     EXPECT_EQ(two->counters[Index(Mode::BLev1E)], 2);
     EXPECT_EQ(two->results[Index(Mode::Lev1E)][0], 0);
     EXPECT_EQ(two->counters[Index(Mode::Lev1E)], 1);
+    // And each child's history holds that child's level only.
+    Histories().Flush();
+    for (auto [folder, mode] : {std::pair{first, "Lev1E"}, {second, "BLev1E"}}) {
+        History history((folder / History::kFileName).string(), UtcNow());
+        Database::Statement s(history.database(), "SELECT mode, stars FROM levels");
+        ASSERT_TRUE(s.Step()) << folder;
+        EXPECT_EQ(s.Text(0), mode);
+        EXPECT_EQ(s.Int(1), 3);
+        EXPECT_FALSE(s.Step()) << "one level in " << folder;
+    }
 
     // Back to the first child: the menu shows that child's progress again.
     game.Frames(1);
