@@ -5,19 +5,7 @@
 #   bash bench/web-bench.sh        (ZORVA_BENCH_RUNS=N page loads for the medians, default 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/tools/install-web-deps.sh" --test
-bash "$root/tools/build-web.sh" >/dev/null
-(cd "$root/tests/web" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
-
-log=$(mktemp)
-python3 "$root/tools/serve-web.py" "$root/build-web/site" --port 0 --quiet >"$log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
-for _ in $(seq 100); do
-  grep -q '^Zorva is at' "$log" && break
-  sleep 0.1
-done
-url=$(sed -n 's/^Zorva is at //p' "$log")
-[ -n "$url" ] || { echo "the server did not start"; cat "$log"; exit 1; }
+# shellcheck source=tests/web/serve.sh
+ZORVA_WEB_BUILD_LOG=/dev/null source "$root/tests/web/serve.sh"
 cd "$root/tests/web"
 ZORVA_WEB_URL=$url node "$root/bench/web-bench.mjs" "$root/build-web/site"
