@@ -117,6 +117,8 @@ ScriptEvent ParseLine(const std::vector<std::string>& w) {
         const std::string& key = w[2];
         if (key == "back") {
             e.kind = ScriptEvent::Kind::Back;
+        } else if (key == "backspace") {
+            e.kind = ScriptEvent::Kind::Erase;
         } else if (auto it = focusKeys.find(key); it != focusKeys.end()) {
             e.kind = ScriptEvent::Kind::FocusKey;
             e.focusKey = it->second;
@@ -125,8 +127,8 @@ ScriptEvent ParseLine(const std::vector<std::string>& w) {
             e.letter = key[0];
         } else {
             throw LineError{"no key \"" + key +
-                            "\": back, tab, shift-tab, left, right, up, down, enter, space or "
-                            "a letter a to z"};
+                            "\": back, tab, shift-tab, left, right, up, down, enter, space, "
+                            "backspace or a letter a to z"};
         }
     } else if (event == "screenshot") {
         e.kind = ScriptEvent::Kind::Screenshot;

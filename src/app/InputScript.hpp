@@ -11,6 +11,7 @@
 //   key tab|shift-tab|left|right|up|down|enter|space
 //                           a key that moves the focus or presses the focused button
 //   key a ... key z         a letter typed
+//   key backspace           the key that takes back the last letter typed
 //   screenshot FILE.png     the canvas as the frame shows it
 //   dump FILE.json          every shown object: name, tag, place, tint, text
 //   quit
@@ -29,7 +30,18 @@
 namespace zorva {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Click, TapObject, Back, FocusKey, Letter, Screenshot, Dump, Quit };
+    enum class Kind {
+        Tap,
+        Click,
+        TapObject,
+        Back,
+        FocusKey,
+        Letter,
+        Erase,
+        Screenshot,
+        Dump,
+        Quit
+    };
     double time = 0;
     Kind kind = Kind::Quit;
     Vec2 at;                              // Tap, Click

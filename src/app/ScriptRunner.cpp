@@ -64,6 +64,9 @@ void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
         case Kind::Letter:
             backend_.InjectLetter(e.letter);
             break;
+        case Kind::Erase:
+            backend_.InjectErase();
+            break;
         case Kind::Quit:
             quit_ = true;
             break;

@@ -29,6 +29,7 @@ struct Input {
     bool mouseUp = false;             // the left button came up in this frame
     bool backReleased = false;        // the system back key was released in this frame
     std::string typed;                // letters a to z typed in this frame, in order, lower case
+    int erased = 0;                   // Backspace presses in this frame
     std::vector<FocusKey> focusKeys;  // in the order they were pressed in this frame
 };
 

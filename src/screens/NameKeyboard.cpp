@@ -45,6 +45,8 @@ void NameKeyboard::OnFrame() {
     for (char c : engine().input().typed)
         if (std::isalpha(static_cast<unsigned char>(c)))
             Add(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (int i = 0; i < engine().input().erased; ++i)
+        Delete();
 }
 
 void NameKeyboard::Add(char letter) {

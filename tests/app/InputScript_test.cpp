@@ -57,9 +57,10 @@ TEST(InputScript, GoodLinesGiveTheirEvents) {
         EXPECT_EQ(e.line, 1);
     }
     // The keys that move and press the focus, and letters typed.
-    auto events =
-        ParseScript("1 key tab\n2 key shift-tab\n3 key down\n4 key space\n5 key q\n", "s");
-    ASSERT_EQ(events.size(), 5u);
+    auto events = ParseScript(
+        "1 key tab\n2 key shift-tab\n3 key down\n4 key space\n5 key q\n6 key backspace\n", "s");
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[5].kind, ScriptEvent::Kind::Erase);
     EXPECT_EQ(events[0].focusKey, FocusKey::Next);
     EXPECT_EQ(events[1].focusKey, FocusKey::Previous);
     EXPECT_EQ(events[2].focusKey, FocusKey::Down);

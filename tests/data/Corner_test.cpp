@@ -215,6 +215,13 @@ TEST(Corner, ChildrenAreAddedRenamedAndRemovedWithACopyKept) {
     game.backend.Type('x');  // a physical keyboard types into it as well
     game.Frames(1);
     EXPECT_EQ(game.Get<NameKeyboard>("Keys").name(), "Samx");
+    game.backend.Type('y');
+    game.backend.PressErase();  // and its Backspace takes letters back
+    game.backend.PressErase();
+    game.Frames(1);
+    EXPECT_EQ(game.Get<NameKeyboard>("Keys").name(), "Sam");
+    game.backend.Type('x');
+    game.Frames(1);
     game.Tap("Keyboard/Delete");
     game.Tap("Keyboard/Ok");
     EXPECT_FALSE(game.Get<NameKeyboard>("Keys").open());

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessBackend.hpp"
 
 #include <limits>
+#include <utility>
 
 #include "platform/ClipFile.hpp"
 
@@ -67,6 +68,7 @@ void HeadlessBackend::GatherInput(Input& input) {
     back_ = false;
     input.typed = std::move(typed_);
     typed_.clear();
+    input.erased = std::exchange(erased_, 0);
     input.focusKeys = std::move(focusKeys_);
     focusKeys_.clear();
 }

@@ -53,6 +53,7 @@ class HeadlessBackend : public Backend {
     void PressBack();
     // Keys for the next frame: a letter typed (a to z), a focus key pressed.
     void Type(char letter) { typed_ += letter; }
+    void PressErase() { ++erased_; }
     void PressFocusKey(FocusKey key) { focusKeys_.push_back(key); }
 
     double FrameDuration() override { return frameDuration_; }
@@ -76,6 +77,7 @@ class HeadlessBackend : public Backend {
     int mouseState_ = 0;  // 0 up; 1 goes down next frame; 2 held, goes up next frame
     Vec2 pointer_;
     std::string typed_;
+    int erased_ = 0;
     std::vector<FocusKey> focusKeys_;
     bool back_ = false;
     HeadlessAudio audio_;

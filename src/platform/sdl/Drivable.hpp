@@ -21,6 +21,7 @@ class Drivable {
     virtual void InjectClick(Vec2 at) = 0;
     virtual void InjectBack() = 0;
     virtual void InjectLetter(char letter) = 0;  // a to z, as typed on a keyboard
+    virtual void InjectErase() = 0;              // Backspace
     virtual void InjectFocusKey(FocusKey key) = 0;
     // Saves the canvas as the last frame showed it; false with the reason.
     virtual bool Screenshot(const Engine& engine, const std::string& path, std::string& error) = 0;

@@ -30,6 +30,7 @@ class OffscreenBackend : public HeadlessBackend, public Drivable {
     void InjectClick(Vec2 at) override { Click(at); }
     void InjectBack() override { PressBack(); }
     void InjectLetter(char letter) override { Type(letter); }
+    void InjectErase() override { PressErase(); }
     void InjectFocusKey(FocusKey key) override { PressFocusKey(key); }
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/ClipFile.hpp"
 
@@ -222,6 +223,7 @@ void SdlBackend::GatherInput(Input& input) {
     back_ = false;
     input.typed = std::move(typed_);
     typed_.clear();
+    input.erased = std::exchange(erased_, 0);
     input.focusKeys = std::move(focusKeys_);
     focusKeys_.clear();
 }
@@ -236,6 +238,9 @@ void SdlBackend::KeyDown(const SDL_KeyboardEvent& key) {
         return;
     }
     switch (sym) {
+        case SDLK_BACKSPACE:
+            ++erased_;
+            break;
         case SDLK_TAB:
             focusKeys_.push_back(key.keysym.mod & KMOD_SHIFT ? FocusKey::Previous : FocusKey::Next);
             break;

@@ -61,6 +61,7 @@ class SdlBackend : public Backend, public Drivable {
     void InjectClick(Vec2 at) override;
     void InjectBack() override { back_ = true; }
     void InjectLetter(char letter) override { typed_ += letter; }
+    void InjectErase() override { ++erased_; }
     void InjectFocusKey(FocusKey key) override { focusKeys_.push_back(key); }
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
     bool closeRequested() const override { return close_; }
@@ -98,6 +99,7 @@ class SdlBackend : public Backend, public Drivable {
     bool mouseHeld_ = false;
     bool back_ = false;
     std::string typed_;                // letters typed since the last frame
+    int erased_ = 0;                   // Backspace presses since the last frame
     std::vector<FocusKey> focusKeys_;  // focus keys pressed since the last frame
     bool close_ = false;
     bool pace_ = true;
