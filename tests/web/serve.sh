@@ -3,7 +3,13 @@
 # free port of 127.0.0.1, leaving its address in $url; the server stops when the caller exits.
 # Needs $root, the repository.
 bash "$root/tools/install-web-deps.sh" --test
-bash "$root/tools/build-web.sh" >"${ZORVA_WEB_BUILD_LOG:-/dev/stdout}"
+# Its output goes to ZORVA_WEB_BUILD_LOG if set (never reopen /dev/stdout: on a log file
+# that would truncate it).
+if [ -n "${ZORVA_WEB_BUILD_LOG:-}" ]; then
+  bash "$root/tools/build-web.sh" >"$ZORVA_WEB_BUILD_LOG"
+else
+  bash "$root/tools/build-web.sh"
+fi
 (cd "$root/tests/web" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
 
 serve_log=$(mktemp)
