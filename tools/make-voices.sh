@@ -103,7 +103,7 @@ done < "$words_file"
 # to it in FILE.cut, where the word TOKEN (or else the last word) starts and ends, whether
 # it ends the phrase, and where each sound ends, so the word can be cut out of its phrase.
 scm="$work/speak.scm"
-say_line() {  # say_line SPEC TOKEN FILE: SPEC is carrier|rate
+say_line() {  # say_line HOW TOKEN FILE: HOW is carrier|rate
   local carrier rate
   IFS='|' read -r carrier rate <<<"$1"
   echo "(say \"${carrier//\{\}/$2}\" \"$3\" $rate \"$2\")"

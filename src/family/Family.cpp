@@ -94,10 +94,7 @@ Family::Family(fs::path saveDir) : saveDir_(std::move(saveDir)) {
     } catch (const DatabaseError& e) {
         if (!e.damaged()) throw;
         db_.reset();
-        std::string stamp = UtcNow();
-        std::replace(stamp.begin(), stamp.end(), ' ', '-');
-        std::erase(stamp, ':');
-        fs::path aside = path + ".damaged-" + stamp;
+        fs::path aside = AsideName(path, UtcNow());
         fs::rename(path, aside, ec);
         if (ec) throw DatabaseError(path + ": damaged, and cannot be moved aside", e.code());
         problem_ =
@@ -252,10 +249,7 @@ fs::path Family::Remove(int64_t id) {
     auto child = Find(id);
     if (!child) throw FamilyError("no child " + std::to_string(id));
     if (Children().size() <= 1) throw FamilyError("the last child cannot be removed");
-    std::string stamp = UtcNow();
-    std::replace(stamp.begin(), stamp.end(), ' ', '-');
-    std::erase(stamp, ':');
-    fs::path backup = saveDir_ / "removed" / (std::to_string(id) + "-" + stamp);
+    fs::path backup = saveDir_ / "removed" / (std::to_string(id) + "-" + FileStamp(UtcNow()));
     std::error_code ec;
     fs::create_directories(backup, ec);
     if (ec) throw FamilyError("cannot keep a copy of the child's files: " + ec.message());

@@ -29,18 +29,22 @@ const std::vector<const char*> kMigrations = {
        CREATE INDEX wrong_taps_level ON wrong_taps(level_id);)",
 };
 
-// Where a damaged file goes: beside it, named by the time, never over an earlier one.
-std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& now) {
+}  // namespace
+
+std::string FileStamp(const std::string& now) {
     std::string stamp;
     for (char c : now)
         if (c != '-' && c != ':') stamp += c == ' ' ? '-' : c;
+    return stamp;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& now) {
+    std::string stamp = FileStamp(now);
     std::filesystem::path aside = file.string() + ".damaged-" + stamp;
     for (int n = 2; std::filesystem::exists(aside); ++n)
         aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
     return aside;
 }
-
-}  // namespace
 
 int History::SchemaVersion() { return static_cast<int>(kMigrations.size()); }
 

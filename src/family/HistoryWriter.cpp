@@ -1,5 +1,7 @@
 #include "family/HistoryWriter.hpp"
 
+#include <sys/stat.h>
+
 #include "platform/Threads.hpp"
 
 namespace zorva {
@@ -90,7 +92,8 @@ bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
             problem_ = failure;
             return false;  // kept for the next post's round
         }
-        queue_.pop_front();  // written, or nowhere to write it
+        if (history && job.attempt) problem_.clear();  // written: what failed before is past
+        queue_.pop_front();                            // written, or nowhere to write it
     }
     return true;
 }
@@ -98,13 +101,24 @@ bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
 // The open history for `path`, opened (or made) if it is another one; null when none
 // can be had there.
 History* HistoryWriter::HistoryAt(const std::string& path) {
-    if (path == openedPath_) return history_.get();
+    // The same file as before, unless it was removed or replaced since (its folder
+    // deleted, another made in its place): then it is opened anew.
+    struct stat now {};
+    bool same = path == openedPath_ &&
+                (!history_ || (stat(path.c_str(), &now) == 0 && now.st_dev == openedDevice_ &&
+                               now.st_ino == openedInode_));
+    if (same) return history_.get();
     history_.reset();
     openedPath_ = path;
     std::string problem;
     try {
         history_ = std::make_unique<History>(path, UtcNow());
         problem = history_->problem();
+        struct stat opened {};
+        if (stat(path.c_str(), &opened) == 0) {
+            openedDevice_ = opened.st_dev;
+            openedInode_ = opened.st_ino;
+        }
     } catch (const std::exception& e) {
         problem = "no history can be kept: " + std::string(e.what());
     }

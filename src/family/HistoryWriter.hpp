@@ -6,6 +6,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -34,7 +35,8 @@ class HistoryWriter {
     void Post(const std::string& path, LevelAttempt attempt);
     // Waits until everything posted so far is written or has failed.
     void Flush();
-    // What went wrong last (a damaged file moved aside, a failed write); empty if nothing.
+    // What went wrong last (a damaged file moved aside, a failed write); empty if nothing,
+    // or once a later attempt was written.
     std::string problem() const;
 
   private:
@@ -58,6 +60,7 @@ class HistoryWriter {
     bool busy_ = false, stop_ = false;
     // Used by the writer's thread only.
     std::string openedPath_;
+    uint64_t openedDevice_ = 0, openedInode_ = 0;  // the file opened there
     std::unique_ptr<History> history_;
     std::thread thread_;  // last: it starts once everything above is made
 };

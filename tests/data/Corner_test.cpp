@@ -20,15 +20,8 @@ namespace zorva {
 namespace {
 
 using test::ShippedGame;
+using test::ToTheMainMenu;
 namespace fs = std::filesystem;
-
-void ToTheMainMenu(ShippedGame& game) {
-    game.Boot();
-    ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
-    ASSERT_TRUE(game.StepUntil(
-        [&] { return game.Get<Animator>("Modes").CurrentStateName() == "Open"; }, 2));
-    game.Frames(1);
-}
 
 // Through the gate as a grown-up: the hold, then the number asked for.
 void IntoTheCorner(ShippedGame& game) {

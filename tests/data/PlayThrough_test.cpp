@@ -13,15 +13,7 @@ namespace zorva {
 namespace {
 
 using test::ShippedGame;
-
-// From the first scene to the main menu with its regular panel open.
-void ToTheMainMenu(ShippedGame& game) {
-    game.Boot();
-    ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
-    ASSERT_TRUE(game.StepUntil(
-        [&] { return game.Get<Animator>("Modes").CurrentStateName() == "Open"; }, 2));
-    game.Frames(1);
-}
+using test::ToTheMainMenu;
 
 // From the main menu through a mode button and a level button into the level.
 void IntoLevel(ShippedGame& game, const std::string& modeButton, int level,

@@ -124,6 +124,15 @@ class ShippedGame : public ProgressGame {
     }
 };
 
+// From the first scene to the main menu with its regular panel open.
+inline void ToTheMainMenu(ShippedGame& game) {
+    game.Boot();
+    ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return game.Get<Animator>("Modes").CurrentStateName() == "Open"; }, 2));
+    game.Frames(1);
+}
+
 // Every picture and clip the loaded scene names that the data folder lacks.
 inline std::vector<std::string> MissingAssets(ShippedGame& game) {
     namespace fs = std::filesystem;

@@ -19,7 +19,7 @@ int LineOf(const std::string& text, const std::string& key) {
 }
 
 struct BadLevel {
-    LevelSpec spec;
+    LevelSpec layout;
     const char* change;  // a line changing the level definition, or ""
     const char* field;   // the level definition's field the message names
     const char* fragment;
@@ -32,7 +32,7 @@ class LevelsThatCannotWork : public ::testing::TestWithParam<BadLevel> {};
 TEST_P(LevelsThatCannotWork, AreRefusedWhenTheSceneLoads) {
     const BadLevel& bad = GetParam();
     LevelGame g;
-    std::string text = test::LevelScene(bad.spec);
+    std::string text = test::LevelScene(bad.layout);
     if (*bad.change) {
         // In place of the line that sets the same key, if there is one.
         std::string change = std::string("  Level/LevelControllerScript.") + bad.change + "\n";
