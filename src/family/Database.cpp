@@ -77,6 +77,8 @@ std::string Database::Check() {
 
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
+int64_t Database::Changes() const { return sqlite3_changes(db_); }
+
 Database::Statement::Statement(Database& db, std::string_view sql) : db_(db) {
     int rc = sqlite3_prepare_v2(db.db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) db.Fail("cannot prepare \"" + std::string(sql) + "\"", rc);

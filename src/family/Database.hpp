@@ -81,6 +81,8 @@ class Database {
     // PRAGMA quick_check: empty if the file is sound, else what is wrong.
     std::string Check();
     int64_t LastInsertId() const;
+    // Rows the last statement inserted, changed or deleted.
+    int64_t Changes() const;
 
     [[noreturn]] void Fail(const std::string& doing, int code) const;
 

@@ -38,6 +38,10 @@ const std::vector<const char*> kMigrations = {
     word TEXT NOT NULL,
     PRIMARY KEY(list_id, position),
     UNIQUE(list_id, word));)",
+    // A word's own picture, picked by a parent: a shipped word picture, or empty for the
+    // word's own picture if there is one, else a card of its first letter.
+    R"(
+  ALTER TABLE list_words ADD COLUMN picture TEXT NOT NULL DEFAULT '';)",
 };
 const int64_t kFamilySchema = static_cast<int64_t>(kMigrations.size());
 

@@ -148,14 +148,16 @@ std::vector<WordList> WordLists::Lists() {
     {
         Database::Statement s(db_, "SELECT id, name, picture FROM lists ORDER BY id");
         while (s.Step())
-            out.push_back({s.Int(0), s.Text(1), s.Text(2), {}});
+            out.push_back({s.Int(0), s.Text(1), s.Text(2), {}, {}});
     }
     for (WordList& list : out) {
-        Database::Statement s(db_,
-                              "SELECT word FROM list_words WHERE list_id = ? ORDER BY position");
+        Database::Statement s(
+            db_, "SELECT word, picture FROM list_words WHERE list_id = ? ORDER BY position");
         s.Bind(list.id);
-        while (s.Step())
+        while (s.Step()) {
             list.words.push_back(s.Text(0));
+            list.pictures.push_back(s.Text(1));
+        }
     }
     return out;
 }
@@ -186,12 +188,20 @@ void WordLists::CheckExists(int64_t id) {
 }
 
 void WordLists::WriteWords(int64_t id, const std::vector<std::string>& words) {
+    // A word kept through the change keeps the picture picked for it.
+    std::map<std::string, std::string> picked;
+    {
+        Database::Statement s(db_, "SELECT word, picture FROM list_words WHERE list_id = ?");
+        s.Bind(id);
+        while (s.Step())
+            picked[s.Text(0)] = s.Text(1);
+    }
     Database::Statement clear(db_, "DELETE FROM list_words WHERE list_id = ?");
     clear.Bind(id).Run();
     for (size_t i = 0; i < words.size(); ++i) {
-        Database::Statement s(db_,
-                              "INSERT INTO list_words(list_id, position, word) VALUES (?, ?, ?)");
-        s.Bind(id).Bind(static_cast<int64_t>(i)).Bind(words[i]).Run();
+        Database::Statement s(
+            db_, "INSERT INTO list_words(list_id, position, word, picture) VALUES (?, ?, ?, ?)");
+        s.Bind(id).Bind(static_cast<int64_t>(i)).Bind(words[i]).Bind(picked[words[i]]).Run();
     }
 }
 
@@ -207,7 +217,7 @@ WordList WordLists::Add(const std::string& rawName, const std::vector<std::strin
     int64_t id = db_.LastInsertId();
     WriteWords(id, words);
     t.Commit();
-    return {id, name, picture, words};
+    return {id, name, picture, words, std::vector<std::string>(words.size())};
 }
 
 void WordLists::Rename(int64_t id, const std::string& rawName) {
@@ -234,6 +244,17 @@ void WordLists::SetPicture(int64_t id, const std::string& picture) {
     CheckExists(id);
     Database::Statement s(db_, "UPDATE lists SET picture = ? WHERE id = ?");
     s.Bind(picture).Bind(id).Run();
+    t.Commit();
+}
+
+void WordLists::SetWordPicture(int64_t id, const std::string& rawWord, const std::string& picture) {
+    std::string word = CheckedWord(rawWord);
+    CheckPicture(picture);
+    Database::Transaction t(db_);
+    CheckExists(id);
+    Database::Statement s(db_, "UPDATE list_words SET picture = ? WHERE list_id = ? AND word = ?");
+    s.Bind(picture).Bind(id).Bind(word).Run();
+    if (db_.Changes() == 0) throw WordListError(Quoted(word) + " is not in the list");
     t.Commit();
 }
 

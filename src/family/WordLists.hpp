@@ -21,6 +21,8 @@ struct WordList {
     std::string name;
     std::string picture;  // a shipped word picture ("cat"), or empty for a plain card
     std::vector<std::string> words;
+    // Beside each word: the shipped word picture a parent picked for it ("cat"), or empty.
+    std::vector<std::string> pictures;
 };
 
 // Input the list rules refuse; what() says why (with the line of a file), for a parent.
@@ -50,6 +52,8 @@ class WordLists {
     void Rename(int64_t id, const std::string& name);
     void SetWords(int64_t id, const std::vector<std::string>& words);
     void SetPicture(int64_t id, const std::string& picture);
+    // The picture shown for one word of the list; empty for the word's own.
+    void SetWordPicture(int64_t id, const std::string& word, const std::string& picture);
     // Forgets the list and its spoken words.
     void Remove(int64_t id);
 

@@ -41,6 +41,21 @@ TEST(WordLists, ListsAreKeptInOrderFoundByNameAndSurviveReopening) {
     EXPECT_EQ(lists.Find("class")->words, (Words{"tom", "ella", "sam"}));
 }
 
+// A picture picked for a word stays with the word when the list's words change.
+TEST(WordLists, AWordsPictureStaysWithItsWord) {
+    test::TempDir dir;
+    Family family(dir.path());
+    WordLists lists(family);
+    WordList list = lists.Add("Pets", {"rex", "tibby", "cat"});
+    EXPECT_EQ(list.pictures, (Words{"", "", ""}));
+    lists.SetWordPicture(list.id, "Rex", "dog");
+    lists.SetWords(list.id, {"cat", "rex", "fido"});
+    EXPECT_EQ(lists.Find(list.id)->pictures, (Words{"", "dog", ""}));
+    EXPECT_THROW(lists.SetWordPicture(list.id, "tibby", "cat"), WordListError);
+    EXPECT_THROW(lists.SetWordPicture(list.id, "rex", "../cat"), WordListError);
+    EXPECT_EQ(lists.Find(list.id)->pictures, (Words{"", "dog", ""}));
+}
+
 // Each case refused with a message that says why, and nothing of it saved.
 TEST(WordLists, BadInputIsRefusedWholeWithAClearMessage) {
     test::TempDir dir;
@@ -119,7 +134,7 @@ TEST(WordLists, AFamilyFileOfTheFirstVersionIsMigrated) {
     EXPECT_EQ(family.Children()[0].name, "Ada");
     WordLists lists(family);
     lists.Add("Mine", {"ada"});
-    EXPECT_EQ(Family(dir.path()).database().UserVersion(), 2);
+    EXPECT_EQ(Family(dir.path()).database().UserVersion(), 3);
 }
 
 TEST(WordLists, AFileOfWordsIsReadOrRefusedWithItsLine) {
