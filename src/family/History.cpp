@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace zorva {
@@ -27,7 +28,24 @@ const std::vector<const char*> kMigrations = {
          tapped TEXT NOT NULL);
        CREATE INDEX levels_played_at ON levels(played_at);
        CREATE INDEX wrong_taps_level ON wrong_taps(level_id);)",
+    // Word lists' progress: kept here, as the save file holds only the shipped stages.
+    R"(CREATE TABLE list_levels(
+         list_id INTEGER NOT NULL,
+         difficulty TEXT NOT NULL,
+         level INTEGER NOT NULL,
+         stars INTEGER NOT NULL,
+         PRIMARY KEY(list_id, difficulty, level));
+       CREATE TABLE list_reached(
+         list_id INTEGER NOT NULL,
+         difficulty TEXT NOT NULL,
+         reached INTEGER NOT NULL,
+         PRIMARY KEY(list_id, difficulty));)",
 };
+
+constexpr int kListTablesVersion = 2;
+constexpr std::string_view kDifficulties = "ENH";
+constexpr int kMostStars = 3;
+constexpr int64_t kMostListLevels = 100;  // far past the longest list
 
 }  // namespace
 
@@ -112,6 +130,74 @@ void History::Record(const LevelAttempt& a) {
         tap.Bind(id).Bind(std::string_view(&w.asked, 1)).Bind(std::string_view(&w.tapped, 1)).Run();
     }
     t.Commit();
+}
+
+void History::RecordListWin(const ListWin& w) {
+    if (kDifficulties.find(w.difficulty) == std::string_view::npos || w.level < 1 || w.stars < 0 ||
+        w.stars > kMostStars)
+        throw DatabaseError("not a list level's win: difficulty " + std::string(1, w.difficulty) +
+                                ", level " + std::to_string(w.level) + ", stars " +
+                                std::to_string(w.stars),
+                            SQLITE_MISUSE);
+    const std::string_view difficulty(&w.difficulty, 1);
+    Database::Transaction t(*db_);
+    if (w.stars > 0) {
+        Database::Statement level(*db_,
+                                  "INSERT INTO list_levels(list_id, difficulty, level, stars) "
+                                  "VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET "
+                                  "stars = MAX(stars, excluded.stars)");
+        level.Bind(w.listId).Bind(difficulty).Bind(int64_t{w.level}).Bind(int64_t{w.stars}).Run();
+    }
+    Database::Statement reached(*db_,
+                                "INSERT INTO list_reached(list_id, difficulty, reached) "
+                                "VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET "
+                                "reached = MAX(reached, excluded.reached)");
+    reached.Bind(w.listId).Bind(difficulty).Bind(int64_t{w.reached}).Run();
+    t.Commit();
+}
+
+namespace {
+
+ListStanding ReadStanding(Database& db, int64_t listId) {
+    ListStanding out;
+    Database::Statement levels(
+        db, "SELECT difficulty, level, stars FROM list_levels WHERE list_id = ? ORDER BY level");
+    levels.Bind(listId);
+    while (levels.Step()) {
+        size_t d = kDifficulties.find(levels.Text(0));
+        int64_t level = levels.Int(1), stars = levels.Int(2);
+        // A row no build writes (edited by hand) is passed over, never trusted.
+        if (d == std::string_view::npos || levels.Text(0).size() != 1 || level < 1 ||
+            level > kMostListLevels || stars < 0 || stars > kMostStars)
+            continue;
+        auto& row = out.stars[d];
+        if (row.size() < static_cast<size_t>(level)) row.resize(static_cast<size_t>(level));
+        row[static_cast<size_t>(level - 1)] = static_cast<int>(stars);
+    }
+    Database::Statement reached(db,
+                                "SELECT difficulty, reached FROM list_reached WHERE list_id = ?");
+    reached.Bind(listId);
+    while (reached.Step()) {
+        size_t d = kDifficulties.find(reached.Text(0));
+        int64_t n = reached.Int(1);
+        if (d == std::string_view::npos || reached.Text(0).size() != 1 || n < 0 ||
+            n > kMostListLevels + 1)
+            continue;
+        out.reached[d] = static_cast<int>(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+ListStanding History::ListStandingOf(int64_t listId) { return ReadStanding(*db_, listId); }
+
+ListStanding History::ReadListStanding(const std::string& path, int64_t listId) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    Database db(path);
+    if (db.UserVersion() < kListTablesVersion) return {};
+    return ReadStanding(db, listId);
 }
 
 std::vector<LetterTrouble> History::Letters() {

@@ -8,6 +8,8 @@
 // the file as it was.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,6 +57,21 @@ struct Day {
     int levels = 0, stars = 0, wrong = 0;
 };
 
+// A level of a parent's word list won: its grade, and how far the win opened its
+// difficulty. Difficulties are 'E', 'N' and 'H'.
+struct ListWin {
+    int64_t listId = 0;
+    char difficulty = 'E';
+    int level = 0;    // from 1
+    int stars = 0;    // 0 to 3; 0 keeps the stored grade
+    int reached = 0;  // the highest open level of the difficulty after the win
+};
+// The child's stars and open levels in one list, by difficulty (0 Easy, 1 Normal, 2 Hard).
+struct ListStanding {
+    std::array<std::vector<int>, 3> stars;  // by level - 1, as far as any level was won
+    std::array<int, 3> reached{};           // 0 where the difficulty was never opened
+};
+
 class History {
   public:
     static constexpr const char* kFileName = "history.db";
@@ -70,6 +87,13 @@ class History {
 
     // One transaction: the level and its wrong taps, or nothing.
     void Record(const LevelAttempt& attempt);
+    // Keeps the better grade and the further reach: a win never lowers what is stored.
+    void RecordListWin(const ListWin& win);
+    ListStanding ListStandingOf(int64_t listId);
+    // Reads a list's standing from the file at `path` without writing to it (the writer's
+    // thread may have it open): nothing for a missing file or one not yet migrated to the
+    // list tables. Throws DatabaseError for a file that cannot be read.
+    static ListStanding ReadListStanding(const std::string& path, int64_t listId);
 
     std::vector<LetterTrouble> Letters();  // a to z, every letter asked at least once
     std::vector<Confusion> Confusions(int most);

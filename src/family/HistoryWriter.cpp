@@ -31,7 +31,7 @@ void HistoryWriter::WriteInPlace() {
 void HistoryWriter::Open(const std::string& path) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({path, std::nullopt});
+        queue_.push_back({path, std::nullopt, std::nullopt});
         pending_ = true;
     }
     wake_.notify_one();
@@ -39,10 +39,16 @@ void HistoryWriter::Open(const std::string& path) {
 }
 
 void HistoryWriter::Post(const std::string& path, LevelAttempt attempt) {
+    Queue({path, std::move(attempt), std::nullopt});
+}
+
+void HistoryWriter::Post(const std::string& path, ListWin win) { Queue({path, std::nullopt, win}); }
+
+void HistoryWriter::Queue(Job job) {
     {
         std::lock_guard lock(mutex_);
         if (queue_.size() >= kMostUnwritten) queue_.pop_front();
-        queue_.push_back({path, std::move(attempt)});
+        queue_.push_back(std::move(job));
         pending_ = true;
     }
     wake_.notify_one();
@@ -79,9 +85,10 @@ bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         std::string failure;
         History* history = HistoryAt(job.path);
-        if (history && job.attempt) {
+        if (history && job.writes()) {
             try {
-                history->Record(*job.attempt);
+                if (job.attempt) history->Record(*job.attempt);
+                if (job.listWin) history->RecordListWin(*job.listWin);
             } catch (const std::exception& e) {
                 failure = std::string("cannot write the history: ") + e.what();
             }
@@ -92,8 +99,8 @@ bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
             problem_ = failure;
             return false;  // kept for the next post's round
         }
-        if (history && job.attempt) problem_.clear();  // written: what failed before is past
-        queue_.pop_front();                            // written, or nowhere to write it
+        if (history && job.writes()) problem_.clear();  // written: what failed before is past
+        queue_.pop_front();                             // written, or nowhere to write it
     }
     return true;
 }

@@ -33,6 +33,8 @@ class HistoryWriter {
     // found (and problem() set) when a child is chosen.
     void Open(const std::string& path);
     void Post(const std::string& path, LevelAttempt attempt);
+    // A word list's level won, kept in the same file in the same order as the attempts.
+    void Post(const std::string& path, ListWin win);
     // Waits until everything posted so far is written or has failed.
     void Flush();
     // What went wrong last (a damaged file moved aside, a failed write); empty if nothing,
@@ -42,8 +44,11 @@ class HistoryWriter {
   private:
     struct Job {
         std::string path;
-        std::optional<LevelAttempt> attempt;  // none: only open the file
+        std::optional<LevelAttempt> attempt;  // neither: only open the file
+        std::optional<ListWin> listWin;
+        bool writes() const { return attempt || listWin; }
     };
+    void Queue(Job job);
     void Run();
     // Where there is no thread (the browser build), the posting call writes the queue itself.
     void WriteInPlace();

@@ -160,5 +160,75 @@ TEST(History, AWriteThatFindsTheDiskFullLeavesNothingHalfWritten) {
     EXPECT_EQ(taps.Int(0), int64_t{recorded} * 400);
 }
 
+// A list's progress as stored: each win keeps the better grade and the further reach,
+// never lowering either; wins of other lists and difficulties stay apart.
+TEST(History, AListsWinsKeepTheBetterGradeAndTheFurtherReach) {
+    struct Step {
+        ListWin win;
+        std::vector<int> easy;  // list 7's Easy stars after it, by level
+        std::array<int, 3> reached;
+    };
+    const std::vector<Step> steps = {
+        {{7, 'E', 1, 2, 2}, {2}, {2, 0, 0}},
+        {{7, 'E', 1, 3, 2}, {3}, {2, 0, 0}},
+        {{7, 'E', 1, 1, 2}, {3}, {2, 0, 0}},  // a worse grade keeps the better one
+        {{7, 'E', 2, 0, 3}, {3}, {3, 0, 0}},  // too slow for a star: only the reach
+        {{7, 'N', 1, 0, 1}, {3}, {3, 1, 0}},  // Normal opened
+        {{7, 'E', 2, 1, 2}, {3, 1}, {3, 1, 0}},
+        {{8, 'E', 1, 3, 2}, {3, 1}, {3, 1, 0}},  // another list
+    };
+    test::TempDir dir;
+    History h(dir / "history.db", "2026-12-24 08:00:00");
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        h.RecordListWin(steps[i].win);
+        ListStanding s = h.ListStandingOf(7);
+        EXPECT_EQ(s.stars[0], steps[i].easy);
+        EXPECT_EQ(s.reached, steps[i].reached);
+        EXPECT_EQ(History::ReadListStanding(dir / "history.db", 7).stars, s.stars);
+    }
+    EXPECT_EQ(h.ListStandingOf(8).stars[0], std::vector<int>{3});
+    EXPECT_TRUE(h.ListStandingOf(9).stars[0].empty());
+    for (const ListWin& bad : {ListWin{7, 'X', 1, 1, 2}, ListWin{7, 'E', 0, 1, 1},
+                               ListWin{7, 'E', 1, 4, 2}, ListWin{7, 'E', 1, -1, 2}})
+        EXPECT_THROW(h.RecordListWin(bad), DatabaseError);
+    EXPECT_EQ(h.ListStandingOf(7).stars[0], (std::vector<int>{3, 1}));
+    // Reading never makes a file.
+    EXPECT_EQ(History::ReadListStanding(dir / "none.db", 7).reached, (std::array<int, 3>{}));
+    EXPECT_FALSE(fs::exists(dir / "none.db"));
+}
+
+// A history of the schema before word lists: its levels come through the migration, and
+// until it is migrated a reader finds no list progress in it.
+TEST(History, AHistoryFromBeforeWordListsKeepsItsLevelsWhenMigrated) {
+    test::TempDir dir;
+    {
+        Database old(dir / "history.db");
+        old.Exec(R"(CREATE TABLE levels(id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,
+                      mode TEXT NOT NULL, level INTEGER NOT NULL, word TEXT NOT NULL,
+                      asked TEXT NOT NULL, seconds REAL NOT NULL, stars INTEGER NOT NULL);
+                    CREATE TABLE wrong_taps(level_id INTEGER NOT NULL
+                      REFERENCES levels(id) ON DELETE CASCADE,
+                      asked TEXT NOT NULL, tapped TEXT NOT NULL);
+                    CREATE INDEX levels_played_at ON levels(played_at);
+                    CREATE INDEX wrong_taps_level ON wrong_taps(level_id);
+                    INSERT INTO levels VALUES(1, '2026-12-20 10:00:00', 'Lev1E', 1, 'cat', 'c',
+                      5.5, 3);
+                    INSERT INTO wrong_taps VALUES(1, 'c', 'k');)");
+        old.SetUserVersion(1);
+    }
+    EXPECT_TRUE(History::ReadListStanding(dir / "history.db", 1).stars[0].empty());
+    History h(dir / "history.db", "2026-12-24 08:00:00");
+    EXPECT_EQ(h.database().UserVersion(), History::SchemaVersion());
+    EXPECT_EQ(h.LevelsPlayed(), 1);
+    auto slow = h.SlowestWords(1);
+    ASSERT_EQ(slow.size(), 1u);
+    EXPECT_EQ(slow[0].word, "cat");
+    EXPECT_DOUBLE_EQ(slow[0].seconds, 5.5);
+    EXPECT_EQ(h.Confusions(1).size(), 1u);
+    h.RecordListWin({1, 'E', 1, 3, 2});
+    EXPECT_EQ(h.ListStandingOf(1).stars[0], std::vector<int>{3});
+}
+
 }  // namespace
 }  // namespace zorva
