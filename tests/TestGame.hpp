@@ -58,6 +58,28 @@ inline std::string OggClipBytes(uint64_t samples, uint32_t rate = 48000) {
     return page(0, id) + page(samples, std::string(20, '\0'));
 }
 
+// A silent WAV clip of that length, as a voice would write one.
+inline void WriteWavClip(const std::string& path, double seconds) {
+    const uint32_t rate = 8000, samples = static_cast<uint32_t>(seconds * rate);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate);  // bytes a second
+    u16(1);     // bytes a frame
+    u16(8);     // bits a sample
+    out << "data";
+    u32(samples);
+    out << std::string(samples, '\x80');
+}
+
 inline std::string FixturesDir() { return std::string(ZORVA_SOURCE_DIR) + "/tests/fixtures"; }
 
 class TestGame {
@@ -75,26 +97,7 @@ class TestGame {
     }
 
     // Writes a silent WAV clip of that length into the data folder.
-    void AddClip(const std::string& path, double seconds) {
-        const uint32_t rate = 8000, samples = static_cast<uint32_t>(seconds * rate);
-        std::filesystem::create_directories(std::filesystem::path(data / path).parent_path());
-        std::ofstream out(data / path, std::ios::binary);
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out << "RIFF";
-        u32(36 + samples);
-        out << "WAVEfmt ";
-        u32(16);
-        u16(1);  // PCM
-        u16(1);  // mono
-        u32(rate);
-        u32(rate);  // bytes a second
-        u16(1);     // bytes a frame
-        u16(8);     // bits a sample
-        out << "data";
-        u32(samples);
-        out << std::string(samples, '\x80');
-    }
+    void AddClip(const std::string& path, double seconds) { WriteWavClip(data / path, seconds); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)

@@ -209,9 +209,17 @@ void Engine::Step() {
     }
 
     lifecycle_.FlushRemovals();
-    if (pendingScene_ && (!sceneGate_ || sceneGate_(*pendingScene_))) SwitchScene();
+    if (pendingScene_ && GatesOpen(*pendingScene_)) SwitchScene();
     LayOutGrids(*this);
     backend_.Present(*this);
+}
+
+bool Engine::GatesOpen(const std::string& scene) {
+    // Every gate is asked, so each sees the request (the browser's shows its bar).
+    bool open = !sceneGate_ || sceneGate_(scene);
+    for (const SceneGate& gate : moreGates_)
+        open = gate(scene) && open;
+    return open;
 }
 
 // Screen and world.
@@ -445,12 +453,8 @@ ClipRef Engine::LoadClip(const std::string& name) {
             throw FieldError("bad silence clip length in \"" + name + "\"");
         }
     } else {
-        if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
-            name.find('\\') != std::string::npos)
-            throw FieldError("clip names are paths inside the game's data folder: \"" + name +
-                             "\"");
         std::string why;
-        auto loaded = backend_.LoadClip(config_.dataDir + "/" + name, why);
+        auto loaded = backend_.LoadClip(ClipPath(name), why);
         if (!loaded) {
             // Like a missing picture, a missing sound keeps no scene from opening: its
             // players stay silent, and waits for it are over at once.
@@ -463,6 +467,29 @@ ClipRef Engine::LoadClip(const std::string& name) {
     auto ref = std::make_shared<const AudioClip>(std::move(clip));
     clips_[name] = ref;
     return ref;
+}
+
+std::string Engine::ClipPath(const std::string& name) const {
+    const std::string listWord = "list-word:";
+    if (name.rfind(listWord, 0) == 0) {
+        std::string_view rest = std::string_view(name).substr(listWord.size());
+        size_t slash = rest.find('/');
+        auto all = [](std::string_view s, char lo, char hi) {
+            return !s.empty() && s.size() <= 20 &&
+                   std::all_of(s.begin(), s.end(), [&](char c) { return c >= lo && c <= hi; });
+        };
+        if (slash == std::string_view::npos || !all(rest.substr(0, slash), '0', '9') ||
+            !all(rest.substr(slash + 1), 'a', 'z'))
+            throw FieldError("a list's word clip is \"list-word:<list id>/<word a-z>\": \"" + name +
+                             "\"");
+        if (listWords_.empty())
+            throw FieldError("no folder of the lists' words is known for \"" + name + "\"");
+        return listWords_ + "/" + std::string(rest) + ".wav";
+    }
+    if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos)
+        throw FieldError("clip names are paths inside the game's data folder: \"" + name + "\"");
+    return config_.dataDir + "/" + name;
 }
 
 std::string Engine::persistentDataPath() const {

@@ -65,6 +65,8 @@ class Engine {
     // the current scene goes on (a browser still fetching the scene's pictures and voices).
     using SceneGate = std::function<bool(const std::string& name)>;
     void SetSceneGate(SceneGate ready) { sceneGate_ = std::move(ready); }
+    // One gate more beside the backend's: a scene opens once every gate says yes.
+    void AddSceneGate(SceneGate ready) { moreGates_.push_back(std::move(ready)); }
     const std::string& sceneName() const { return lifecycle_.scene().name(); }
     // Counts the scenes installed so far: a scene opened again under the same name is new.
     uint64_t sceneSerial() const { return sceneSerial_; }
@@ -112,7 +114,12 @@ class Engine {
     // Assets, storage, app.
     // Throws FieldError for a bad name; a file that cannot be played is logged once and
     // gives no clip (null): the scene opens and is silent where the sound would be.
+    // Besides the data folder's clips, "list-word:<id>/<word>" names a word of a parent's
+    // list as the voice wrote it, <list words folder>/<id>/<word>.wav: the id is digits and
+    // the word letters a to z, so no other file can be reached that way.
     ClipRef LoadClip(const std::string& name);
+    // Where the lists' spoken words are kept (the family's "lists" folder).
+    void SetListWordFolder(std::string dir) { listWords_ = std::move(dir); }
     AudioDevice& audio() { return backend_.Audio(); }
     const std::string& dataDir() const { return config_.dataDir; }
     std::string persistentDataPath() const;
@@ -148,6 +155,8 @@ class Engine {
     std::vector<Object*> FocusTargets() const;
     void SwitchScene();
     void Install(std::unique_ptr<Scene> next);
+    bool GatesOpen(const std::string& scene);
+    std::string ClipPath(const std::string& name) const;
 
   public:
     // The topmost screen control under a canvas point that touches reach.
@@ -173,6 +182,8 @@ class Engine {
     std::map<std::string, ClipRef, std::less<>> clips_;
     std::vector<SceneSource> sources_;
     SceneGate sceneGate_;
+    std::vector<SceneGate> moreGates_;
+    std::string listWords_;
     Lifecycle lifecycle_{*this};  // last: objects go before what their destructors may use
 };
 

@@ -227,6 +227,49 @@ TEST_F(EngineTest, AGatedSceneStaysPendingWhileTheCurrentOneGoesOn) {
     EXPECT_FALSE(game.engine.pendingScene());
 }
 
+// A gate added beside the backend's: the scene opens once both let it, and each is
+// asked every frame the request waits.
+TEST_F(EngineTest, ASceneWaitsForEveryGate) {
+    game.AddScene("One", "object A\n  component Probe\n    label = \"a\"\n");
+    game.AddScene("Two", "object B\n  component Probe\n    label = \"b\"\n");
+    game.engine.StartWith("One");
+    bool backend = false, voice = false;
+    int askedBackend = 0, askedVoice = 0;
+    game.engine.SetSceneGate([&](const std::string&) { return ++askedBackend, backend; });
+    game.engine.AddSceneGate([&](const std::string&) { return ++askedVoice, voice; });
+    game.engine.LoadScene("Two");
+    for (auto [b, v] : {std::pair{true, false}, std::pair{false, true}}) {
+        backend = b;
+        voice = v;
+        game.Frames(1);
+        EXPECT_EQ(game.engine.sceneName(), "One");
+    }
+    EXPECT_EQ(askedBackend, 2);
+    EXPECT_EQ(askedVoice, 2);
+    backend = voice = true;
+    game.Frames(1);
+    EXPECT_EQ(game.engine.sceneName(), "Two");
+}
+
+// A list's word clip names a file under the lists' folder by a list id and a word of
+// letters a to z, and nothing else.
+TEST_F(EngineTest, AListWordClipReachesOnlyAWordOfAList) {
+    test::TempDir lists;
+    std::filesystem::create_directories(lists / "7");
+    test::WriteWavClip(lists / "7/cat.wav", 0.5);
+    EXPECT_THROW(game.engine.LoadClip("list-word:7/cat"), FieldError);  // no folder known yet
+    game.engine.SetListWordFolder(lists.path());
+    ClipRef clip = game.engine.LoadClip("list-word:7/cat");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_DOUBLE_EQ(clip->length, 0.5);
+    EXPECT_EQ(game.engine.LoadClip("list-word:7/dog"), nullptr);  // not spoken: silent
+    for (const char* bad :
+         {"list-word:7/../cat", "list-word:x/cat", "list-word:7/Cat", "list-word:7/",
+          "list-word:/cat", "list-word:7", "list-word:7/cat/x", "list-word:7/cat.wav",
+          "list-word:-7/cat", "list-word:7/c t", "list-word:..%2f/cat"})
+        EXPECT_THROW(game.engine.LoadClip(bad), FieldError) << bad;
+}
+
 TEST_F(EngineTest, AThrowingStepIsLoggedOnceAndTheGameGoesOn) {
     game.AddScene("One", R"(
 object Bad
