@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.hpp"
+#include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
 
 namespace zorva {
@@ -48,11 +49,14 @@ void HistoryRecorder::OnLateFrame() {
 LevelAttempt HistoryRecorder::Attempt() const {
     LevelAttempt a;
     a.playedAt = UtcNow();
-    for (const ModeRow& row : kModes)
-        if (GameControl::control && GameControl::control->Flag(row.mode)) {
-            a.mode = std::string(row.flag);
-            break;
-        }
+    if (const ListPlay* list = ListPlay::OfScene(engine()))
+        a.mode = list->ModeName();
+    else
+        for (const ModeRow& row : kModes)
+            if (GameControl::control && GameControl::control->Flag(row.mode)) {
+                a.mode = std::string(row.flag);
+                break;
+            }
     a.level = lControl->CurrentLevelNum;
     for (const Ref<Sprite>& letter : lControl->word)
         if (letter) a.word += letter->object().name();

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "platform/SceneLoader.hpp"
+#include "play/ListLevels.hpp"
+#include "play/ListPlay.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
@@ -49,6 +51,9 @@ constexpr double kSlotHeight = 1.05;        // em
 constexpr double kSlotAboveBaseline = 0.3;  // em from the baseline up to the picture's middle
 constexpr const char* kSlotImage = "pictures/letters/slot.png";
 constexpr const char* kWordPictures = "pictures/words/";  // WORD.png, the picture of the word
+constexpr const char* kLetterCards = "pictures/cards/";   // a.png ... z.png, a first letter's card
+// A list's word the voice could not say: a moment's quiet where the word would be.
+constexpr const char* kUnspokenWord = "silence:0.5";
 // Mirror letters and look-alikes a beginner mixes up: never offered together
 // before the middle of a stage.
 constexpr std::array<std::pair<char, char>, 4> kLookAlikes{
@@ -122,6 +127,20 @@ SceneValue List(std::vector<SceneValue> items) {
     s.kind = SceneValue::Kind::List;
     s.items = std::move(items);
     return s;
+}
+
+// The picture of a list's word: the one a parent picked, else the word's own, else its
+// first letter's card; empty (no picture) if the data folder has none of them.
+std::string ListWordPicture(const std::string& dataDir, const std::string& word,
+                            const std::string& picked) {
+    std::vector<std::string> choices;
+    if (!picked.empty()) choices.push_back(WordPicturePath(picked));
+    choices.push_back(WordPicturePath(word));
+    choices.push_back(kLetterCards + word.substr(0, 1) + ".png");
+    std::error_code ec;
+    for (const std::string& picture : choices)
+        if (std::filesystem::is_regular_file(dataDir + "/" + picture, ec)) return picture;
+    return "";
 }
 
 bool IsVowel(char c) { return std::string_view(kVowelSet).find(c) != std::string_view::npos; }
@@ -361,11 +380,12 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
         slots.push_back(Path("Word/s" + index));
     }
     const bool late = e.level > Row(e.stage).levelCount / 2;
-    const ChoiceSets sets = MakeChoiceSets(e.word, late, layout.tiles);
+    const ChoiceSets sets = e.choices ? *e.choices : MakeChoiceSets(e.word, late, layout.tiles);
     std::vector<SceneValue> vowels = addLetters("Vowels", sets.vowels, layout.vowels);
     std::vector<SceneValue> others = addLetters("Letters", sets.others, layout.letters);
 
-    std::vector<SceneValue> clips{Text("voice/words/" + e.word + ".ogg")};
+    std::vector<SceneValue> clips{
+        Text(e.wordClip.empty() ? "voice/words/" + e.word + ".ogg" : e.wordClip)};
     for (char c : e.word)
         clips.push_back(Text(std::string("voice/letters/") + c + ".ogg"));
     std::vector<SceneField>& changes = doc.objects.front().properties;
@@ -385,11 +405,14 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
         for (int stars = 3; stars >= 1; --stars)
             level("Star" + std::to_string(stars) + difficulty[d] + "GoldTime",
                   Float(e.gold[3 * d + (3 - stars)]));
-    if (layout.picture)
-        changes.push_back(
-            field(std::string(kWordPicture) + "/Sprite.image", Text(WordPicturePath(e.word))));
-    changes.push_back(
-        field("Level/LevelControl.Stage", Text(std::string(Row(e.stage).scenePrefix))));
+    if (layout.picture && e.picture && e.picture->empty())
+        changes.push_back(field(std::string(kWordPicture) + "/shown", Bool(false)));
+    else if (layout.picture)
+        changes.push_back(field(std::string(kWordPicture) + "/Sprite.image",
+                                Text(e.picture ? *e.picture : WordPicturePath(e.word))));
+    const std::string prefix =
+        e.stagePrefix.empty() ? std::string(Row(e.stage).scenePrefix) : e.stagePrefix;
+    changes.push_back(field("Level/LevelControl.Stage", Text(prefix)));
     changes.push_back(field("Level/LevelControl.CurrentLevelNum", Int(e.level)));
     changes.push_back(field("Level/LevelControl.NextLevelNum", Int(e.level + 1)));
     // The last level of a stage continues to the results screen.
@@ -399,14 +422,83 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     return doc;
 }
 
+namespace {
+
+struct Library {
+    std::string dataDir;
+    std::vector<WordEntry> entries;
+    std::optional<SceneError> broken;  // why no level can be made, told by every level
+    std::optional<LevelLayout> layout;
+    PlacedFiles parts;  // the files the levels place, each read once
+
+    const LevelLayout& Layout() {
+        if (!layout) {
+            std::string scenes = dataDir + "/scenes";
+            std::string file = scenes + "/" + kLevelTemplate;
+            auto text = ReadSceneText(file);
+            if (!text) throw SceneError(file, 0, "", "no level template");
+            layout = ReadLevelLayout(PlaceInstances(ParseSceneText(*text, file), scenes, &parts));
+        }
+        return *layout;
+    }
+};
+
+// A level of the list being played: its word, choices and gold times by ListLevels, the
+// word spoken by the list's voice, its picture as ListWordPicture finds it.
+SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, int64_t id, int n) {
+    ListPlay* play = ListPlay::Current();
+    if (!play || play->listId() != id)
+        throw SceneError(name, 0, "",
+                         "list " + std::to_string(id) +
+                             " is not being played: its levels open from its level selection");
+    std::filesystem::path folder;
+    std::optional<WordList> list;
+    try {
+        list = ListPlay::FindList(engine, id, &folder);
+    } catch (const std::exception& e) {
+        throw SceneError(name, 0, "", std::string("cannot read the word lists: ") + e.what());
+    }
+    std::string file = (folder.parent_path().parent_path() / Family::kFileName).string();
+    if (!list) throw SceneError(name, 0, "", "no word list " + std::to_string(id));
+    if (n < 1 || static_cast<size_t>(n) > list->words.size())
+        throw SceneError(file, 0, "",
+                         "list \"" + list->name + "\" has no level " + std::to_string(n));
+    const LevelLayout& layout = lib.Layout();
+    const ListLevel level = ListLevels(list->words, layout.tiles)[static_cast<size_t>(n - 1)];
+
+    WordEntry e;
+    e.scene = name;
+    e.word = level.word;
+    e.level = n;
+    e.gold = level.gold;
+    e.time = level.time;
+    e.duration = level.duration;
+    e.stagePrefix = ListScenePrefix(id);
+    e.choices = level.choices;
+    const WordClipState spoken = ListPlay::RequestClip(folder, e.word);
+    if (spoken == WordClipState::Ready) {
+        engine.SetListWordFolder(folder.parent_path().string());
+        e.wordClip = "list-word:" + std::to_string(id) + "/" + e.word;
+    } else {
+        // Still unsaid after the longest wait (the gate told it), or never to be said.
+        if (spoken == WordClipState::Failed)
+            engine.LogOnce("the voice could not say \"" + e.word +
+                           "\": its level plays without the word (" +
+                           ListPlay::ClipError(folder, e.word) + ")");
+        e.wordClip = kUnspokenWord;
+    }
+    const size_t at = static_cast<size_t>(n - 1);
+    e.picture =
+        ListWordPicture(lib.dataDir, e.word, at < list->pictures.size() ? list->pictures[at] : "");
+    const bool last = static_cast<size_t>(n) == list->words.size();
+    const bool caps = FamilyControl::FreshSettings().capitals;
+    return PlaceInstances(MakeLevelScene(layout, e, last, file, caps), lib.dataDir + "/scenes",
+                          &lib.parts);
+}
+
+}  // namespace
+
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
-    struct Library {
-        std::string dataDir;
-        std::vector<WordEntry> entries;
-        std::optional<SceneError> broken;  // why no level can be made, told by every level
-        std::optional<LevelLayout> layout;
-        PlacedFiles parts;  // the files the levels place, each read once
-    };
     auto library = std::make_shared<Library>();
     Library& lib = *library;
     lib.dataDir = dataDir;
@@ -430,20 +522,20 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
                                [&](const WordEntry& e) { return e.scene == name; });
         if (it == lib.entries.end())
             throw SceneError(wordList, 0, "", "no line for the level " + name);
-        if (!lib.layout) {
-            std::string scenes = lib.dataDir + "/scenes";
-            std::string file = scenes + "/" + kLevelTemplate;
-            auto text = ReadSceneText(file);
-            if (!text) throw SceneError(file, 0, "", "no level template");
-            lib.layout =
-                ReadLevelLayout(PlaceInstances(ParseSceneText(*text, file), scenes, &lib.parts));
-        }
         bool last = it->level == Row(it->stage).levelCount;
         // Asked afresh: the level about to open is the next scene for a changed setting.
         const bool caps = FamilyControl::FreshSettings().capitals;
-        return PlaceInstances(MakeLevelScene(*lib.layout, *it, last, wordList, caps),
+        return PlaceInstances(MakeLevelScene(lib.Layout(), *it, last, wordList, caps),
                               lib.dataDir + "/scenes", &lib.parts);
     });
+    engine.AddSceneSource([library, &engine](const std::string& name) -> std::optional<SceneDoc> {
+        auto where = ParseListScene(name);
+        if (!where) return std::nullopt;
+        return MakeListLevel(engine, *library, name, where->first, where->second);
+    });
+    // A list level waits for the voice to say its word.
+    engine.AddSceneGate(
+        [&engine](const std::string& scene) { return ListPlay::SceneReady(engine, scene); });
 }
 
 }  // namespace zorva

@@ -23,6 +23,16 @@
 
 namespace zorva {
 
+inline constexpr const char* kVowelSet = "aeiou";
+
+// A level's two choice sets, in their order in the scene: every letter of the word
+// in one of them, placed so that the wrong answers offered are letters outside
+// the word as far as the set-up allows; look-alikes (b d, p q, m n, u n) among
+// them only if `lookAlikesTogether` (from the middle of a stage on).
+struct ChoiceSets {
+    std::string vowels, others;
+};
+
 struct WordEntry {
     std::string scene;  // "A7"
     std::string word;   // "cat"
@@ -33,6 +43,11 @@ struct WordEntry {
     int time = 1;
     float duration = 2.0f;
     int line = 0;
+    // A word list's level sets these; a shipped level leaves them to its stage's rules.
+    std::string stagePrefix;             // empty: the stage's scene prefix
+    std::optional<ChoiceSets> choices;   // none: made by the level's place in its stage
+    std::string wordClip;                // empty: voice/words/WORD.ogg
+    std::optional<std::string> picture;  // none: WordPicturePath(word); empty: no picture
 };
 
 // Reads and checks a word list; throws SceneError naming the file and line.
@@ -79,17 +94,12 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& entry, bool 
 // The list is read at once: a missing, empty or broken one is logged now, and every level
 // scene asked for later fails with that same error. Each level is made in the letters
 // (lower case or capitals) of the child playing.
+//
+// It also makes the levels of parents' word lists, "W<id>-<level>" (play/ListPlay.hpp),
+// from the same template: the list is read from the family's file when its level is asked
+// for, and the level opens only while that list is being played, once its word is spoken.
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir);
 
-inline constexpr const char* kVowelSet = "aeiou";
-
-// A level's two choice sets, in their order in the scene: every letter of the word
-// in one of them, placed so that the wrong answers offered are letters outside
-// the word as far as the set-up allows; look-alikes (b d, p q, m n, u n) among
-// them only if `lookAlikesTogether` (from the middle of a stage on).
-struct ChoiceSets {
-    std::string vowels, others;
-};
 ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles);
 
 }  // namespace zorva

@@ -1,6 +1,9 @@
 #include "play/PlayScript.hpp"
 
+#include <array>
+
 #include "platform/Engine.hpp"
+#include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
 #include "progress/SaveFormat.hpp"
 
@@ -110,6 +113,19 @@ void PlayScript::Grade(float three, float two, float one) {
 }
 
 void PlayScript::ScoreCard() {
+    if (const ListPlay* list = ListPlay::OfScene(engine())) {
+        // A list is graded by the difficulty it is played in; no mode flag is asked.
+        using L = LevelControllerScript;
+        static constexpr std::array<std::array<float L::*, 3>, 3> kGold{{
+            {&L::Star3EGoldTime, &L::Star2EGoldTime, &L::Star1EGoldTime},
+            {&L::Star3NGoldTime, &L::Star2NGoldTime, &L::Star1NGoldTime},
+            {&L::Star3HGoldTime, &L::Star2HGoldTime, &L::Star1HGoldTime},
+        }};
+        const auto& gold = kGold[Index(list->difficulty())];
+        Grade(lControl->*gold[0], lControl->*gold[1], lControl->*gold[2]);
+        EndingStars();
+        return;
+    }
     GameControl& gc = *GameControl::control;
     struct Group {
         Difficulty difficulty;
@@ -151,12 +167,21 @@ void PlayScript::EndingStars() {
 
 void PlayScript::LevelWon() {
     UpdateLevel();
+    // A list's win is kept in the child's history; the save file has nothing new to hold.
+    if (ListPlay::OfScene(engine())) {
+        ShowEndPanel();
+        return;
+    }
     try {
         GameControl::control->Save();
     } catch (const SaveError& e) {
         // The child still gets the end panel; the next frame tries the save again.
         engine().LogOnce(std::string("cannot save progress: ") + e.what());
     }
+    ShowEndPanel();
+}
+
+void PlayScript::ShowEndPanel() {
     if (Playing()) return;
     if (lControl->canvas) lControl->canvas->opacity = 1;
     for (auto* button :
@@ -167,8 +192,12 @@ void PlayScript::LevelWon() {
 // Reading and writing progress: for the mode whose flag is set, level CurrentLevelNum.
 
 void PlayScript::SetScore() {
-    GameControl& gc = *GameControl::control;
     int32_t n = lControl->CurrentLevelNum;
+    if (const ListPlay* list = ListPlay::OfScene(engine())) {
+        lControl->score = list->Stars(n);
+        return;
+    }
+    GameControl& gc = *GameControl::control;
     for (const ModeRow& row : kModes)
         if (gc.Flag(row.mode) && n >= 1 && n <= LevelCount(row.mode))
             lControl->score = gc.Result(row.mode, n);
@@ -176,6 +205,11 @@ void PlayScript::SetScore() {
 
 void PlayScript::UpdateStars() {
     if (over) return;
+    // A list keeps the better grade itself, as the win is told it (UpdateLevel).
+    if (ListPlay::OfScene(engine())) {
+        over = true;
+        return;
+    }
     GameControl& gc = *GameControl::control;
     int32_t n = lControl->CurrentLevelNum;
     for (const ModeRow& row : kModes)
@@ -185,6 +219,11 @@ void PlayScript::UpdateStars() {
 }
 
 void PlayScript::UpdateLevel() {
+    if (ListPlay* list = ListPlay::OfScene(engine())) {
+        if (!listWon) list->Won(lControl->CurrentLevelNum, lControl->score);
+        listWon = true;
+        return;
+    }
     GameControl& gc = *GameControl::control;
     for (const ModeRow& row : kModes)
         if (gc.Flag(row.mode) && lControl->CurrentLevelNum >= gc.Counter(row.mode))

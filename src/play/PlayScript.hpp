@@ -41,6 +41,7 @@ class PlayScript : public Component {
     void PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount, bool evenIfPlaying);
     void Judge(Vec2 screen);
     void Grade(float three, float two, float one);
+    void ShowEndPanel();
 
     Object* hitInfo = nullptr;  // what the last tap's hit test found
     LevelControllerScript* lControl = nullptr;
@@ -48,7 +49,8 @@ class PlayScript : public Component {
     int32_t wordCountI = 0;  // wrong-answer clips
     int32_t maxCount = 0;
     AudioPlayer* sound = nullptr;
-    bool start = true;  // the letter to find must be fetched
+    bool start = true;     // the letter to find must be fetched
+    bool listWon = false;  // a list level's win was told to its list
 };
 
 }  // namespace zorva

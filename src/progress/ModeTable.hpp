@@ -89,6 +89,7 @@ constexpr const ModeRow& Row(Mode m) { return kModes[static_cast<size_t>(m)]; }
 constexpr const StageRow& Row(Stage s) { return kStages[static_cast<size_t>(s)]; }
 constexpr size_t Index(Mode m) { return static_cast<size_t>(m); }
 constexpr size_t Index(Stage s) { return static_cast<size_t>(s); }
+constexpr size_t Index(Difficulty d) { return static_cast<size_t>(d); }
 constexpr char Letter(Difficulty d) { return "ENH"[static_cast<size_t>(d)]; }
 constexpr int LevelCount(Mode m) { return Row(Row(m).stage).levelCount; }
 
