@@ -42,9 +42,13 @@ std::map<std::pair<std::string, int64_t>, ListStanding>& Kept() {
     return kept;
 }
 
-// Where a list level waits for its word: since when, by scene name.
-std::map<std::string, double>& Waiting() {
-    static std::map<std::string, double> waiting;
+// A list level waiting for its word: since when, and the frame it was last asked about.
+struct VoiceWait {
+    double since = 0;
+    uint64_t frame = 0;
+};
+std::map<std::string, VoiceWait>& Waiting() {
+    static std::map<std::string, VoiceWait> waiting;
     return waiting;
 }
 
@@ -174,9 +178,12 @@ bool ListPlay::SceneReady(Engine& engine, const std::string& scene) {
         Waiting().erase(scene);
         return true;
     }
-    auto [since, first] = Waiting().try_emplace(scene, engine.unscaledTime());
-    if (engine.unscaledTime() - since->second < kLongestVoiceWait) return false;
-    Waiting().erase(since);
+    VoiceWait& wait = Waiting()[scene];
+    // A request given up for another scene and made again later waits afresh.
+    if (wait.frame == 0 || engine.frame() > wait.frame + 1) wait.since = engine.unscaledTime();
+    wait.frame = engine.frame();
+    if (engine.unscaledTime() - wait.since < kLongestVoiceWait) return false;
+    Waiting().erase(scene);
     engine.LogOnce("the voice is still saying \"" + word + "\": " + scene +
                    " plays without the word");
     return true;

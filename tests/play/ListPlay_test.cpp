@@ -249,6 +249,12 @@ TEST(ListPlay, ALevelWaitsForItsWordAndAWordNeverSaidStillPlays) {
     EXPECT_EQ(log.find(told), log.rfind(told));
     EXPECT_NE(log.find("the voice broke"), std::string::npos);
 
+    // A wait given up for another scene starts afresh when the level is asked for again.
+    game.engine.LoadScene(game.Level(3));
+    game.RunFor(5);
+    game.engine.LoadScene("LevelSelectionScene");
+    game.RunFor(5);
+    ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene");
     game.engine.LoadScene(game.Level(3));
     EXPECT_FALSE(game.StepUntil([&] { return game.engine.sceneName() == game.Level(3); },
                                 ListPlay::kLongestVoiceWait - 1));
