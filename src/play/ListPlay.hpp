@@ -112,6 +112,8 @@ class ListPlay {
     // better grade and opens the next level, in memory at once and in history.db off the
     // frame. Returns the difficulty this win opened, if it opened one.
     std::optional<Difficulty> Won(int level, int stars);
+    // The difficulty a win opened since Begin, if one did: the results screen's unlock line.
+    std::optional<Difficulty> opened() const { return opened_; }
 
   private:
     int64_t listId_ = 0;
@@ -122,6 +124,7 @@ class ListPlay {
     std::vector<std::string> words_;
     std::array<std::vector<int>, 3> stars_;  // by difficulty, then level - 1
     std::array<int, 3> reached_{};
+    std::optional<Difficulty> opened_;  // set by Won when a win opens the next difficulty
 };
 
 }  // namespace zorva

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Engine.hpp"
+#include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/LevelControl.hpp"
 #include "screens/ScreenModes.hpp"
@@ -29,6 +30,10 @@ void LevelButtonScript::CheckFields() const {
 }
 
 void LevelButtonScript::OnStart() {
+    if (ListPlay* list = ListPlay::Current()) {
+        ListStart(*list);
+        return;
+    }
     LevelCheck();
     ImageActive();
     CheckingStars();
@@ -38,6 +43,10 @@ void LevelButtonScript::OnStart() {
 
 void LevelButtonScript::Replay() {
     if (!unlocked) return;
+    if (ListPlay* list = ListPlay::Current()) {
+        engine().LoadScene(LevelSceneName(ListScenePrefix(list->listId()), Level));
+        return;
+    }
     for (const ScreenModeRow& row : kScreenModes)
         if (Active(row.mode))
             engine().LoadScene(LevelSceneName(StageOf(row.mode).scenePrefix, Level));
@@ -85,6 +94,17 @@ void LevelButtonScript::CheckUnlocked() {
 void LevelButtonScript::UnlockedLevel() {
     unlocked = true;
     LockedImage->SetShown(false);
+}
+
+// A list is a stage of as many levels as words; its picture is shown in the one the
+// bonus stages share (ModeSign puts it there), its stars and locks are the list's.
+void LevelButtonScript::ListStart(const ListPlay& list) {
+    if (Level > list.levels()) object().SetShown(false);
+    DeactiveImages();
+    Image0->SetShown(true);
+    pStarNumber = list.Stars(Level);
+    StarActivate();
+    if (list.Reached() >= Level) UnlockedLevel();
 }
 
 void LevelButtonScript::Bind(ClassBuilder<LevelButtonScript>& b) {

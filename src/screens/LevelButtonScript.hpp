@@ -1,7 +1,8 @@
 // One button of the level-selection screen. When the screen starts it adapts
 // itself to the active mode: hidden beyond the stage's level count, the stage's
 // picture, the stars earned in its level, and its lock lifted once the mode's
-// unlock counter has reached its number. A tap on an open level loads it.
+// unlock counter has reached its number. A tap on an open level loads it. While
+// a word list is played the list stands in for the mode (ListPlay).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "progress/ModeTable.hpp"
 
 namespace zorva {
+
+class ListPlay;
 
 class LevelButtonScript : public Component {
   public:
@@ -32,6 +35,7 @@ class LevelButtonScript : public Component {
     static void Bind(ClassBuilder<LevelButtonScript>& b);
 
   private:
+    void ListStart(const ListPlay& list);
     void LevelCheck();
     void ImageActive();
     void DeactiveImages();

@@ -1,7 +1,9 @@
 #include "screens/ModeSign.hpp"
 
 #include "platform/Engine.hpp"
+#include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
+#include "screens/WordsCard.hpp"
 
 namespace zorva {
 
@@ -11,6 +13,10 @@ constexpr size_t BonusNumber(Stage stage) { return Index(stage) - Index(Stage::B
 }  // namespace
 
 void ModeSign::OnStart() {
+    if (ListPlay* list = ListPlay::Current()) {
+        ShowList(*list);
+        return;
+    }
     const ModeRow* active = nullptr;
     for (const ModeRow& row : kModes)
         if (GameControl::control->Flag(row.mode)) active = &row;
@@ -18,10 +24,7 @@ void ModeSign::OnStart() {
         engine().Log("ModeSign: no mode is active");
         return;
     }
-    const std::pair<Ref<Object>*, Difficulty> badges[] = {
-        {&Easy, Difficulty::Easy}, {&Normal, Difficulty::Normal}, {&Hard, Difficulty::Hard}};
-    for (auto [badge, difficulty] : badges)
-        if (*badge) (*badge)->SetShown(active->difficulty == difficulty);
+    ShowBadge(active->difficulty);
 
     if (active->stage < Stage::BLevel1) return;
     size_t bonus = BonusNumber(active->stage);
@@ -33,12 +36,32 @@ void ModeSign::OnStart() {
     picture->image = BonusPictures[bonus];
 }
 
+void ModeSign::ShowBadge(Difficulty shown) {
+    const std::pair<Ref<Object>*, Difficulty> badges[] = {
+        {&Easy, Difficulty::Easy}, {&Normal, Difficulty::Normal}, {&Hard, Difficulty::Hard}};
+    for (auto [badge, difficulty] : badges)
+        if (*badge) (*badge)->SetShown(shown == difficulty);
+}
+
+// The list's picture goes where a bonus stage's would; it is square, as the parent saw it.
+void ModeSign::ShowList(const ListPlay& list) {
+    ShowBadge(list.difficulty());
+    Picture* picture = BonusImage ? BonusImage->Get<Picture>() : nullptr;
+    if (!picture) {
+        engine().Log("ModeSign: no picture to show the list " + list.name() + " in");
+        return;
+    }
+    picture->image = ListCardPicture(list.picture(), list.name());
+    if (auto* area = BonusImage->Get<LayoutRect>()) area->size = ListPictureSize;
+}
+
 void ModeSign::Bind(ClassBuilder<ModeSign>& b) {
     b.Field("Easy", &ModeSign::Easy)
         .Field("Normal", &ModeSign::Normal)
         .Field("Hard", &ModeSign::Hard)
         .Field("BonusImage", &ModeSign::BonusImage)
-        .Field("BonusPictures", &ModeSign::BonusPictures);
+        .Field("BonusPictures", &ModeSign::BonusPictures)
+        .Field("ListPictureSize", &ModeSign::ListPictureSize);
 }
 
 ZORVA_COMPONENT(ModeSign)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Engine.hpp"
+#include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/ScreenModes.hpp"
 
@@ -14,9 +15,6 @@ namespace zorva {
 namespace {
 // Three stars a level at most, so the 10 levels of Bonus Level 1 make "/ 30".
 constexpr int kStarsPerLevel = 3;
-// The fireworks go by the total: up to this one effect, below a full 60 two.
-constexpr float kOneFireworkTotal = 30;
-constexpr float kAllFireworksTotal = 60;
 
 std::string UnlockLine(const std::optional<Mode>& opened) {
     return opened ? std::string(Row(*opened).title) + " Unlock" : std::string();
@@ -36,12 +34,21 @@ int32_t Truncate(float v) {
 }  // namespace
 
 void ResultScript::OnStart() {
+    if (ListPlay* list = ListPlay::Current()) {
+        ListResults(*list);
+        HideFireworks();
+        return;
+    }
     UpdatetitleText();
-    for (Ref<ParticleEffect>* effect : {&firework1, &firework2, &firework3})
-        (*effect)->object().SetShown(false);
+    HideFireworks();
     // The menus reload the save file when they start: what this screen opened is saved now,
     // or leaving for the menu would lock the follow-on modes again.
     if (CountingStars()) Saving();
+}
+
+void ResultScript::HideFireworks() {
+    for (Ref<ParticleEffect>* effect : {&firework1, &firework2, &firework3})
+        (*effect)->object().SetShown(false);
 }
 
 void ResultScript::OnFrame() {
@@ -79,6 +86,21 @@ bool ResultScript::CountingStars() {
     return counted;
 }
 
+// A list opened its next difficulty as its levels were won, and keeps its stars out of
+// the progress record: nothing is opened or saved here.
+void ResultScript::ListResults(const ListPlay& list) {
+    titleText->text = list.name() + " " + std::string(NameOf(list.difficulty()));
+    auto opened = list.opened();
+    Unlock1->text = opened ? std::string(NameOf(*opened)) + " Unlock" : std::string();
+    Unlock2->text = "";
+    int most = kStarsPerLevel * list.levels();
+    maxScoreText->text = "/ " + std::to_string(most);
+    scoreValue = static_cast<float>(list.TotalStars());
+    // The shipped stages' rule, 30 of 60 and 60, in proportion to the list's levels.
+    oneFireworkTotal_ = static_cast<float>(most) * (kOneFireworkTotal / kAllFireworksTotal);
+    allFireworksTotal_ = static_cast<float>(most);
+}
+
 void ResultScript::IncreaseScore() {
     t += static_cast<float>(engine().deltaTime()) * speed;
     value = Progress(0, scoreValue, t);
@@ -100,11 +122,11 @@ void ResultScript::IncreaseTextSize() {
 
 void ResultScript::StartFireworks() {
     int effects = 0;
-    if (scoreValue <= kOneFireworkTotal)
+    if (scoreValue <= oneFireworkTotal_)
         effects = 1;
-    else if (scoreValue < kAllFireworksTotal)
+    else if (scoreValue < allFireworksTotal_)
         effects = 2;
-    else if (scoreValue == kAllFireworksTotal)
+    else if (scoreValue == allFireworksTotal_)
         effects = 3;
     if (effects == 0) return;
     Ref<ParticleEffect>* order[] = {&firework1, &firework2, &firework3};

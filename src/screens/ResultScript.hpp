@@ -1,6 +1,7 @@
 // The results screen of the active mode: names the mode and the modes that
 // finishing it opens, opens them, counts the mode's stars up from 0 to their
 // total, grows the unlock lines to full size and sets off fireworks by the total.
+// While a word list is played it shows the list in its difficulty instead.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,12 @@
 #include "platform/Controls.hpp"
 
 namespace zorva {
+
+class ListPlay;
+
+// The fireworks go by the total: up to this one effect, below a full 60 two.
+inline constexpr float kOneFireworkTotal = 30;
+inline constexpr float kAllFireworksTotal = 60;
 
 class ResultScript : public Component {
   public:
@@ -30,6 +37,8 @@ class ResultScript : public Component {
     float fontvalue = 0;
     int32_t resultScore = 0;  // the counted total shown
     int32_t fontSize = 0;     // the unlock lines' current font size
+    float oneFireworkTotal_ = kOneFireworkTotal;
+    float allFireworksTotal_ = kAllFireworksTotal;
 
   public:
     void OnStart() override;
@@ -40,6 +49,8 @@ class ResultScript : public Component {
     static void Bind(ClassBuilder<ResultScript>& b);
 
   private:
+    void ListResults(const ListPlay& list);
+    void HideFireworks();
     void UpdatetitleText();
     bool CountingStars();
     void IncreaseScore();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "progress/ModeTable.hpp"
 
@@ -43,5 +44,9 @@ inline constexpr std::array<ScreenModeRow, kModeCount> kScreenModes{{
     {Mode::Lev3H,  {std::nullopt, std::nullopt}},
 }};
 // clang-format on
+
+// A difficulty as the screens name it, by Difficulty.
+inline constexpr std::array<std::string_view, 3> kDifficultyNames{"Easy", "Normal", "Hard"};
+constexpr std::string_view NameOf(Difficulty d) { return kDifficultyNames[static_cast<size_t>(d)]; }
 
 }  // namespace zorva
