@@ -3,34 +3,14 @@
 #include <algorithm>
 
 #include "platform/Engine.hpp"
+#include "screens/WordsDoor.hpp"  // MoveTree
 
 namespace zorva {
-
-namespace {
-// Scene positions are the canvas's: moving an object moves everything under it as much.
-void MoveTree(Object& object, Vec2 by) {
-    object.position = object.position + by;
-    for (const auto& child : object.children())
-        MoveTree(*child, by);
-}
-}  // namespace
 
 void WordsMenu::OnLoad() {
     for (const Ref<WordsCard>& card : cards)
         slots_.push_back(card->object().position);
-    // Back on the main menu, the shipped stages are played again until a list is picked.
-    ListPlay::End();
-    lists_ = ListPlay::Stages(engine());
     ShowPage(0);
-    if (lists_.empty()) return;
-    if (!door) {
-        engine().LogOnce("WordsMenu on " + object().Path() + ": no way in to show");
-        return;
-    }
-    door->SetShown(true);
-    if (auto* face = door->Get<Picture>())
-        face->image = ListCardPicture(lists_.front().picture, lists_.front().name);
-    if (room) MoveTree(*room, roomAt - room->position);
 }
 
 int WordsMenu::pages() const {
@@ -44,6 +24,14 @@ void WordsMenu::PreviousPage() {
 
 void WordsMenu::NextPage() {
     if (page_ + 1 < pages()) ShowPage(page_ + 1);
+}
+
+void WordsMenu::Back() {
+    if (!manager || !home) {
+        engine().LogOnce("WordsMenu on " + object().Path() + ": no panel to go back to");
+        return;
+    }
+    manager->ShowMenu(home.get());
 }
 
 void WordsMenu::ShowPage(int page) {
@@ -68,14 +56,14 @@ void WordsMenu::ShowPage(int page) {
 }
 
 void WordsMenu::Bind(ClassBuilder<WordsMenu>& b) {
-    b.Field("door", &WordsMenu::door)
-        .Field("room", &WordsMenu::room)
-        .Field("roomAt", &WordsMenu::roomAt)
-        .Field("cards", &WordsMenu::cards)
+    b.Field("cards", &WordsMenu::cards)
         .Field("previous", &WordsMenu::previous)
         .Field("next", &WordsMenu::next)
+        .Field("manager", &WordsMenu::manager)
+        .Field("home", &WordsMenu::home)
         .Operation("PreviousPage", &WordsMenu::PreviousPage)
-        .Operation("NextPage", &WordsMenu::NextPage);
+        .Operation("NextPage", &WordsMenu::NextPage)
+        .Operation("Back", &WordsMenu::Back);
 }
 
 ZORVA_COMPONENT(WordsMenu)

@@ -1,31 +1,35 @@
-// The main menu's "My words": shown only when the family has word lists. As the menu
-// opens it ends any list being played, and if there are lists it shows the way in on
-// the stages' panel (moving the bonus way in up to make room) and fills the lists'
-// panel, a page of cards at a time, with arrows to the other pages.
+// The main menu's panel of the family's word lists (parts/WordsPanel.scene), placed by
+// WordsDoor only when there are lists: a page of cards at a time, with arrows to the
+// other pages, and the arrow back to the stages' panel.
 #pragma once
 
 #include <vector>
 
 #include "platform/Controls.hpp"
 #include "play/ListPlay.hpp"
+#include "screens/MenuManagerScript.hpp"
 #include "screens/WordsCard.hpp"
 
 namespace zorva {
 
 class WordsMenu : public Component {
   public:
-    Ref<Object> door;  // the way in, laid out hidden; its picture shows the first list's
-    Ref<Object> room;  // what moves aside for the door: the bonus way in
-    Vec2 roomAt;       // where it stands while the door is shown
     std::vector<Ref<WordsCard>> cards;  // one page of them
     Ref<Object> previous, next;         // the page arrows, laid out hidden
+    // Set by the menu that places the panel: who opens panels, and the one Back opens.
+    Ref<MenuManagerScript> manager;
+    Ref<MenuScript> home;
 
     void OnLoad() override;
 
-    void PreviousPage();
-    void NextPage();
+    // The lists to show, before the panel loads.
+    void SetLists(std::vector<ListStageView> lists) { lists_ = std::move(lists); }
     int page() const { return page_; }
     int pages() const;
+
+    void PreviousPage();
+    void NextPage();
+    void Back();
 
     static void Bind(ClassBuilder<WordsMenu>& b);
 
