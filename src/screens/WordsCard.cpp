@@ -1,6 +1,7 @@
 #include "screens/WordsCard.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/Engine.hpp"
