@@ -306,6 +306,7 @@ std::optional<Difficulty> ListPlay::Won(int level, int stars) {
     if (d + 1 < 3 && reached_[d] > levels() && reached_[d + 1] == 0) {
         reached_[d + 1] = 1;
         opened = static_cast<Difficulty>(d + 1);
+        opened_ = opened;
         writer.Post(historyPath_, ListWin{listId_, kDifficultyLetters[d + 1], 1, 0, 1});
     }
     ListStanding now;
