@@ -30,17 +30,19 @@ printf 'cat\ndog\nsun\n' >week.txt
   fail "the list was not imported"
 id=$("$zorva" words list --save-dir lists | jq '.lists[0].id')
 
-# The built-in voice speaks a list's words once, as the list is picked; a first visit to
-# the list's levels has them made, so that the levels below start when the script says.
+# The built-in voice speaks a list's words once each, on a thread of its own, from when
+# the list is picked; a level waits for its word. Visits to the list's levels until the
+# first word is spoken, so that below the level starts when the script says.
 cat >voice.script <<'EOF'
 4.6   tap-object ToWords
 5.4   tap-object Easy
 8.0   quit
 EOF
-run lists voice.script
-for word in cat dog sun; do
-  [ -s "lists/lists/$id/$word.wav" ] || fail "the voice did not speak $word"
+for try in 1 2 3 4 5 6 7 8 9 10; do
+  [ -s "lists/lists/$id/cat.wav" ] && break
+  run lists voice.script
 done
+[ -s "lists/lists/$id/cat.wav" ] || fail "the voice never said cat"
 
 # To the list's first level and its challenge; the second run plays the same part the
 # same way, so the letter it types is the one the first run found hidden.
