@@ -219,6 +219,29 @@ TEST(ListPlay, AListLevelWonToThreeStarsLeavesTheSaveFileAsItWas) {
     EXPECT_EQ(history.ListStandingOf(game.id).stars[0], (std::vector<int>{3, 3}));
 }
 
+// A level shows the picture the parent picked, else the word's own, else its first
+// letter's card, else none at all (never a placeholder).
+TEST(ListPlay, ALevelsPictureIsThePickedOneTheWordsOwnOrItsFirstLettersCard) {
+    ListGame game({"cat", "bus", "jump"}, {"dog", "", ""});
+    ToTheMainMenu(game);
+    game.Begin(Difficulty::Easy);
+    const bool cards = fs::is_regular_file(test::ShippedData() + "/pictures/cards/j.png");
+    struct Case {
+        int level;
+        std::string image;  // empty: no picture shown
+    };
+    for (const Case& c : {Case{1, "pictures/words/dog.png"}, Case{2, "pictures/words/bus.png"},
+                          Case{3, cards ? "pictures/cards/j.png" : ""}}) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(game.Enter(game.Level(c.level))) << game.Log();
+        Object& picture = game.Obj("WordPicture");
+        EXPECT_EQ(picture.shown(), !c.image.empty());
+        if (!c.image.empty()) {
+            EXPECT_EQ(picture.Get<Sprite>()->image, c.image);
+        }
+    }
+}
+
 // A level whose word the voice has not said yet waits, the level selection going on,
 // and opens once it is said; a word the voice could not say plays without it, and so
 // does one still unsaid after the longest wait.
