@@ -24,6 +24,7 @@
 #include "platform/sdl/OffscreenBackend.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 #include "play/LevelLibrary.hpp"
+#include "voice/WordClips.hpp"
 
 // Where the shipped data lies from the binary's folder: installed, then in a build tree.
 #ifndef ZORVA_DATA_INSTALLED
@@ -101,6 +102,9 @@ struct Session {
     bool Frame() {
         if (frames) frames->BeginFrame();
         engine->Step();
+        // Headless, the built-in voice's work ends with the frame that asked for it, so a
+        // script plays the same every run however fast the machine speaks.
+        if (options.headless) WordClips::Shared().WaitIdle();
         if (frames) frames->EndFrame(*engine);
         try {
             runner->AfterFrame(*engine);

@@ -130,6 +130,11 @@ ScriptEvent ParseLine(const std::vector<std::string>& w) {
                             "\": back, tab, shift-tab, left, right, up, down, enter, space, "
                             "backspace or a letter a to z"};
         }
+    } else if (event == "drop") {
+        args(1, 1, "drop FILE");
+        e.kind = ScriptEvent::Kind::Drop;
+        e.path = w[2];
+        if (e.path.empty()) throw LineError{"drop needs a file name"};
     } else if (event == "screenshot") {
         e.kind = ScriptEvent::Kind::Screenshot;
         e.path = OutputPath(w, ".png");

@@ -12,6 +12,7 @@
 //                           a key that moves the focus or presses the focused button
 //   key a ... key z         a letter typed
 //   key backspace           the key that takes back the last letter typed
+//   drop FILE               a file dropped on the window
 //   screenshot FILE.png     the canvas as the frame shows it
 //   dump FILE.json          every shown object: name, tag, place, tint, text
 //   quit
@@ -38,6 +39,7 @@ struct ScriptEvent {
         FocusKey,
         Letter,
         Erase,
+        Drop,
         Screenshot,
         Dump,
         Quit
@@ -47,7 +49,7 @@ struct ScriptEvent {
     Vec2 at;                              // Tap, Click
     std::string name;                     // TapObject
     std::string tag;                      // TapObject: empty for any
-    std::string path;                     // Screenshot, Dump
+    std::string path;                     // Screenshot, Dump, Drop
     FocusKey focusKey = FocusKey::Press;  // FocusKey
     char letter = 0;                      // Letter
     int line = 0;

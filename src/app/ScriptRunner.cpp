@@ -67,6 +67,10 @@ void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
         case Kind::Erase:
             backend_.InjectErase();
             break;
+        case Kind::Drop:
+            // Handed over as named: what the game does with the file is the game's to check.
+            backend_.InjectDrop(e.path);
+            break;
         case Kind::Quit:
             quit_ = true;
             break;

@@ -46,8 +46,16 @@ std::string ReadListFile(const std::string& path) {
     return bytes;
 }
 
+// Each word's picture beside the words: the shipped picture picked for it, or "" for its own.
 json ListJson(const WordList& list) {
-    return {{"id", list.id}, {"name", list.name}, {"picture", list.picture}, {"words", list.words}};
+    json pictures = json::object();
+    for (size_t i = 0; i < list.words.size(); ++i)
+        pictures[list.words[i]] = i < list.pictures.size() ? list.pictures[i] : "";
+    return {{"id", list.id},
+            {"name", list.name},
+            {"picture", list.picture},
+            {"words", list.words},
+            {"wordPictures", pictures}};
 }
 
 }  // namespace

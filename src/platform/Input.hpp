@@ -26,11 +26,12 @@ struct Input {
     Vec2 pointer;                // the mouse pointer
     bool mouseDown = false;      // the left button went down in this frame
     bool mouseHeld = false;
-    bool mouseUp = false;             // the left button came up in this frame
-    bool backReleased = false;        // the system back key was released in this frame
-    std::string typed;                // letters a to z typed in this frame, in order, lower case
-    int erased = 0;                   // Backspace presses in this frame
-    std::vector<FocusKey> focusKeys;  // in the order they were pressed in this frame
+    bool mouseUp = false;              // the left button came up in this frame
+    bool backReleased = false;         // the system back key was released in this frame
+    std::string typed;                 // letters a to z typed in this frame, in order, lower case
+    int erased = 0;                    // Backspace presses in this frame
+    std::vector<FocusKey> focusKeys;   // in the order they were pressed in this frame
+    std::vector<std::string> dropped;  // paths of the files dropped on the window in this frame
 };
 
 // Touches as their fingers go down, move and lift, handed on frame by frame: a

@@ -8,6 +8,7 @@
 #include "screens/ChildView.hpp"
 #include "screens/FamilyControl.hpp"
 #include "screens/LevelControl.hpp"
+#include "screens/ListsView.hpp"
 #include "screens/NameKeyboard.hpp"
 #include "screens/ProgressView.hpp"
 #include "screens/SettingsView.hpp"
@@ -37,6 +38,17 @@ void CornerScript::OnStart() {
     }
     Notify(FamilyControl::control->problem());
     Refresh(std::nullopt);
+}
+
+void CornerScript::OnFrame() {
+    for (const std::string& path : engine().input().dropped) {
+        if (!lists) {
+            Notify("Word lists cannot be made here");
+            continue;
+        }
+        lists->Import(path);
+        Open(Page::Lists);
+    }
 }
 
 void CornerScript::Refresh(std::optional<int64_t> select) {
@@ -87,11 +99,17 @@ void CornerScript::Open(Page page) {
     if (progressTab) progressTab->image = page == Page::Progress ? kOpenTab : kOtherTab;
     if (settingsTab) settingsTab->image = page == Page::Settings ? kOpenTab : kOtherTab;
     if (childTab) childTab->image = page == Page::Child ? kOpenTab : kOtherTab;
+    if (listsTab) listsTab->image = page == Page::Lists ? kOpenTab : kOtherTab;
+    bool showLists = listsPage && !listsPage->shownSelf() && page == Page::Lists;
+    if (listsPage) listsPage->SetShown(page == Page::Lists);
+    // Read afresh when the page opens: a list may have come from the command line.
+    if (showLists && lists) lists->Show();
 }
 
 void CornerScript::ShowProgress() { Open(Page::Progress); }
 void CornerScript::ShowSettings() { Open(Page::Settings); }
 void CornerScript::ShowChild() { Open(Page::Child); }
+void CornerScript::ShowLists() { Open(Page::Lists); }
 
 void CornerScript::Home() { engine().LoadScene(std::string(kMainMenuScene)); }
 
@@ -129,19 +147,23 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Field("progressPage", &CornerScript::progressPage)
         .Field("settingsPage", &CornerScript::settingsPage)
         .Field("childPage", &CornerScript::childPage)
+        .Field("listsPage", &CornerScript::listsPage)
         .Field("progressTab", &CornerScript::progressTab)
         .Field("settingsTab", &CornerScript::settingsTab)
         .Field("childTab", &CornerScript::childTab)
+        .Field("listsTab", &CornerScript::listsTab)
         .Field("progress", &CornerScript::progress)
         .Field("settings", &CornerScript::settings)
         .Field("child", &CornerScript::child)
+        .Field("lists", &CornerScript::lists)
         .Field("keyboard", &CornerScript::keyboard)
         .Field("notice", &CornerScript::notice);
     b.Operation("Home", &CornerScript::Home)
         .Operation("Add", &CornerScript::Add)
         .Operation("ShowProgress", &CornerScript::ShowProgress)
         .Operation("ShowSettings", &CornerScript::ShowSettings)
-        .Operation("ShowChild", &CornerScript::ShowChild);
+        .Operation("ShowChild", &CornerScript::ShowChild)
+        .Operation("ShowLists", &CornerScript::ShowLists);
 }
 
 ZORVA_COMPONENT(CornerScript)

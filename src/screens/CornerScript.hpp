@@ -1,7 +1,9 @@
 // The parents' corner (reached through the main menu's ParentGate): the children along
 // the top, one small button each (the part `chip`), with a button to add one; for the
 // child chosen there, three pages: how the child is doing, the settings, and the name
-// and picture. Home goes back to the main menu.
+// and picture; and a fourth, the family's word lists. A file dropped on the window
+// becomes a new word list; elsewhere in the game a drop does nothing, so a child cannot
+// change the lists. Home goes back to the main menu.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ class ProgressView;
 class SettingsView;
 class ChildView;
 class NameKeyboard;
+class ListsView;
 
 // Past this many the corner offers no more: the children's buttons stay big enough.
 inline constexpr size_t kMostChildren = 10;
@@ -28,21 +31,24 @@ class CornerScript : public Component {
     std::string chip = "parts/ChildChip.scene";
     Ref<Object> strip;  // a grid: the children's buttons are placed under it
     Ref<Object> add;    // the button that adds a child
-    Ref<Object> progressPage, settingsPage, childPage;
-    Ref<Picture> progressTab, settingsTab, childTab;
+    Ref<Object> progressPage, settingsPage, childPage, listsPage;
+    Ref<Picture> progressTab, settingsTab, childTab, listsTab;
     Ref<ProgressView> progress;
     Ref<SettingsView> settings;
     Ref<ChildView> child;
+    Ref<ListsView> lists;
     Ref<NameKeyboard> keyboard;
     Ref<Text> notice;  // what happened, or what is wrong with the family's file
 
     void OnStart() override;
+    void OnFrame() override;
 
     void Home();
     void Add();
     void ShowProgress();
     void ShowSettings();
     void ShowChild();
+    void ShowLists();
 
     // Makes the children's buttons again and shows the child `select` (or the one playing).
     void Refresh(std::optional<int64_t> select);
@@ -53,7 +59,7 @@ class CornerScript : public Component {
     static void Bind(ClassBuilder<CornerScript>& b);
 
   private:
-    enum class Page { Progress, Settings, Child };
+    enum class Page { Progress, Settings, Child, Lists };
     void Open(Page page);
 
     std::vector<Ref<Object>> chips_;

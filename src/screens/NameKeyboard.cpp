@@ -11,16 +11,20 @@ namespace {
 constexpr Vec2 kKeySize{84, 84};
 }  // namespace
 
-void NameKeyboard::Open(const std::string& heading, const std::string& name, Done done) {
+void NameKeyboard::Open(const std::string& heading, const std::string& name, Done done,
+                        Typing typing) {
     if (!panel) {
         engine().LogOnce("the name keyboard has no panel");
         return;
     }
     MakeKeys();
     name_ = name;
+    ++opens_;
     done_ = std::move(done);
+    typing_ = std::move(typing);
     if (title) title->text = heading;
     if (message) message->text.clear();
+    if (space) space->SetShown(typing_.spaces);
     panel->SetShown(true);
     Look();
 }
@@ -50,9 +54,14 @@ void NameKeyboard::OnFrame() {
 }
 
 void NameKeyboard::Add(char letter) {
-    if (name_.size() >= Family::kMostNameLetters) return;
+    if (name_.size() >= typing_.most) {
+        if (message && !typing_.full.empty()) message->text = typing_.full;
+        return;
+    }
     bool first = name_.empty() || name_.back() == ' ';
-    name_ += first ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    name_ += first && typing_.capitals
+                 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))
+                 : letter;
     Look();
 }
 
@@ -62,7 +71,7 @@ void NameKeyboard::Type(Picture* key) {
 }
 
 void NameKeyboard::Space() {
-    if (!name_.empty() && name_.back() != ' ' && name_.size() < Family::kMostNameLetters)
+    if (typing_.spaces && !name_.empty() && name_.back() != ' ' && name_.size() < typing_.most)
         name_ += ' ';
     Look();
 }
@@ -79,12 +88,18 @@ void NameKeyboard::Ok() {
         name.pop_back();
     // A copy: what it does may open the keyboard again for something else.
     Done done = done_;
+    uint64_t opened = opens_;
     std::optional<std::string> wrong = done ? done(name) : std::nullopt;
     if (wrong) {
-        if (message) message->text = *wrong;
+        Say(*wrong);
         return;
     }
-    Cancel();
+    // Opened again for the next thing to type: that stays open.
+    if (opens_ == opened) Cancel();
+}
+
+void NameKeyboard::Say(const std::string& text) {
+    if (message) message->text = text;
 }
 
 void NameKeyboard::Cancel() {
@@ -102,7 +117,8 @@ void NameKeyboard::Bind(ClassBuilder<NameKeyboard>& b) {
         .Field("keys", &NameKeyboard::keys)
         .Field("title", &NameKeyboard::title)
         .Field("field", &NameKeyboard::field)
-        .Field("message", &NameKeyboard::message);
+        .Field("message", &NameKeyboard::message)
+        .Field("space", &NameKeyboard::space);
     b.Operation("Type", &NameKeyboard::Type)
         .Operation("Space", &NameKeyboard::Space)
         .Operation("Delete", &NameKeyboard::Delete)

@@ -40,6 +40,8 @@ TEST(InputScript, GoodLinesGiveTheirEvents) {
         {"4 screenshot shots/won.png", 4, Kind::Screenshot, {}, "", "", "shots/won.png"},
         {"4 screenshot \"my shots/Won.PNG\"", 4, Kind::Screenshot, {}, "", "", "my shots/Won.PNG"},
         {"4 dump \"a \\\"b\\\".json\"", 4, Kind::Dump, {}, "", "", "a \"b\".json"},
+        {"5 drop lists/week.txt", 5, Kind::Drop, {}, "", "", "lists/week.txt"},
+        {"5 drop \"Week 2.txt\"", 5, Kind::Drop, {}, "", "", "Week 2.txt"},
         {"10 quit\r", 10, Kind::Quit, {}, "", "", ""},
         {"1e1 quit", 10, Kind::Quit, {}, "", "", ""},
     };
@@ -106,6 +108,9 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndTheReason) {
         {"5 dump a.png", "dump writes a .json file"},
         {"5 dump a.json b.json", "dump takes one file name"},
         {"5 quit now", "expected \"quit\""},
+        {"5 drop", "expected \"drop FILE\""},
+        {"5 drop a.txt b.txt", "expected \"drop FILE\""},
+        {"5 drop \"\"", "drop needs a file name"},
         {"5 tap-object \"open", "unterminated \"...\""},
     };
     for (const Case& c : cases) {

@@ -10,16 +10,22 @@
 #include "ShippedGame.hpp"
 #include "family/Family.hpp"
 #include "family/History.hpp"
+#include "family/WordLists.hpp"
 #include "progress/SaveFile.hpp"
 #include "screens/ChildButton.hpp"
+#include "screens/ListsView.hpp"
 #include "screens/NameKeyboard.hpp"
 #include "screens/ParentGate.hpp"
+#include "screens/PicturePicker.hpp"
 #include "screens/ProgressView.hpp"
+#include "voice/WordClips.hpp"
 
 namespace zorva {
 namespace {
 
+using test::ShippedData;
 using test::ShippedGame;
+using test::TempDir;
 using test::ToTheMainMenu;
 namespace fs = std::filesystem;
 
@@ -295,6 +301,259 @@ TEST(Corner, RemovingTheChildPlayingKeepsTheirProgressAndSwitchesTheRecord) {
     game.Frames(3);
     EXPECT_FALSE(fs::exists(samFolder / "Zorva.dat"));
     EXPECT_FALSE(game.Obj("Who").shown()) << "one child left: no picture to switch";
+}
+
+// The family's lists as family.db holds them now.
+std::vector<WordList> ListsOf(ShippedGame& game) {
+    Family family(game.save.path());
+    return WordLists(family).Lists();
+}
+
+// Letters on the big keys, one tap each.
+void TypeOnKeys(ShippedGame& game, const std::string& letters) {
+    for (char c : letters)
+        game.Tap(std::string("Keyboard/Keys/") + c);
+}
+
+// OK on the keyboard, then the frames the voice needs to say a new word.
+void OkAndWaitForTheVoice(ShippedGame& game) {
+    game.Tap("Keyboard/Ok");
+    WordClips::Shared().WaitIdle();
+    game.Frames(2);
+}
+
+void IntoTheListsPage(ShippedGame& game) {
+    ToTheMainMenu(game);
+    IntoTheCorner(game);
+    game.Tap("Tabs/Lists");
+    ASSERT_TRUE(game.Obj("ListsPage").shown());
+}
+
+// A list made on the keys (its name, then its first word: nothing is kept before that),
+// words added on the keys and on a physical keyboard, every refused word with its reason
+// and nothing saved, a word taken out, pictures picked, renamed, and deleted after a
+// confirm step.
+TEST(Corner, WordListsAreMadeAndEditedOnTheKeys) {
+    ShippedGame game;
+    IntoTheListsPage(game);
+    auto& keys = game.Get<NameKeyboard>("Keys");
+    const std::string& said = game.Get<Text>("ListsPage/Message").text;
+    EXPECT_TRUE(game.Obj("ListsPage/Empty").shown());
+    EXPECT_FALSE(game.Obj("ListsPage/Editor").shown());
+
+    game.Tap("ListsPage/New");
+    TypeOnKeys(game, "farm");
+    game.Tap("Keyboard/Ok");
+    ASSERT_TRUE(keys.open());
+    EXPECT_EQ(game.Get<Text>("Keyboard/Title").text, "The first word of Farm");
+    EXPECT_FALSE(game.Obj("Keyboard/Space").shown()) << "a word has no spaces";
+    game.Tap("Keyboard/Cancel");
+    game.Frames(1);
+    EXPECT_TRUE(ListsOf(game).empty());
+    EXPECT_NE(said.find("a list needs at least one word"), std::string::npos) << said;
+
+    game.Tap("ListsPage/New");
+    TypeOnKeys(game, "farm");
+    game.Tap("Keyboard/Ok");
+    TypeOnKeys(game, "cow");
+    OkAndWaitForTheVoice(game);
+    EXPECT_FALSE(keys.open());
+    ASSERT_EQ(ListsOf(game).size(), 1u);
+    const int64_t farm = ListsOf(game)[0].id;
+    EXPECT_EQ(ListsOf(game)[0].name, "Farm");
+    EXPECT_TRUE(
+        fs::is_regular_file(fs::path(game.save / "lists") / std::to_string(farm) / "cow.wav"));
+    EXPECT_TRUE(game.Obj("ListsPage/Editor").shown());
+    EXPECT_EQ(game.Get<Text>("ListsPage/Editor/Count").text, "1 of 20 words");
+
+    game.Tap("ListsPage/Editor/AddWord");
+    TypeOnKeys(game, "pig");
+    OkAndWaitForTheVoice(game);
+    game.Tap("ListsPage/Editor/AddWord");
+    for (char c : std::string("emx"))
+        game.backend.Type(c);
+    game.Frames(1);
+    game.backend.PressErase();
+    game.Frames(1);
+    game.backend.Type('u');
+    game.Frames(1);
+    OkAndWaitForTheVoice(game);
+    const std::vector<std::string> three{"cow", "pig", "emu"};
+    ASSERT_EQ(ListsOf(game)[0].words, three);
+    EXPECT_EQ(game.Get<Text>("ListsPage/Editor/Words/emu/Word").text, "emu");
+
+    struct Refused {
+        const char* typed;
+        const char* says;
+    };
+    const Refused refused[] = {
+        {"", "A word needs letters"},
+        {"a", "\"a\" has 1 letters; a word has 2 to 8"},
+        {"pig", "\"pig\" is in the list twice"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.typed);
+        game.Tap("ListsPage/Editor/AddWord");
+        ASSERT_TRUE(keys.open());
+        TypeOnKeys(game, r.typed);
+        game.Tap("Keyboard/Ok");
+        EXPECT_TRUE(keys.open());
+        const std::string& message = game.Get<Text>("Keyboard/Message").text;
+        EXPECT_NE(message.find(r.says), std::string::npos) << message;
+        game.Tap("Keyboard/Cancel");
+        EXPECT_EQ(ListsOf(game)[0].words, three);
+    }
+
+    // The ninth letter of a word is not taken, and the keyboard says why.
+    game.Tap("ListsPage/Editor/AddWord");
+    TypeOnKeys(game, "elephants");
+    EXPECT_EQ(keys.name(), "elephant");
+    EXPECT_EQ(game.Get<Text>("Keyboard/Message").text, "A word has 2 to 8 letters");
+    game.Tap("Keyboard/Cancel");
+
+    // A word taken out; the last one cannot be, as a list needs a word.
+    game.Tap("ListsPage/Editor/RemoveWord");
+    EXPECT_EQ(said, "Tap a word first");
+    game.Tap("ListsPage/Editor/Words/pig");
+    game.Tap("ListsPage/Editor/RemoveWord");
+    EXPECT_EQ(ListsOf(game)[0].words, (std::vector<std::string>{"cow", "emu"}));
+    for (const char* w : {"cow", "emu"}) {
+        game.Tap(std::string("ListsPage/Editor/Words/") + w);
+        game.Tap("ListsPage/Editor/RemoveWord");
+    }
+    EXPECT_EQ(ListsOf(game)[0].words, std::vector<std::string>{"emu"});
+    EXPECT_EQ(said, "A list needs at least one word");
+
+    // Pictures: emu's letter, then a shipped one for it; the list's from the second page.
+    EXPECT_EQ(game.Get<Picture>("ListsPage/Editor/Words/emu/Picture").image,
+              "pictures/letters/e.png")
+        << "no picture of an emu is shipped: its letter";
+    game.Tap("ListsPage/Editor/Words/emu");
+    game.Tap("ListsPage/Editor/WordPicture");
+    auto& picker = game.Get<PicturePicker>("Picker");
+    ASSERT_TRUE(picker.open());
+    EXPECT_EQ(game.Get<Text>("Pictures/Page").text, "1 / 6");
+    game.Tap("Pictures/Grid/bird");
+    EXPECT_FALSE(picker.open());
+    EXPECT_EQ(ListsOf(game)[0].pictures, std::vector<std::string>{"bird"});
+    EXPECT_EQ(game.Get<Picture>("ListsPage/Editor/Words/emu/Picture").image,
+              "pictures/words/bird.png");
+    game.Tap("ListsPage/Editor/ListPicture");
+    game.Tap("Pictures/Next");
+    EXPECT_EQ(picker.pageIndex(), 1);
+    const std::string second = ShippedWordPictures(ShippedData())[PicturePicker::kPerPage];
+    game.Tap("Pictures/Grid/" + second);
+    EXPECT_EQ(ListsOf(game)[0].picture, second);
+    game.Tap("ListsPage/Editor/Words/emu");
+    game.Tap("ListsPage/Editor/WordPicture");
+    game.Tap("Pictures/None");
+    EXPECT_EQ(ListsOf(game)[0].pictures, std::vector<std::string>{""});
+
+    // Renamed; a name another list has is refused whatever its case.
+    {
+        Family family(game.save.path());
+        WordLists(family).Add("Zoo", {"lion"});
+    }
+    game.Tap("ListsPage/Editor/Rename");
+    for (int i = 0; i < 4; ++i)
+        game.Tap("Keyboard/Delete");
+    TypeOnKeys(game, "zoo");
+    game.Tap("Keyboard/Ok");
+    EXPECT_EQ(game.Get<Text>("Keyboard/Message").text, "There is already a list called Zoo");
+    game.Tap("Keyboard/Delete");
+    TypeOnKeys(game, "ne");
+    game.Tap("Keyboard/Ok");
+    EXPECT_FALSE(keys.open());
+    EXPECT_EQ(ListsOf(game)[0].name, "Zone");
+    EXPECT_EQ(game.Get<Text>("ListsPage/Rows/List" + std::to_string(farm) + "/Name").text, "Zone");
+
+    // Deleted only once the confirm step says so.
+    game.Tap("ListsPage/Editor/Delete");
+    ASSERT_TRUE(game.Obj("ListConfirm").shown());
+    game.Tap("ListConfirm/No");
+    EXPECT_EQ(ListsOf(game).size(), 2u);
+    game.Tap("ListsPage/Editor/Delete");
+    game.Tap("ListConfirm/Yes");
+    ASSERT_EQ(ListsOf(game).size(), 1u);
+    EXPECT_EQ(ListsOf(game)[0].name, "Zoo");
+    EXPECT_EQ(game.Get<Text>("ListsPage/Editor/Name").text, "Zoo");
+}
+
+// A word the voice cannot make a clip of is not kept, and the keyboard says why.
+TEST(Corner, AWordWithoutAVoiceIsNotKept) {
+    ShippedGame game;
+    int64_t id = 0;
+    {
+        Family family(game.save.path());
+        WordLists lists(family);
+        id = lists.Add("Pets", {"cat"}).id;
+        // A file where the list's clips go: no clip can be written there.
+        fs::create_directories(lists.ClipFolder(id).parent_path());
+        std::ofstream(lists.ClipFolder(id)) << "not a folder";
+    }
+    IntoTheListsPage(game);
+    game.Tap("ListsPage/Editor/AddWord");
+    TypeOnKeys(game, "dog");
+    OkAndWaitForTheVoice(game);
+    EXPECT_TRUE(game.Get<NameKeyboard>("Keys").open());
+    const std::string& message = game.Get<Text>("Keyboard/Message").text;
+    EXPECT_EQ(message.rfind("No voice for \"dog\": ", 0), 0u) << message;
+    EXPECT_EQ(ListsOf(game).at(0).words, std::vector<std::string>{"cat"});
+}
+
+// A file dropped on the window in the corner becomes a list named after it, or is refused
+// with its reason and nothing kept; on the main menu a drop does nothing.
+TEST(Corner, AFileDroppedInTheCornerBecomesAList) {
+    ShippedGame game;
+    TempDir files;
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(files / name, std::ios::binary) << bytes;
+        return files / name;
+    };
+    const std::string week = write("Week 2.txt", "\xEF\xBB\xBFSun\r\nmoon\n\n star \n");
+    ToTheMainMenu(game);
+    game.backend.Drop(week);
+    game.Frames(2);
+    EXPECT_TRUE(ListsOf(game).empty()) << "a drop outside the corner changed the lists";
+
+    IntoTheCorner(game);
+    game.backend.Drop(week);
+    game.Frames(1);
+    EXPECT_TRUE(game.Obj("ListsPage").shown()) << "the lists page opens to show the new list";
+    ASSERT_EQ(ListsOf(game).size(), 1u);
+    EXPECT_EQ(ListsOf(game)[0].name, "Week 2");
+    EXPECT_EQ(ListsOf(game)[0].words, (std::vector<std::string>{"sun", "moon", "star"}));
+    EXPECT_EQ(game.Get<Text>("ListsPage/Editor/Name").text, "Week 2");
+    WordClips::Shared().WaitIdle();
+    EXPECT_TRUE(fs::is_regular_file(fs::path(game.save / "lists") /
+                                    std::to_string(ListsOf(game)[0].id) / "moon.wav"));
+
+    std::string many;
+    for (char a = 'a'; a <= 'u'; ++a)
+        many += std::string(2, a) + "x\n";
+    fs::create_directories(files / "folder.txt");
+    struct Refused {
+        std::string path;
+        const char* says;
+    };
+    const Refused refused[] = {
+        {write("bad.txt", "cat\nd0g\n"), "bad.txt: line 2: \"d0g\" has something other"},
+        {write("photo.txt", std::string("\x89PNG\r\n\x1a\n\0\0", 10)), "not a text file"},
+        {write("big.txt", std::string(70000, 'a')), "larger than 64 KiB"},
+        {write("long.txt", many), "line 21: a list has at most 20 words"},
+        {write("empty.txt", "\n\n"), "the file has no words"},
+        {week, "there is already a list called Week 2"},
+        {files / "gone.txt", "gone.txt: "},
+        {files / "folder.txt", "folder.txt: "},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.path);
+        game.backend.Drop(r.path);
+        game.Frames(1);
+        const std::string& said = game.Get<Text>("ListsPage/Message").text;
+        EXPECT_NE(said.find(r.says), std::string::npos) << said;
+        EXPECT_EQ(ListsOf(game).size(), 1u);
+    }
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ void HeadlessBackend::GatherInput(Input& input) {
     input.erased = std::exchange(erased_, 0);
     input.focusKeys = std::move(focusKeys_);
     focusKeys_.clear();
+    input.dropped = std::move(dropped_);
+    dropped_.clear();
 }
 
 std::optional<AudioClip> HeadlessBackend::LoadClip(const std::string& path, std::string& why) {

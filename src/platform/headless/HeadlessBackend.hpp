@@ -55,6 +55,8 @@ class HeadlessBackend : public Backend {
     void Type(char letter) { typed_ += letter; }
     void PressErase() { ++erased_; }
     void PressFocusKey(FocusKey key) { focusKeys_.push_back(key); }
+    // A file dropped on the window, seen in the next frame.
+    void Drop(std::string path) { dropped_.push_back(std::move(path)); }
 
     double FrameDuration() override { return frameDuration_; }
     void GatherInput(Input& input) override;
@@ -79,6 +81,7 @@ class HeadlessBackend : public Backend {
     std::string typed_;
     int erased_ = 0;
     std::vector<FocusKey> focusKeys_;
+    std::vector<std::string> dropped_;
     bool back_ = false;
     HeadlessAudio audio_;
     std::vector<std::string> log_;

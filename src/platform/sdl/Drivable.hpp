@@ -23,6 +23,7 @@ class Drivable {
     virtual void InjectLetter(char letter) = 0;  // a to z, as typed on a keyboard
     virtual void InjectErase() = 0;              // Backspace
     virtual void InjectFocusKey(FocusKey key) = 0;
+    virtual void InjectDrop(const std::string& path) = 0;  // a file dropped on the window
     // Saves the canvas as the last frame showed it; false with the reason.
     virtual bool Screenshot(const Engine& engine, const std::string& path, std::string& error) = 0;
     virtual bool closeRequested() const { return false; }

@@ -32,6 +32,7 @@ class OffscreenBackend : public HeadlessBackend, public Drivable {
     void InjectLetter(char letter) override { Type(letter); }
     void InjectErase() override { PressErase(); }
     void InjectFocusKey(FocusKey key) override { PressFocusKey(key); }
+    void InjectDrop(const std::string& path) override { Drop(path); }
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
 
     const Offscreen& canvas() const { return *canvas_; }

@@ -185,6 +185,12 @@ void SdlBackend::GatherInput(Input& input) {
                                       WindowToCanvas(static_cast<float>(e.button.x),
                                                      static_cast<float>(e.button.y))});
                 break;
+            case SDL_DROPFILE:
+            case SDL_DROPTEXT:
+                // SDL hands over the memory of what was dropped; only a file is taken.
+                if (e.type == SDL_DROPFILE && e.drop.file) dropped_.emplace_back(e.drop.file);
+                SDL_free(e.drop.file);
+                break;
             case SDL_FINGERDOWN: {
                 int index = touches_.FreeIndex();
                 fingers_[e.tfinger.fingerId] = index;
@@ -226,6 +232,8 @@ void SdlBackend::GatherInput(Input& input) {
     input.erased = std::exchange(erased_, 0);
     input.focusKeys = std::move(focusKeys_);
     focusKeys_.clear();
+    input.dropped = std::move(dropped_);
+    dropped_.clear();
 }
 
 // Letters by the key's meaning in the keyboard's layout, not its place; a held key's

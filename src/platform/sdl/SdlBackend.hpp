@@ -63,6 +63,7 @@ class SdlBackend : public Backend, public Drivable {
     void InjectLetter(char letter) override { typed_ += letter; }
     void InjectErase() override { ++erased_; }
     void InjectFocusKey(FocusKey key) override { focusKeys_.push_back(key); }
+    void InjectDrop(const std::string& path) override { dropped_.push_back(path); }
     bool Screenshot(const Engine& engine, const std::string& path, std::string& error) override;
     bool closeRequested() const override { return close_; }
 
@@ -98,9 +99,10 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 pointer_;
     bool mouseHeld_ = false;
     bool back_ = false;
-    std::string typed_;                // letters typed since the last frame
-    int erased_ = 0;                   // Backspace presses since the last frame
-    std::vector<FocusKey> focusKeys_;  // focus keys pressed since the last frame
+    std::string typed_;                 // letters typed since the last frame
+    int erased_ = 0;                    // Backspace presses since the last frame
+    std::vector<FocusKey> focusKeys_;   // focus keys pressed since the last frame
+    std::vector<std::string> dropped_;  // files dropped since the last frame
     bool close_ = false;
     bool pace_ = true;
     uint64_t frameStart_ = 0;

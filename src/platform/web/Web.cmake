@@ -25,7 +25,7 @@ add_link_options(-Oz)
 
 file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp
-  src/family/*.cpp src/app/*.cpp)
+  src/family/*.cpp src/app/*.cpp src/voice/WordClips.cpp)
 # The desktop's host functions; the browser's are in platform/web.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
@@ -41,5 +41,5 @@ target_link_options(zorva PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/sdl-helpers.js
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[zorva_sdl_helpers]" -sMIN_WEBGL_VERSION=1 -sEXIT_RUNTIME=0
-  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString]"
-  "-sEXPORTED_FUNCTIONS=[_main,_zorva_back,_zorva_later_data_loaded,_zorva_dump]")
+  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,ccall]"
+  "-sEXPORTED_FUNCTIONS=[_main,_zorva_back,_zorva_later_data_loaded,_zorva_dump,_zorva_drop]")

@@ -43,6 +43,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void zorva_back() {
     if (zorva::page) zorva::page->PageBack();
 }
+// A file dropped on the page, already written into the in-memory file system at `path`.
+EMSCRIPTEN_KEEPALIVE void zorva_drop(const char* path) {
+    if (zorva::page && path) zorva::page->InjectDrop(path);
+}
 EMSCRIPTEN_KEEPALIVE void zorva_later_data_loaded() {
     if (zorva::page) zorva::page->LaterDataLoaded();
 }

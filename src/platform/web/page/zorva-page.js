@@ -21,6 +21,7 @@
     soundUnlocked: false,
     scenes: {}, // when each scene first showed, ms after navigation start
     frameGaps: [], // ms between the game's last frames
+    drops: 0, // files dropped on the page and handed to the game
     dump() { return JSON.parse(Module.UTF8ToString(Module._zorva_dump())); },
   };
   window.zorva = state;
@@ -148,6 +149,34 @@
     document.addEventListener(type, () => { if (state.firstFrame !== null) unlockSound(); },
       { capture: true });
   $("play").addEventListener("touchend", (e) => { e.preventDefault(); unlockSound(); });
+
+  // ---- a file dropped on the page: written into the in-memory file system, then handed to
+  // the game as a drop on the window (the parents' corner makes a word list of it)
+  const DROP_DIR = "/dropped";
+  const MOST_DROP_BYTES = 64 * 1024 + 1; // a byte past the largest list, so the game says why
+  let drops = 0;
+  function dropFile(file) {
+    if (state.firstFrame === null || state.ended) return;
+    file.slice(0, MOST_DROP_BYTES).arrayBuffer().then((buffer) => {
+      const FS = Module.FS;
+      try { FS.mkdir(DROP_DIR); } catch (e) { /* made by an earlier drop */ }
+      // A folder each, so the file keeps its own name: the list is named after it.
+      const dir = DROP_DIR + "/" + (++drops);
+      FS.mkdir(dir);
+      const path = dir + "/" + (file.name.replace(/\//g, "_") || "list.txt");
+      FS.writeFile(path, new Uint8Array(buffer));
+      state.drops++;
+      Module.ccall("zorva_drop", null, ["string"], [path]);
+    }).catch((e) => console.log("zorva: the dropped file cannot be read: " + e));
+  }
+  document.addEventListener("dragover", (e) => {
+    e.preventDefault();
+    if (e.dataTransfer) e.dataTransfer.dropEffect = "copy";
+  });
+  document.addEventListener("drop", (e) => {
+    e.preventDefault();
+    for (const file of Array.from((e.dataTransfer && e.dataTransfer.files) || [])) dropFile(file);
+  });
 
   function ended() {
     state.ended = true;

@@ -1,0 +1,544 @@
+#include "screens/ListsView.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/BoundedFile.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneLoader.hpp"
+#include "screens/FamilyControl.hpp"
+#include "screens/NameKeyboard.hpp"
+#include "screens/PicturePicker.hpp"
+#include "voice/WordClips.hpp"
+
+namespace zorva {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr Color kChosenRow = Color::White();
+constexpr Color kOtherRow{1, 1, 1, 0.55f};
+constexpr Color kChosenWord{1, 0.8f, 0.35f, 1};
+constexpr Color kOtherWord = Color::White();
+constexpr const char* kPlainCard = "pictures/letters/tile.png";
+constexpr const char* kRowPrefix = "List";
+// A new list's first word is spoken here, before the list has an id of its own.
+constexpr const char* kDraftFolder = "new";
+
+Family* TheFamily() { return FamilyControl::control ? FamilyControl::control->family() : nullptr; }
+
+// The rules' messages start small, to sit inside a line; on their own they start big.
+std::string Sentence(std::string s) {
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string NoVoice(const std::string& word, const std::string& why) {
+    return "No voice for " + Quoted(word) + ": " + (why.empty() ? "the voice failed" : why);
+}
+
+NameKeyboard::Typing ListName() {
+    return {
+        WordLists::kMostNameLetters, true, true,
+        "A list's name has at most " + std::to_string(WordLists::kMostNameLetters) + " letters"};
+}
+
+NameKeyboard::Typing Word() {
+    return {WordLists::kMostLetters, false, false,
+            "A word has " + std::to_string(WordLists::kFewestLetters) + " to " +
+                std::to_string(WordLists::kMostLetters) + " letters"};
+}
+}  // namespace
+
+std::optional<WordList> ListsView::Chosen() const {
+    for (const WordList& l : lists_)
+        if (selected_ && l.id == *selected_) return l;
+    return std::nullopt;
+}
+
+void ListsView::Say(const std::string& text) {
+    if (message) message->text = text;
+}
+
+void ListsView::Show(std::optional<int64_t> select) {
+    Family* family = TheFamily();
+    lists_.clear();
+    if (!family) {
+        Say("The word lists cannot be opened");
+    } else {
+        try {
+            lists_ = WordLists(*family).Lists();
+        } catch (const std::exception& e) {
+            Say(Sentence(e.what()));
+        }
+    }
+    if (select) selected_ = select;
+    auto at = std::find_if(lists_.begin(), lists_.end(),
+                           [&](const WordList& l) { return selected_ && l.id == *selected_; });
+    if (at == lists_.end()) {
+        at = lists_.begin();
+        selected_ = lists_.empty() ? std::nullopt : std::optional<int64_t>(lists_.front().id);
+        selectedWord_.reset();
+    }
+    // The page of buttons that holds the chosen list.
+    size_t index = static_cast<size_t>(at - lists_.begin());
+    if (select || firstRow_ >= lists_.size() || index < firstRow_ ||
+        index >= firstRow_ + kRowsPerPage)
+        firstRow_ = index / kRowsPerPage * kRowsPerPage;
+    if (confirm) confirm->SetShown(false);
+    MakeRows();
+    auto list = Chosen();
+    if (editor) editor->SetShown(list.has_value());
+    if (empty) empty->object().SetShown(!list);
+    if (!list) {
+        MakeWords({});
+        return;
+    }
+    if (selectedWord_ &&
+        std::find(list->words.begin(), list->words.end(), *selectedWord_) == list->words.end())
+        selectedWord_.reset();
+    if (picture)
+        picture->image = list->picture.empty() ? kPlainCard : WordPictureFile(list->picture);
+    if (name) name->text = list->name;
+    if (count)
+        count->text = std::to_string(list->words.size()) + " of " +
+                      std::to_string(WordLists::kMostWords) + " words";
+    MakeWords(*list);
+}
+
+void ListsView::MakeRows() {
+    for (auto& r : rowObjects_)
+        if (r) r->Remove();
+    rowObjects_.clear();
+    if (!rows) return;
+    const OperationInfo* choose = ClassOf<ListsView>().FindOperation("ChooseList");
+    for (size_t i = firstRow_; i < lists_.size() && i < firstRow_ + kRowsPerPage; ++i) {
+        const WordList& list = lists_[i];
+        Object& made = PlacePart(engine(), row, *rows, rows->position, [&](Object& button) {
+            button.SetName(kRowPrefix + std::to_string(list.id));
+            auto* card = button.Get<Picture>();
+            if (card) card->tint = selected_ && *selected_ == list.id ? kChosenRow : kOtherRow;
+            if (auto* b = button.Get<Button>())
+                b->bindings.push_back({Ref<Component>(this), choose, Ref<Component>(card)});
+            if (Object* p = button.FindChild("Picture"))
+                if (auto* pic = p->Get<Picture>())
+                    pic->image = list.picture.empty() ? kPlainCard : WordPictureFile(list.picture);
+            if (Object* n = button.FindChild("Name"))
+                if (auto* text = n->Get<Text>()) text->text = list.name;
+        });
+        rowObjects_.emplace_back(&made);
+    }
+    if (previous) previous->SetShown(firstRow_ > 0);
+    if (next) next->SetShown(firstRow_ + kRowsPerPage < lists_.size());
+}
+
+void ListsView::MakeWords(const WordList& list) {
+    for (auto& w : wordObjects_)
+        if (w) w->Remove();
+    wordObjects_.clear();
+    if (!words) return;
+    const OperationInfo* choose = ClassOf<ListsView>().FindOperation("ChooseWord");
+    for (size_t i = 0; i < list.words.size(); ++i) {
+        const std::string& word = list.words[i];
+        const std::string& picked = i < list.pictures.size() ? list.pictures[i] : std::string();
+        // A word without a picked picture shows its own, if one is shipped, else its letter.
+        std::string shown = WordPictureFile(picked.empty() ? word : picked);
+        std::error_code ec;
+        if (picked.empty() && !fs::is_regular_file(fs::path(engine().dataDir()) / shown, ec))
+            shown = std::string("pictures/letters/") + word[0] + ".png";
+        Object& made = PlacePart(engine(), chip, *words, words->position, [&](Object& button) {
+            button.SetName(word);
+            auto* card = button.Get<Picture>();
+            if (card) card->tint = selectedWord_ == word ? kChosenWord : kOtherWord;
+            if (auto* b = button.Get<Button>())
+                b->bindings.push_back({Ref<Component>(this), choose, Ref<Component>(card)});
+            if (Object* p = button.FindChild("Picture"))
+                if (auto* pic = p->Get<Picture>()) pic->image = shown;
+            if (Object* n = button.FindChild("Word"))
+                if (auto* text = n->Get<Text>()) text->text = word;
+        });
+        wordObjects_.emplace_back(&made);
+    }
+}
+
+void ListsView::ChooseList(Picture* button) {
+    if (!button) return;
+    const std::string& n = button->object().name();
+    if (n.rfind(kRowPrefix, 0) != 0) return;
+    try {
+        selected_ = std::stoll(n.substr(std::string(kRowPrefix).size()));
+    } catch (const std::exception&) {
+        engine().LogOnce("a list button is not named by its list: " + n);
+        return;
+    }
+    selectedWord_.reset();
+    Say("");
+    Show();
+}
+
+void ListsView::ChooseWord(Picture* button) {
+    if (!button) return;
+    selectedWord_ = button->object().name();
+    for (auto& w : wordObjects_)
+        if (w && !w->removing())
+            if (auto* card = w->Get<Picture>())
+                card->tint = w->name() == *selectedWord_ ? kChosenWord : kOtherWord;
+}
+
+void ListsView::NewList() {
+    if (!keyboard || !TheFamily()) {
+        Say("The word lists cannot be opened");
+        return;
+    }
+    keyboard->Open(
+        "The new list's name", "",
+        [this](const std::string& typed) -> std::optional<std::string> {
+            Family* family = TheFamily();
+            if (!family) return "The word lists cannot be opened";
+            std::string listName;
+            try {
+                listName = WordLists::CheckedName(typed);
+                if (auto same = WordLists(*family).Find(listName))
+                    return "There is already a list called " + same->name;
+            } catch (const std::exception& e) {
+                return Sentence(e.what());
+            }
+            // Nothing is kept until the list has its first word.
+            draft_ = listName;
+            OpenWordKeyboard(0, listName, "The first word of " + listName);
+            return std::nullopt;
+        },
+        ListName());
+}
+
+void ListsView::OpenWordKeyboard(int64_t list, const std::string& listName,
+                                 const std::string& heading) {
+    if (!keyboard) return;
+    keyboard->Open(
+        heading, "",
+        [this, list, listName](const std::string& typed) { return Offer(list, listName, typed); },
+        Word());
+}
+
+std::optional<std::string> ListsView::Offer(int64_t list, const std::string& listName,
+                                            const std::string& typed) {
+    Family* family = TheFamily();
+    if (!family) return "The word lists cannot be opened";
+    WordLists all(*family);
+    std::vector<std::string> now;
+    if (list != 0) {
+        auto current = all.Find(list);
+        if (!current) return "The list is gone";
+        now = current->words;
+    }
+    now.push_back(typed);
+    try {
+        now = WordLists::CheckedWords(now);
+    } catch (const WordListError& e) {
+        return Sentence(e.what());
+    }
+    Waiting w{list, listName, now.back()};
+    fs::path folder = list ? all.ClipFolder(list) : family->saveDir() / "lists" / kDraftFolder;
+    switch (WordClips::Shared().Request(folder, w.word)) {
+        case WordClips::State::Ready:
+            waiting_.reset();
+            return Join(w);
+        case WordClips::State::Failed:
+            waiting_.reset();
+            return NoVoice(w.word, WordClips::Shared().Error(folder, w.word));
+        case WordClips::State::Pending:
+            break;
+    }
+    // The keyboard stays open until the voice has said the word, or failed to.
+    waiting_ = w;
+    return "The voice is saying " + Quoted(w.word) + "...";
+}
+
+std::optional<std::string> ListsView::Join(const Waiting& w) {
+    Family* family = TheFamily();
+    if (!family) return "The word lists cannot be opened";
+    WordLists all(*family);
+    try {
+        if (w.list == 0) {
+            WordList made = all.Add(w.listName, {w.word});
+            // The clip follows the word into the list's own folder; were it lost, the
+            // word would be spoken again when played.
+            std::error_code ec;
+            fs::create_directories(all.ClipFolder(made.id), ec);
+            fs::rename(WordClips::ClipPath(family->saveDir() / "lists" / kDraftFolder, w.word),
+                       WordClips::ClipPath(all.ClipFolder(made.id), w.word), ec);
+            draft_.reset();
+            Show(made.id);
+            Say(made.name + " was made: add its words with + Word");
+            return std::nullopt;
+        }
+        auto list = all.Find(w.list);
+        if (!list) return "The list is gone";
+        std::vector<std::string> now = list->words;
+        now.push_back(w.word);
+        all.SetWords(w.list, now);
+        Show(w.list);
+        Say(Quoted(w.word) + " was added to " + list->name);
+    } catch (const std::exception& e) {
+        return Sentence(e.what());
+    }
+    return std::nullopt;
+}
+
+void ListsView::OnFrame() {
+    // Cancel on the keyboard takes back the word waiting for its voice.
+    if (waiting_ && (!keyboard || !keyboard->open())) waiting_.reset();
+    if (draft_ && !waiting_ && (!keyboard || !keyboard->open())) {
+        draft_.reset();
+        Say("No list was made: a list needs at least one word");
+    }
+    // Words of a dropped file are spoken after it is kept; one the voice fails is told.
+    for (auto it = spoken_.begin(); it != spoken_.end();) {
+        auto state = WordClips::Shared().Request(it->first, it->second);
+        if (state == WordClips::State::Pending) {
+            ++it;
+            continue;
+        }
+        if (state == WordClips::State::Failed)
+            Say(NoVoice(it->second, WordClips::Shared().Error(it->first, it->second)));
+        it = spoken_.erase(it);
+    }
+    if (!waiting_) return;
+    Family* family = TheFamily();
+    if (!family) return;
+    fs::path folder = waiting_->list ? WordLists(*family).ClipFolder(waiting_->list)
+                                     : family->saveDir() / "lists" / kDraftFolder;
+    std::optional<std::string> wrong;
+    switch (WordClips::Shared().Request(folder, waiting_->word)) {
+        case WordClips::State::Pending:
+            return;
+        case WordClips::State::Failed:
+            wrong = NoVoice(waiting_->word, WordClips::Shared().Error(folder, waiting_->word));
+            break;
+        case WordClips::State::Ready: {
+            Waiting w = *waiting_;
+            waiting_.reset();
+            wrong = Join(w);
+            break;
+        }
+    }
+    waiting_.reset();
+    if (!keyboard) return;
+    if (wrong)
+        keyboard->Say(*wrong);
+    else
+        keyboard->Cancel();
+}
+
+void ListsView::Rename() {
+    auto list = Chosen();
+    if (!keyboard || !list) return;
+    int64_t id = list->id;
+    keyboard->Open(
+        "A new name for " + list->name, list->name,
+        [this, id](const std::string& typed) -> std::optional<std::string> {
+            Family* family = TheFamily();
+            if (!family) return "The word lists cannot be opened";
+            try {
+                WordLists(*family).Rename(id, typed);
+            } catch (const std::exception& e) {
+                return Sentence(e.what());
+            }
+            Show(id);
+            Say("");
+            return std::nullopt;
+        },
+        ListName());
+}
+
+void ListsView::Delete() {
+    auto list = Chosen();
+    if (!list || !confirm) return;
+    if (confirmText)
+        confirmText->text = "Delete the list " + list->name + " and its " +
+                            std::to_string(list->words.size()) +
+                            (list->words.size() == 1 ? " word?" : " words?");
+    confirm->SetShown(true);
+}
+
+void ListsView::ConfirmDelete() {
+    Family* family = TheFamily();
+    auto list = Chosen();
+    if (!confirm || !confirm->shownSelf()) return;
+    confirm->SetShown(false);
+    if (!family || !list) return;
+    try {
+        WordLists(*family).Remove(list->id);
+    } catch (const std::exception& e) {
+        Say(Sentence(e.what()));
+        return;
+    }
+    selected_.reset();
+    Show();
+    Say(list->name + " was deleted");
+}
+
+void ListsView::Keep() {
+    if (confirm) confirm->SetShown(false);
+}
+
+void ListsView::AddWord() {
+    auto list = Chosen();
+    if (!list) return;
+    if (list->words.size() >= WordLists::kMostWords) {
+        // The rules' own message for a list that is full: one word more than it may hold.
+        std::vector<std::string> more = list->words;
+        more.push_back(list->words.front());
+        try {
+            WordLists::CheckedWords(more);
+        } catch (const WordListError& e) {
+            Say(Sentence(e.what()));
+        }
+        return;
+    }
+    OpenWordKeyboard(list->id, list->name, "A new word for " + list->name);
+}
+
+void ListsView::RemoveWord() {
+    Family* family = TheFamily();
+    auto list = Chosen();
+    if (!family || !list) return;
+    if (!selectedWord_) {
+        Say("Tap a word first");
+        return;
+    }
+    std::vector<std::string> now = list->words;
+    now.erase(std::remove(now.begin(), now.end(), *selectedWord_), now.end());
+    try {
+        WordLists(*family).SetWords(list->id, now);
+    } catch (const std::exception& e) {
+        Say(Sentence(e.what()));
+        return;
+    }
+    std::string gone = *selectedWord_;
+    selectedWord_.reset();
+    Show(list->id);
+    Say(Quoted(gone) + " was taken out of " + list->name);
+}
+
+void ListsView::ListPicture() {
+    auto list = Chosen();
+    if (!list || !picker) return;
+    int64_t id = list->id;
+    picker->Open("A picture for " + list->name, list->picture, [this, id](const std::string& p) {
+        Family* family = TheFamily();
+        if (!family) return;
+        try {
+            WordLists(*family).SetPicture(id, p);
+        } catch (const std::exception& e) {
+            Say(Sentence(e.what()));
+            return;
+        }
+        Show(id);
+    });
+}
+
+void ListsView::WordPicture() {
+    auto list = Chosen();
+    if (!list || !picker) return;
+    if (!selectedWord_) {
+        Say("Tap a word first");
+        return;
+    }
+    std::string word = *selectedWord_, current;
+    for (size_t i = 0; i < list->words.size() && i < list->pictures.size(); ++i)
+        if (list->words[i] == word) current = list->pictures[i];
+    int64_t id = list->id;
+    picker->Open("A picture for " + Quoted(word) + " (none: its own)", current,
+                 [this, id, word](const std::string& p) {
+                     Family* family = TheFamily();
+                     if (!family) return;
+                     try {
+                         WordLists(*family).SetWordPicture(id, word, p);
+                     } catch (const std::exception& e) {
+                         Say(Sentence(e.what()));
+                         return;
+                     }
+                     Show(id);
+                 });
+}
+
+void ListsView::PreviousLists() {
+    if (firstRow_ >= kRowsPerPage) firstRow_ -= kRowsPerPage;
+    MakeRows();
+}
+
+void ListsView::NextLists() {
+    if (firstRow_ + kRowsPerPage < lists_.size()) firstRow_ += kRowsPerPage;
+    MakeRows();
+}
+
+void ListsView::Import(const std::string& path) {
+    Family* family = TheFamily();
+    std::string file = fs::path(path).filename().string();
+    if (!family) {
+        Say("The word lists cannot be opened");
+        return;
+    }
+    FileBytes read = ReadBoundedFile(path, WordLists::kLargestFile);
+    if (!read.bytes) {
+        bool large = read.error.rfind("larger than", 0) == 0;
+        Say(file + ": " + read.error + (large ? ": a word list is a short text file" : ""));
+        return;
+    }
+    WordLists all(*family);
+    WordList made;
+    try {
+        made = all.Add(fs::path(path).stem().string(), WordLists::ReadWordFile(*read.bytes));
+    } catch (const std::exception& e) {
+        Say(file + ": " + e.what());
+        return;
+    }
+    // Spoken now, so the words are ready by the time a child plays them.
+    for (const std::string& w : made.words) {
+        WordClips::Shared().Request(all.ClipFolder(made.id), w);
+        spoken_.emplace_back(all.ClipFolder(made.id), w);
+    }
+    Show(made.id);
+    Say(made.name + " was made from " + file + " with " + std::to_string(made.words.size()) +
+        (made.words.size() == 1 ? " word" : " words"));
+}
+
+void ListsView::Bind(ClassBuilder<ListsView>& b) {
+    b.Field("row", &ListsView::row)
+        .Field("chip", &ListsView::chip)
+        .Field("rows", &ListsView::rows)
+        .Field("previous", &ListsView::previous)
+        .Field("next", &ListsView::next)
+        .Field("editor", &ListsView::editor)
+        .Field("empty", &ListsView::empty)
+        .Field("picture", &ListsView::picture)
+        .Field("name", &ListsView::name)
+        .Field("count", &ListsView::count)
+        .Field("message", &ListsView::message)
+        .Field("words", &ListsView::words)
+        .Field("confirm", &ListsView::confirm)
+        .Field("confirmText", &ListsView::confirmText)
+        .Field("keyboard", &ListsView::keyboard)
+        .Field("picker", &ListsView::picker);
+    b.Operation("NewList", &ListsView::NewList)
+        .Operation("ChooseList", &ListsView::ChooseList)
+        .Operation("ChooseWord", &ListsView::ChooseWord)
+        .Operation("Rename", &ListsView::Rename)
+        .Operation("Delete", &ListsView::Delete)
+        .Operation("ConfirmDelete", &ListsView::ConfirmDelete)
+        .Operation("Keep", &ListsView::Keep)
+        .Operation("AddWord", &ListsView::AddWord)
+        .Operation("RemoveWord", &ListsView::RemoveWord)
+        .Operation("ListPicture", &ListsView::ListPicture)
+        .Operation("WordPicture", &ListsView::WordPicture)
+        .Operation("PreviousLists", &ListsView::PreviousLists)
+        .Operation("NextLists", &ListsView::NextLists);
+}
+
+ZORVA_COMPONENT(ListsView)
+
+}  // namespace zorva
