@@ -26,7 +26,7 @@ class PicturePicker;
 
 class ListsView : public Component {
   public:
-    static constexpr size_t kRowsPerPage = 5;
+    static constexpr size_t kRowsPerPage = 6;
 
     std::string row = "parts/ListRow.scene";    // a list's button
     std::string chip = "parts/WordChip.scene";  // a word's button
