@@ -294,6 +294,10 @@ void ListsView::OnFrame() {
     if (draft_ && !waiting_ && (!keyboard || !keyboard->open())) {
         draft_.reset();
         Say("No list was made: a list needs at least one word");
+        // A first word spoken for a list never made is nobody's.
+        std::error_code ec;
+        if (Family* family = TheFamily())
+            fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
     }
     // Words of a dropped file are spoken after it is kept; one the voice fails is told.
     for (auto it = spoken_.begin(); it != spoken_.end();) {

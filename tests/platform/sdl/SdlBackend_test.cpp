@@ -54,5 +54,31 @@ object Box
     EXPECT_EQ(backend.presents(), 4u);
 }
 
+// A file dropped on the window reaches the next frame's input by its path, SDL's copy of
+// the path freed; dropped text is not a file and is let go.
+TEST(SdlBackend, AFileDroppedOnTheWindowIsInTheNextFramesInput) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    test::TempDir data;
+    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}});
+    auto push = [&](Uint32 type, const char* what) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.file = SDL_strdup(what);
+        e.drop.windowID = SDL_GetWindowID(backend.window());
+        SDL_PushEvent(&e);
+    };
+    push(SDL_DROPFILE, "/home/teacher/Week 3.txt");
+    push(SDL_DROPTEXT, "some words");
+    push(SDL_DROPFILE, "/home/teacher/animals.txt");
+    Input input;
+    backend.GatherInput(input);
+    EXPECT_EQ(input.dropped,
+              (std::vector<std::string>{"/home/teacher/Week 3.txt", "/home/teacher/animals.txt"}));
+    backend.InjectDrop("scripted.txt");  // an input script's drop takes the same way
+    Input next;
+    backend.GatherInput(next);
+    EXPECT_EQ(next.dropped, std::vector<std::string>{"scripted.txt"});
+}
+
 }  // namespace
 }  // namespace zorva
