@@ -24,7 +24,7 @@
 #include "platform/sdl/OffscreenBackend.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 #include "play/LevelLibrary.hpp"
-#include "voice/WordClips.hpp"
+#include "play/ListPlay.hpp"
 
 // Where the shipped data lies from the binary's folder: installed, then in a build tree.
 #ifndef ZORVA_DATA_INSTALLED
@@ -104,7 +104,7 @@ struct Session {
         engine->Step();
         // Headless, the built-in voice's work ends with the frame that asked for it, so a
         // script plays the same every run however fast the machine speaks.
-        if (options.headless) WordClips::Shared().WaitIdle();
+        if (options.headless) ListPlay::WaitForVoice();
         if (frames) frames->EndFrame(*engine);
         try {
             runner->AfterFrame(*engine);

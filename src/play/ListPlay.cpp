@@ -157,6 +157,12 @@ std::string ListPlay::ClipError(const fs::path& folder, const std::string& word)
     return Voice().error(folder, word);
 }
 
+bool ListPlay::HasVoice() { return static_cast<bool>(Voice().request); }
+
+void ListPlay::WaitForVoice() {
+    if (Voice().wait) Voice().wait();
+}
+
 std::optional<WordList> ListPlay::FindList(Engine& engine, int64_t listId, fs::path* clipFolder) {
     std::unique_ptr<Family> own;
     Family* family = Lists(engine, own);

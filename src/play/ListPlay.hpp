@@ -56,6 +56,8 @@ struct ListVoice {
         request;
     // Why a word failed.
     std::function<std::string(const std::filesystem::path& folder, const std::string& word)> error;
+    // Blocks until every word asked for is spoken or failed: headless runs, never a window.
+    std::function<void()> wait = {};
 };
 
 class ListPlay {
@@ -64,6 +66,11 @@ class ListPlay {
     static ListVoice SetVoice(ListVoice voice);
     static WordClipState RequestClip(const std::filesystem::path& folder, const std::string& word);
     static std::string ClipError(const std::filesystem::path& folder, const std::string& word);
+    // Whether this build speaks new words at all; without a voice they play without a clip.
+    static bool HasVoice();
+    // A headless run waits for the voice after each frame, so a script plays the same
+    // every run however fast the machine speaks.
+    static void WaitForVoice();
     // A list of the family as its file holds it now, and where its words are spoken to;
     // nothing when there is no such list or no family file. Throws for a file that
     // cannot be read.

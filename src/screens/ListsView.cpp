@@ -7,10 +7,10 @@
 #include "platform/BoundedFile.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneLoader.hpp"
+#include "play/ListPlay.hpp"
 #include "screens/FamilyControl.hpp"
 #include "screens/NameKeyboard.hpp"
 #include "screens/PicturePicker.hpp"
-#include "voice/WordClips.hpp"
 
 namespace zorva {
 
@@ -241,15 +241,20 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
         return Sentence(e.what());
     }
     Waiting w{list, listName, now.back()};
+    // A build without a voice keeps the word as it is: it plays without being said.
+    if (!ListPlay::HasVoice()) {
+        waiting_.reset();
+        return Join(w);
+    }
     fs::path folder = list ? all.ClipFolder(list) : family->saveDir() / "lists" / kDraftFolder;
-    switch (WordClips::Shared().Request(folder, w.word)) {
-        case WordClips::State::Ready:
+    switch (ListPlay::RequestClip(folder, w.word)) {
+        case WordClipState::Ready:
             waiting_.reset();
             return Join(w);
-        case WordClips::State::Failed:
+        case WordClipState::Failed:
             waiting_.reset();
-            return NoVoice(w.word, WordClips::Shared().Error(folder, w.word));
-        case WordClips::State::Pending:
+            return NoVoice(w.word, ListPlay::ClipError(folder, w.word));
+        case WordClipState::Pending:
             break;
     }
     // The keyboard stays open until the voice has said the word, or failed to.
@@ -264,12 +269,10 @@ std::optional<std::string> ListsView::Join(const Waiting& w) {
     try {
         if (w.list == 0) {
             WordList made = all.Add(w.listName, {w.word});
-            // The clip follows the word into the list's own folder; were it lost, the
-            // word would be spoken again when played.
+            // Said again into the list's own folder, now that it has one: the voice can.
+            ListPlay::RequestClip(all.ClipFolder(made.id), w.word);
             std::error_code ec;
-            fs::create_directories(all.ClipFolder(made.id), ec);
-            fs::rename(WordClips::ClipPath(family->saveDir() / "lists" / kDraftFolder, w.word),
-                       WordClips::ClipPath(all.ClipFolder(made.id), w.word), ec);
+            fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
             draft_.reset();
             Show(made.id);
             Say(made.name + " was made: add its words with + Word");
@@ -301,13 +304,13 @@ void ListsView::OnFrame() {
     }
     // Words of a dropped file are spoken after it is kept; one the voice fails is told.
     for (auto it = spoken_.begin(); it != spoken_.end();) {
-        auto state = WordClips::Shared().Request(it->first, it->second);
-        if (state == WordClips::State::Pending) {
+        auto state = ListPlay::RequestClip(it->first, it->second);
+        if (state == WordClipState::Pending) {
             ++it;
             continue;
         }
-        if (state == WordClips::State::Failed)
-            Say(NoVoice(it->second, WordClips::Shared().Error(it->first, it->second)));
+        if (state == WordClipState::Failed)
+            Say(NoVoice(it->second, ListPlay::ClipError(it->first, it->second)));
         it = spoken_.erase(it);
     }
     if (!waiting_) return;
@@ -316,13 +319,13 @@ void ListsView::OnFrame() {
     fs::path folder = waiting_->list ? WordLists(*family).ClipFolder(waiting_->list)
                                      : family->saveDir() / "lists" / kDraftFolder;
     std::optional<std::string> wrong;
-    switch (WordClips::Shared().Request(folder, waiting_->word)) {
-        case WordClips::State::Pending:
+    switch (ListPlay::RequestClip(folder, waiting_->word)) {
+        case WordClipState::Pending:
             return;
-        case WordClips::State::Failed:
-            wrong = NoVoice(waiting_->word, WordClips::Shared().Error(folder, waiting_->word));
+        case WordClipState::Failed:
+            wrong = NoVoice(waiting_->word, ListPlay::ClipError(folder, waiting_->word));
             break;
-        case WordClips::State::Ready: {
+        case WordClipState::Ready: {
             Waiting w = *waiting_;
             waiting_.reset();
             wrong = Join(w);
@@ -502,10 +505,11 @@ void ListsView::Import(const std::string& path) {
         return;
     }
     // Spoken now, so the words are ready by the time a child plays them.
-    for (const std::string& w : made.words) {
-        WordClips::Shared().Request(all.ClipFolder(made.id), w);
-        spoken_.emplace_back(all.ClipFolder(made.id), w);
-    }
+    for (const std::string& w : made.words)
+        if (ListPlay::HasVoice()) {
+            ListPlay::RequestClip(all.ClipFolder(made.id), w);
+            spoken_.emplace_back(all.ClipFolder(made.id), w);
+        }
     Show(made.id);
     Say(made.name + " was made from " + file + " with " + std::to_string(made.words.size()) +
         (made.words.size() == 1 ? " word" : " words"));

@@ -32,6 +32,7 @@ WordClipState StateOf(WordClips::State state) {
         [](const std::filesystem::path& folder, const std::string& word) {
             return BuiltInVoice().Error(folder, word);
         },
+        [] { BuiltInVoice().WaitIdle(); },
     });
     return true;
 }();

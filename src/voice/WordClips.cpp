@@ -2,17 +2,13 @@
 
 #include <system_error>
 
-#include "platform/Threads.hpp"
 #include "voice/Synthesizer.hpp"
 
 namespace zorva {
 
 namespace fs = std::filesystem;
 
-WordClips::WordClips() {
-    // Without threads (the browser) each clip is made as it is asked for.
-    if (kThreadsAvailable) worker_ = std::thread([this] { Work(); });
-}
+WordClips::WordClips() : worker_([this] { Work(); }) {}
 
 WordClips::~WordClips() {
     {
@@ -20,12 +16,7 @@ WordClips::~WordClips() {
         stop_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
-
-WordClips& WordClips::Shared() {
-    static WordClips clips;
-    return clips;
+    worker_.join();
 }
 
 fs::path WordClips::ClipPath(const fs::path& folder, const std::string& word) {
@@ -40,10 +31,6 @@ WordClips::State WordClips::Request(const fs::path& folder, const std::string& w
     if (fs::is_regular_file(path, ec)) {
         jobs_[path].state = State::Ready;
         return State::Ready;
-    }
-    if (!worker_.joinable()) {
-        jobs_[path] = Make(folder, word);
-        return jobs_[path].state;
     }
     jobs_[path];
     queue_.emplace_back(folder, word);
@@ -62,19 +49,6 @@ void WordClips::WaitIdle() {
     idle_.wait(hold, [&] { return stop_ || (queue_.empty() && !busy_); });
 }
 
-WordClips::Job WordClips::Make(const fs::path& folder, const std::string& word) {
-    Job done;
-    try {
-        if (!voice_) voice_ = std::make_unique<Synthesizer>();
-        Synthesizer::WriteWav(ClipPath(folder, word), voice_->Clip(word));
-        done.state = State::Ready;
-    } catch (const std::exception& e) {
-        done.state = State::Failed;
-        done.error = e.what();
-    }
-    return done;
-}
-
 void WordClips::Work() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
@@ -84,7 +58,15 @@ void WordClips::Work() {
         queue_.pop_front();
         busy_ = true;
         hold.unlock();
-        Job done = Make(folder, word);
+        Job done;
+        try {
+            if (!voice_) voice_ = std::make_unique<Synthesizer>();
+            Synthesizer::WriteWav(ClipPath(folder, word), voice_->Clip(word));
+            done.state = State::Ready;
+        } catch (const std::exception& e) {
+            done.state = State::Failed;
+            done.error = e.what();
+        }
         hold.lock();
         jobs_[ClipPath(folder, word)] = done;
         busy_ = false;

@@ -25,9 +25,6 @@ class WordClips {
     WordClips(const WordClips&) = delete;
     WordClips& operator=(const WordClips&) = delete;
 
-    // The one the game asks, so each word is made once whoever asks for it first.
-    static WordClips& Shared();
-
     static std::filesystem::path ClipPath(const std::filesystem::path& folder,
                                           const std::string& word);
 
@@ -44,7 +41,6 @@ class WordClips {
         std::string error;
     };
     void Work();
-    Job Make(const std::filesystem::path& folder, const std::string& word);
 
     std::mutex lock_;
     std::condition_variable wake_, idle_;

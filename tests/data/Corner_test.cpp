@@ -11,6 +11,7 @@
 #include "family/Family.hpp"
 #include "family/History.hpp"
 #include "family/WordLists.hpp"
+#include "play/ListPlay.hpp"
 #include "progress/SaveFile.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/ListsView.hpp"
@@ -18,7 +19,6 @@
 #include "screens/ParentGate.hpp"
 #include "screens/PicturePicker.hpp"
 #include "screens/ProgressView.hpp"
-#include "voice/WordClips.hpp"
 
 namespace zorva {
 namespace {
@@ -318,7 +318,7 @@ void TypeOnKeys(ShippedGame& game, const std::string& letters) {
 // OK on the keyboard, then the frames the voice needs to say a new word.
 void OkAndWaitForTheVoice(ShippedGame& game) {
     game.Tap("Keyboard/Ok");
-    WordClips::Shared().WaitIdle();
+    ListPlay::WaitForVoice();
     game.Frames(2);
 }
 
@@ -499,6 +499,16 @@ TEST(Corner, AWordWithoutAVoiceIsNotKept) {
     const std::string& message = game.Get<Text>("Keyboard/Message").text;
     EXPECT_EQ(message.rfind("No voice for \"dog\": ", 0), 0u) << message;
     EXPECT_EQ(ListsOf(game).at(0).words, std::vector<std::string>{"cat"});
+    game.Tap("Keyboard/Cancel");
+
+    // A build with no voice at all (the browser's) keeps the word: it plays unsaid.
+    ListVoice builtIn = ListPlay::SetVoice({});
+    game.Tap("ListsPage/Editor/AddWord");
+    TypeOnKeys(game, "dog");
+    game.Tap("Keyboard/Ok");
+    ListPlay::SetVoice(std::move(builtIn));
+    EXPECT_FALSE(game.Get<NameKeyboard>("Keys").open());
+    EXPECT_EQ(ListsOf(game).at(0).words, (std::vector<std::string>{"cat", "dog"}));
 }
 
 // A file dropped on the window in the corner becomes a list named after it, or is refused
@@ -524,7 +534,7 @@ TEST(Corner, AFileDroppedInTheCornerBecomesAList) {
     EXPECT_EQ(ListsOf(game)[0].name, "Week 2");
     EXPECT_EQ(ListsOf(game)[0].words, (std::vector<std::string>{"sun", "moon", "star"}));
     EXPECT_EQ(game.Get<Text>("ListsPage/Editor/Name").text, "Week 2");
-    WordClips::Shared().WaitIdle();
+    ListPlay::WaitForVoice();
     EXPECT_TRUE(fs::is_regular_file(fs::path(game.save / "lists") /
                                     std::to_string(ListsOf(game)[0].id) / "moon.wav"));
 

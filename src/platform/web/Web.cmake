@@ -25,7 +25,7 @@ add_link_options(-Oz)
 
 file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp
-  src/family/*.cpp src/app/*.cpp src/voice/WordClips.cpp)
+  src/family/*.cpp src/app/*.cpp)
 # The desktop's host functions; the browser's are in platform/web.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
