@@ -3,8 +3,8 @@
 // to rename, delete after a confirm step, and give words or take them away. Names and
 // words are typed on the name keyboard, pictures picked from the shipped ones. A new
 // word is kept only once the voice has said it into the list's folder (a build without
-// one keeps it at once), and a
-// text file dropped on the window becomes a new list named after the file.
+// one keeps it at once), and a text file dropped on the window becomes a new list named
+// after the file.
 //
 // Every change goes through WordLists, which checks it whole: what it refuses is shown
 // with its reason and leaves the lists as they were.
