@@ -320,6 +320,8 @@ void OkAndWaitForTheVoice(ShippedGame& game) {
     game.Tap("Keyboard/Ok");
     ListPlay::WaitForVoice();
     game.Frames(2);
+    // A new list's first word is said again into the list's own folder once it is kept.
+    ListPlay::WaitForVoice();
 }
 
 void IntoTheListsPage(ShippedGame& game) {
