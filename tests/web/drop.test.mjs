@@ -67,9 +67,12 @@ test("a file dropped in the parents' corner becomes a word list", { timeout: TES
       assert.equal(d.drawn(empty, "Name").filter((o) => o.path === "ListsPage/Editor/Name")
         .length, 0);
 
+      const synced = await page.evaluate(() => window.zorva.syncs);
       await drop(page, "Night Sky.txt", "sun\nmoon\n\nstar\n");
       const made = await d.until(page,
         (f) => textOf(f, "ListsPage/Editor/Name") === "Night Sky", "the dropped list");
+      // The family's file changed: the save folder is copied back to IndexedDB.
+      await page.waitForFunction((n) => window.zorva.syncs > n, synced);
       assert.equal(textOf(made, "ListsPage/Editor/Count"), "3 of 20 words");
       assert.deepEqual(d.drawn(made, "Word").map((o) => o.text).sort(), ["moon", "star", "sun"]);
 
