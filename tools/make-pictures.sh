@@ -124,6 +124,18 @@ else
 fi
 if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/words"/*.png; fi
 
+# The first-letter cards, for a word of a teacher's list without a picture of its own:
+# art/cards/ is written by tools/make-card-art.py, rendered and squeezed as the word pictures.
+python3 "$root/tools/make-card-art.py" "$art/cards"
+mkdir -p "$out/cards"
+for svg in "$art/cards"/*.svg; do
+  rsvg-convert --format=png -w "$word_size" -h "$word_size" -o "$out/cards/$(basename "$svg" .svg).png" "$svg"
+done
+if command -v pngquant >/dev/null; then
+  pngquant --force --skip-if-larger --quality=70-95 --speed 1 --ext .png "$out/cards"/*.png || true
+fi
+if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/cards"/*.png; fi
+
 # The children's pictures: art/avatars/ is written by tools/make-avatar-art.py from the word
 # pictures' animals, and rendered at the size the "who is playing?" screen draws them.
 avatar_size=180

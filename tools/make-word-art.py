@@ -1772,12 +1772,13 @@ def _mirror():
 # --- Writing the files. -------------------------------------------------------------------
 
 
-def svg(word, drawing):
+def svg(word, drawing, what=None, tool="tools/make-word-art.py"):
     # The drawing is clipped to the inside of the card, whose outline is drawn last.
     card = 'x="4" y="4" width="192" height="192" rx="34"'
+    what = what or f'The picture of the word "{word}"'
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
-        f"<!-- The picture of the word \"{word}\", written by tools/make-word-art.py. -->\n"
+        f"<!-- {what}, written by {tool}. -->\n"
         '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">\n'
         f'  <clipPath id="inside"><rect {card}/></clipPath>\n'
         f'  <rect {card} fill="{CARD}"/>\n'
