@@ -1,5 +1,6 @@
 #include "voice/WordClips.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "voice/Synthesizer.hpp"
@@ -7,8 +8,22 @@
 namespace zorva {
 
 namespace fs = std::filesystem;
+using Clock = SpareTime::Clock;
 
-WordClips::WordClips() : worker_([this] { Work(); }) {}
+namespace {
+constexpr size_t kRecentWords = 4;  // how many words' times the guess of the next looks at
+
+double SecondsSince(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+}  // namespace
+
+WordClips::WordClips(Making making) : making_(making) {
+    if (making_ == Making::OnWorker)
+        worker_ = std::thread([this] { Work(); });
+    else
+        spareTask_ = SpareTime::Add([this](Clock::time_point deadline) { MakeNext(deadline); });
+}
 
 WordClips::~WordClips() {
     {
@@ -16,7 +31,13 @@ WordClips::~WordClips() {
         stop_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
+    if (spareTask_) SpareTime::Remove(spareTask_);
+}
+
+WordClips& WordClips::Shared() {
+    static WordClips clips;
+    return clips;
 }
 
 fs::path WordClips::ClipPath(const fs::path& folder, const std::string& word) {
@@ -33,7 +54,7 @@ WordClips::State WordClips::Request(const fs::path& folder, const std::string& w
         return State::Ready;
     }
     jobs_[path];
-    queue_.emplace_back(folder, word);
+    queue_.push_back({folder, word, Clock::now()});
     wake_.notify_one();
     return State::Pending;
 }
@@ -45,8 +66,51 @@ std::string WordClips::Error(const fs::path& folder, const std::string& word) {
 }
 
 void WordClips::WaitIdle() {
+    if (making_ == Making::BetweenFrames) {
+        while (MakeNext(Clock::time_point::max())) {
+        }
+        return;
+    }
     std::unique_lock<std::mutex> hold(lock_);
     idle_.wait(hold, [&] { return stop_ || (queue_.empty() && !busy_); });
+}
+
+WordClips::Job WordClips::Make(const Queued& queued) {
+    Job done;
+    try {
+        if (!voice_) voice_ = std::make_unique<Synthesizer>();
+        Synthesizer::WriteWav(ClipPath(queued.folder, queued.word), voice_->Clip(queued.word));
+        done.state = State::Ready;
+    } catch (const std::exception& e) {
+        done.state = State::Failed;
+        done.error = e.what();
+    }
+    return done;
+}
+
+bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
+    if (making_ != Making::BetweenFrames) return false;  // the worker has the queue
+    Queued next;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (queue_.empty() || stop_) return false;
+        const auto expected = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(expectedSeconds_));
+        bool fits = deadline == Clock::time_point::max() || now + expected <= deadline;
+        bool waited = std::chrono::duration<double>(now - queue_.front().since).count() >=
+                      kLongestWaitSeconds;
+        if (!fits && !waited) return false;
+        next = queue_.front();
+        queue_.pop_front();
+    }
+    const Clock::time_point start = Clock::now();
+    Job done = Make(next);
+    recentSeconds_.push_back(SecondsSince(start));
+    if (recentSeconds_.size() > kRecentWords) recentSeconds_.pop_front();
+    expectedSeconds_ = *std::max_element(recentSeconds_.begin(), recentSeconds_.end());
+    std::lock_guard<std::mutex> hold(lock_);
+    jobs_[ClipPath(next.folder, next.word)] = done;
+    return true;
 }
 
 void WordClips::Work() {
@@ -54,21 +118,13 @@ void WordClips::Work() {
     for (;;) {
         wake_.wait(hold, [&] { return stop_ || !queue_.empty(); });
         if (stop_) break;
-        auto [folder, word] = queue_.front();
+        Queued next = queue_.front();
         queue_.pop_front();
         busy_ = true;
         hold.unlock();
-        Job done;
-        try {
-            if (!voice_) voice_ = std::make_unique<Synthesizer>();
-            Synthesizer::WriteWav(ClipPath(folder, word), voice_->Clip(word));
-            done.state = State::Ready;
-        } catch (const std::exception& e) {
-            done.state = State::Failed;
-            done.error = e.what();
-        }
+        Job done = Make(next);
         hold.lock();
-        jobs_[ClipPath(folder, word)] = done;
+        jobs_[ClipPath(next.folder, next.word)] = done;
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
     }

@@ -1,8 +1,11 @@
-// The spoken clips of a list's words, made by the built-in voice on a worker thread of
-// its own so that no frame waits for one, and kept beside the list as
-// `<list folder>/<word>.wav`: each word is spoken once, later runs read its file.
+// The spoken clips of a list's words, made by the built-in voice so that no frame waits for
+// a whole list, and kept beside the list as `<list folder>/<word>.wav`: each word is spoken
+// once, later runs read its file. Natively a worker thread of its own makes them; where
+// there are no threads (the browser build) they are made between frames, one word after
+// a frame at most and only in the time that frame leaves (platform/SpareTime).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -12,6 +15,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/SpareTime.hpp"
+#include "platform/Threads.hpp"
+
 namespace zorva {
 
 class Synthesizer;
@@ -19,36 +25,67 @@ class Synthesizer;
 class WordClips {
   public:
     enum class State { Pending, Ready, Failed };
+    enum class Making { OnWorker, BetweenFrames };
 
-    WordClips();
+    // What a word is guessed to take before one has been made: a new eight-letter word in
+    // the browser, the first one (the voice's code not yet warm) being the slowest.
+    static constexpr double kFirstGuessSeconds = 0.020;
+    // A word that never finds a frame with room enough is made after this wait anyway: a
+    // frame longer than the others beats a word never said.
+    static constexpr double kLongestWaitSeconds = 2.0;
+
+    explicit WordClips(Making making = kThreadsAvailable ? Making::OnWorker
+                                                         : Making::BetweenFrames);
     ~WordClips();  // finishes the clip being made, drops the rest
     WordClips(const WordClips&) = delete;
     WordClips& operator=(const WordClips&) = delete;
+
+    // The game's one queue, made on first use: the list screens and the level share it.
+    static WordClips& Shared();
 
     static std::filesystem::path ClipPath(const std::filesystem::path& folder,
                                           const std::string& word);
 
     // Ready at once when the clip's file is there; else queued (once) and Pending until
-    // the worker has written it, or Failed with Error() saying why.
+    // the clip is written, or Failed with Error() saying why.
     State Request(const std::filesystem::path& folder, const std::string& word);
     std::string Error(const std::filesystem::path& folder, const std::string& word);
     // Blocks until nothing is queued: for tools and tests, never in a frame.
     void WaitIdle();
+
+    // Between frames: makes the next queued clip if one is waiting and it is expected to be
+    // done by `deadline` (or has waited kLongestWaitSeconds). True when it made one.
+    bool MakeNext(SpareTime::Clock::time_point deadline,
+                  SpareTime::Clock::time_point now = SpareTime::Clock::now());
+    // The longest a recent word took, what MakeNext expects the next one to take.
+    double expectedSeconds() const { return expectedSeconds_; }
 
   private:
     struct Job {
         State state = State::Pending;
         std::string error;
     };
+    struct Queued {
+        std::filesystem::path folder;
+        std::string word;
+        SpareTime::Clock::time_point since;
+    };
     void Work();
+    // Speaks one word into its file; called without the lock held.
+    Job Make(const Queued& queued);
 
+    Making making_;
     std::mutex lock_;
     std::condition_variable wake_, idle_;
-    std::deque<std::pair<std::filesystem::path, std::string>> queue_;
+    std::deque<Queued> queue_;
     std::map<std::filesystem::path, Job> jobs_;  // by clip path
     bool busy_ = false, stop_ = false;
-    std::unique_ptr<Synthesizer> voice_;  // made on the worker, the first time it is needed
-    std::thread worker_;
+    std::unique_ptr<Synthesizer> voice_;  // made the first time it is needed
+    // Between frames: the last few words' times, the longest of them expected next.
+    std::deque<double> recentSeconds_;
+    double expectedSeconds_ = kFirstGuessSeconds;
+    int spareTask_ = 0;
+    std::thread worker_;  // last: it starts once everything above is made
 };
 
 }  // namespace zorva

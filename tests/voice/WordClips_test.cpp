@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "TestGame.hpp"
 #include "platform/ClipFile.hpp"
@@ -37,6 +40,81 @@ TEST(WordClips, AWordIsMadeOnceAndThenTakenFromBesideTheList) {
     EXPECT_EQ(again.Request(folder, "rocket"), WordClips::State::Ready);
     again.WaitIdle();
     EXPECT_EQ(fs::last_write_time(clip), made);
+}
+
+using Clock = SpareTime::Clock;
+using std::chrono::seconds;
+
+std::vector<WordClips::State> States(WordClips& clips, const fs::path& folder,
+                                     const std::vector<std::string>& words) {
+    std::vector<WordClips::State> states;
+    for (const auto& word : words)
+        states.push_back(clips.Request(folder, word));
+    return states;
+}
+
+// Without a worker, a word is made only when asked between frames: one a call, and only
+// when the frame has room for it, unless it has waited too long.
+TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
+    using S = WordClips::State;
+    test::TempDir dir;
+    fs::path folder = dir / "lists/2";
+    const std::vector<std::string> words = {"elephant", "c4t", "dinosaur"};
+    WordClips clips(WordClips::Making::BetweenFrames);
+    EXPECT_EQ(States(clips, folder, words), (std::vector<S>{S::Pending, S::Pending, S::Pending}));
+
+    const Clock::time_point now = Clock::now();
+    struct Step {
+        const char* what;
+        Clock::time_point deadline, now;
+        bool made;
+        std::vector<S> after;
+    };
+    const Step steps[] = {
+        {"no time left in the frame", now, now, false, {S::Pending, S::Pending, S::Pending}},
+        {"room for a word", now + seconds(1), now, true, {S::Ready, S::Pending, S::Pending}},
+        {"a word the voice cannot say",
+         now + seconds(1),
+         now,
+         true,
+         {S::Ready, S::Failed, S::Pending}},
+        {"no room, but waited too long",
+         now,
+         now + seconds(3),
+         true,
+         {S::Ready, S::Failed, S::Ready}},
+        {"nothing left", now + seconds(1), now, false, {S::Ready, S::Failed, S::Ready}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(clips.MakeNext(step.deadline, step.now), step.made);
+        EXPECT_EQ(States(clips, folder, words), step.after);
+    }
+    EXPECT_GT(clips.expectedSeconds(), 0);
+    ClipLength length = ClipFileLength(WordClips::ClipPath(folder, "elephant").string());
+    ASSERT_TRUE(length.seconds) << length.error;
+    EXPECT_GT(*length.seconds, 0.3);
+}
+
+// The host's spare-time call after a frame reaches the queue; a worker's queue it leaves alone.
+TEST(WordClips, BetweenFramesTheHostsSpareTimeMakesTheNextWord) {
+    using S = WordClips::State;
+    test::TempDir dir;
+    fs::path folder = dir / "lists/3";
+    WordClips between(WordClips::Making::BetweenFrames);
+    EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Pending, S::Pending}));
+    // A frame that began in an hour leaves all the time there is.
+    SpareTime::Run(Clock::now() + std::chrono::hours(1));
+    EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Ready, S::Pending}));
+    between.WaitIdle();
+    EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Ready, S::Ready}));
+
+    WordClips worker(WordClips::Making::OnWorker);
+    fs::path other = dir / "lists/4";
+    worker.Request(other, "sun");
+    EXPECT_FALSE(worker.MakeNext(Clock::time_point::max()));
+    worker.WaitIdle();
+    EXPECT_EQ(worker.Request(other, "sun"), S::Ready);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Work a build without threads does on the game's one thread, after a frame's own work and
+// only in the time that frame leaves: the browser's host runs the tasks after every frame.
+// A task does one small piece of its work a call at most, and only if it fits before the
+// deadline it is given; where there are threads, nothing is added here.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace zorva {
+
+class SpareTime {
+  public:
+    using Clock = std::chrono::steady_clock;
+    // How long a frame may last with its spare-time work, in real seconds: within two
+    // refreshes of a 60 Hz display, with a margin for the browser's own work.
+    static constexpr double kFrameBudgetSeconds = 0.030;
+
+    using Task = std::function<void(Clock::time_point deadline)>;
+    // Returns the id Remove takes.
+    static int Add(Task task);
+    static void Remove(int id);
+    // After a frame that began at `frameStart`: every task, in the order they were added.
+    static void Run(Clock::time_point frameStart);
+    static Clock::time_point Deadline(Clock::time_point frameStart);
+};
+
+}  // namespace zorva
