@@ -3,9 +3,10 @@
 #
 #   bash tools/build-web.sh [--deps-only] [--out DIR]
 #
-# SDL2, SDL2_mixer, SDL2_ttf with freetype and SDL2_image are built from Debian's source
-# packages with emscripten once, into a cache outside the clone keyed by their versions
-# ($ZORVA_WEB_CACHE, default ~/.cache/zorva-web); later builds only compile the game.
+# SDL2, SDL2_mixer, SDL2_ttf with freetype, SDL2_image, SQLite and flite (the built-in voice)
+# are built from Debian's source packages with emscripten once, into a cache outside the
+# clone keyed by their versions ($ZORVA_WEB_CACHE, default ~/.cache/zorva-web); later
+# builds only compile the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -29,8 +30,9 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 
 sources=(libsdl2 freetype libsdl2-mixer libsdl2-ttf libsdl2-image sqlite3)
+voice_source=flite  # fetched on its own: see build_deps
 versions=""
-for s in "${sources[@]}"; do
+for s in "${sources[@]}" "$voice_source"; do
   v=$(apt-cache showsrc "$s" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -V | tail -1)
   if [ -z "$v" ]; then
     echo "build-web: no source package $s known to apt" >&2
@@ -67,8 +69,16 @@ build_deps() {
   stage="$work/prefix"
   (cd "$work" && apt-get source --download-only "${sources[@]}" >"$work/source.log" 2>&1) ||
     { cat "$work/source.log"; return 1; }
+  # Where a mirror lacks flite's Debian part (its packaging and patches), the upstream
+  # tarball apt fetched and checked against the .dsc is built as it is.
+  (cd "$work" && apt-get source --download-only "$voice_source" >>"$work/source.log" 2>&1) ||
+    compgen -G "$work/${voice_source}_*.orig.tar.*" >/dev/null ||
+    { cat "$work/source.log"; return 1; }
   for dsc in "$work"/*.dsc; do
-    (cd "$work" && dpkg-source --no-check -x "$dsc" >>"$work/source.log" 2>&1)
+    (cd "$work" && dpkg-source --no-check -x "$dsc" >>"$work/source.log" 2>&1) && continue
+    [ "$(basename "$dsc" | cut -d_ -f1)" = "$voice_source" ] || { cat "$work/source.log"; return 1; }
+    echo "== web deps: $voice_source from its upstream tarball (no Debian part on this mirror)"
+    (cd "$work" && tar -xf "$work/${voice_source}"_*.orig.tar.*)
   done
   local d
   d() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
@@ -100,6 +110,20 @@ build_deps() {
       >>"$work/sqlite.log" 2>&1 &&
     emar rcs "$stage/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$stage/include/") ||
     { tail -30 "$work/sqlite.log"; return 1; }
+  # flite: its own configure and makefiles, for the core, US English, its lexicon and the
+  # voice slt only; no audio device (the game plays the clips it writes).
+  echo "== web deps: flite"
+  local fl
+  fl=$(d "$voice_source")
+  printf 'LEXES += cmulex\nLANGS += usenglish\nVOXES += cmu_us_slt\n' >"$fl/config/zorva.lv"
+  (cd "$fl" && emconfigure ./configure --host=i386-pc-linux-gnu --with-audio=none \
+    --disable-shared --with-langvox=zorva CFLAGS=-O2 >"$work/flite.log" 2>&1 &&
+    make -C src -j "$jobs" >>"$work/flite.log" 2>&1 &&
+    make -C lang -j "$jobs" >>"$work/flite.log" 2>&1 &&
+    cp build/*/lib/libflite.a build/*/lib/libflite_usenglish.a build/*/lib/libflite_cmulex.a \
+      build/*/lib/libflite_cmu_us_slt.a "$stage/lib/" &&
+    mkdir -p "$stage/include/flite" && cp include/*.h "$stage/include/flite/") ||
+    { tail -30 "$work/flite.log"; return 1; }
   printf '%s\nemscripten=%s\n' "$versions" "$emcc_version" >"$stage/VERSIONS"
   # A finished prefix appears in one rename, so a build stopped half way is never used.
   rm -rf "$prefix"

@@ -16,7 +16,10 @@ target_include_directories(zorva_web_sdl SYSTEM INTERFACE ${P}/include/SDL2 ${P}
 # By full path: a -l of these makes emcc fetch its own ports.
 target_link_libraries(zorva_web_sdl INTERFACE
   ${P}/lib/libSDL2_mixer.a ${P}/lib/libSDL2_ttf.a ${P}/lib/libfreetype.a
-  ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a ${P}/lib/libsqlite3.a)
+  ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a ${P}/lib/libsqlite3.a
+  # The built-in voice: flite with its US English, its lexicon and the voice slt.
+  ${P}/lib/libflite_cmu_us_slt.a ${P}/lib/libflite_usenglish.a ${P}/lib/libflite_cmulex.a
+  ${P}/lib/libflite.a)
 
 set(ZORVA_WEB_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine
   -include ${CMAKE_SOURCE_DIR}/src/platform/Compat.hpp)
@@ -25,7 +28,7 @@ add_link_options(-Oz)
 
 file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp
-  src/family/*.cpp src/app/*.cpp)
+  src/family/*.cpp src/voice/*.cpp src/app/*.cpp)
 # The desktop's host functions; the browser's are in platform/web.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
@@ -42,4 +45,4 @@ target_link_options(zorva PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL
   --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/sdl-helpers.js
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[zorva_sdl_helpers]" -sMIN_WEBGL_VERSION=1 -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,ccall]"
-  "-sEXPORTED_FUNCTIONS=[_main,_zorva_back,_zorva_later_data_loaded,_zorva_dump,_zorva_drop]")
+  "-sEXPORTED_FUNCTIONS=[_main,_zorva_back,_zorva_later_data_loaded,_zorva_dump,_zorva_drop,_zorva_word_clip]")

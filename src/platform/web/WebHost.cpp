@@ -2,8 +2,10 @@
 // emscripten_set_main_loop, and the functions the page script calls.
 #include <emscripten.h>
 
+#include "platform/SpareTime.hpp"
 #include "platform/sdl/Host.hpp"
 #include "platform/web/WebBackend.hpp"
+#include "voice/WordClips.hpp"
 
 namespace zorva {
 
@@ -15,7 +17,15 @@ std::string lastDump;
 bool ended = false;
 
 void OneFrame() {
-    if (!ended && frames && frames()) return;
+    const SpareTime::Clock::time_point start = SpareTime::Clock::now();
+    if (!ended && frames && frames()) {
+        // What a desktop leaves to its threads, in the time this frame leaves.
+        SpareTime::Run(start);
+        double ms =
+            std::chrono::duration<double, std::milli>(SpareTime::Clock::now() - start).count();
+        EM_ASM({ Module.zorvaFrameWork&& Module.zorvaFrameWork($0); }, ms);
+        return;
+    }
     // The run stays in memory, stopped: the page shows its goodbye instead of the canvas.
     ended = true;
     emscripten_cancel_main_loop();
@@ -49,6 +59,11 @@ EMSCRIPTEN_KEEPALIVE void zorva_drop(const char* path) {
 }
 EMSCRIPTEN_KEEPALIVE void zorva_later_data_loaded() {
     if (zorva::page) zorva::page->LaterDataLoaded();
+}
+// The built-in voice's clip of `word` in `folder` asked for, as a list level asks: 0 while
+// it is being made, 1 once written, 2 if it cannot be. For the browser tests.
+EMSCRIPTEN_KEEPALIVE int zorva_word_clip(const char* folder, const char* word) {
+    return static_cast<int>(zorva::WordClips::Shared().Request(folder, word));
 }
 // The current frame as a script's dump writes it; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* zorva_dump() {

@@ -22,6 +22,7 @@
     scenes: {}, // when each scene first showed, ms after navigation start
     frameGaps: [], // ms between the game's last frames
     drops: 0, // files dropped on the page and handed to the game
+    frameWork: [], // ms the game's last frames took, with the work done after them
     dump() { return JSON.parse(Module.UTF8ToString(Module._zorva_dump())); },
   };
   window.zorva = state;
@@ -213,6 +214,10 @@
       lastFrame = now;
       if (scene) state.scenes[scene] = now;
       if (scene && scene !== "TitleScene") $("play").classList.add("hidden");
+    },
+    zorvaFrameWork(ms) {
+      state.frameWork.push(ms);
+      if (state.frameWork.length > MAX_GAPS) state.frameWork.splice(0, MAX_GAPS / 2);
     },
     zorvaEnded: ended,
     zorvaWaiting(on) {
