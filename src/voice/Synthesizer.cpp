@@ -33,13 +33,15 @@ std::mutex& FliteLock() {
 }
 
 cst_voice* Voice() {
-    // flite_init and the voice's tables are global: made once, under the lock.
-    static cst_voice* voice = [] {
-        flite_init();
-        cst_voice* v = register_cmu_us_slt(nullptr);
-        if (v) flite_feat_set_float(v->features, "duration_stretch", kDurationStretch);
-        return v;
-    }();
+    // flite_init and the voice's tables are global: made once, under the lock. A voice read
+    // from a file (the browser's) that is not there yet is tried again the next time.
+    static bool started = (flite_init(), true);
+    static cst_voice* voice = nullptr;
+    (void)started;
+    if (!voice) {
+        voice = register_cmu_us_slt(nullptr);
+        if (voice) flite_feat_set_float(voice->features, "duration_stretch", kDurationStretch);
+    }
     return voice;
 }
 

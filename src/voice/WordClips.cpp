@@ -100,10 +100,23 @@ bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
         bool waited = std::chrono::duration<double>(now - queue_.front().since).count() >=
                       kLongestWaitSeconds;
         if (!fits && !waited) return false;
-        next = queue_.front();
-        queue_.pop_front();
+        if (voice_) {
+            next = queue_.front();
+            queue_.pop_front();
+        }
     }
     const Clock::time_point start = Clock::now();
+    if (!voice_) {
+        if (now < voiceRetry_) return false;
+        try {
+            voice_ = std::make_unique<Synthesizer>();
+        } catch (const VoiceError&) {
+            voiceRetry_ = now + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(kVoiceRetrySeconds));
+            return false;
+        }
+        return true;
+    }
     Job done = Make(next);
     recentSeconds_.push_back(SecondsSince(start));
     if (recentSeconds_.size() > kRecentWords) recentSeconds_.pop_front();

@@ -33,6 +33,9 @@ class WordClips {
     // A word that never finds a frame with room enough is made after this wait anyway: a
     // frame longer than the others beats a word never said.
     static constexpr double kLongestWaitSeconds = 2.0;
+    // A voice that cannot be loaded yet (the browser's comes with the later data) is tried
+    // again after this long, the words kept waiting.
+    static constexpr double kVoiceRetrySeconds = 1.0;
 
     explicit WordClips(Making making = kThreadsAvailable ? Making::OnWorker
                                                          : Making::BetweenFrames);
@@ -50,11 +53,13 @@ class WordClips {
     // the clip is written, or Failed with Error() saying why.
     State Request(const std::filesystem::path& folder, const std::string& word);
     std::string Error(const std::filesystem::path& folder, const std::string& word);
-    // Blocks until nothing is queued: for tools and tests, never in a frame.
+    // Blocks until nothing is queued (between frames: or the voice cannot be loaded): for
+    // tools and tests, never in a frame.
     void WaitIdle();
 
     // Between frames: makes the next queued clip if one is waiting and it is expected to be
-    // done by `deadline` (or has waited kLongestWaitSeconds). True when it made one.
+    // done by `deadline` (or has waited kLongestWaitSeconds); the voice itself is loaded
+    // first, in a call of its own. True when it did one of the two.
     bool MakeNext(SpareTime::Clock::time_point deadline,
                   SpareTime::Clock::time_point now = SpareTime::Clock::now());
     // The longest a recent word took, what MakeNext expects the next one to take.
@@ -84,6 +89,7 @@ class WordClips {
     // Between frames: the last few words' times, the longest of them expected next.
     std::deque<double> recentSeconds_;
     double expectedSeconds_ = kFirstGuessSeconds;
+    SpareTime::Clock::time_point voiceRetry_{};
     int spareTask_ = 0;
     std::thread worker_;  // last: it starts once everything above is made
 };

@@ -72,6 +72,11 @@ TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
     };
     const Step steps[] = {
         {"no time left in the frame", now, now, false, {S::Pending, S::Pending, S::Pending}},
+        {"the voice loaded first, alone",
+         now + seconds(1),
+         now,
+         true,
+         {S::Pending, S::Pending, S::Pending}},
         {"room for a word", now + seconds(1), now, true, {S::Ready, S::Pending, S::Pending}},
         {"a word the voice cannot say",
          now + seconds(1),
@@ -103,7 +108,9 @@ TEST(WordClips, BetweenFramesTheHostsSpareTimeMakesTheNextWord) {
     fs::path folder = dir / "lists/3";
     WordClips between(WordClips::Making::BetweenFrames);
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Pending, S::Pending}));
-    // A frame that began in an hour leaves all the time there is.
+    // A frame that began in an hour leaves all the time there is: the voice, then a word.
+    SpareTime::Run(Clock::now() + std::chrono::hours(1));
+    EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Pending, S::Pending}));
     SpareTime::Run(Clock::now() + std::chrono::hours(1));
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Ready, S::Pending}));
     between.WaitIdle();

@@ -17,9 +17,9 @@ target_include_directories(zorva_web_sdl SYSTEM INTERFACE ${P}/include/SDL2 ${P}
 target_link_libraries(zorva_web_sdl INTERFACE
   ${P}/lib/libSDL2_mixer.a ${P}/lib/libSDL2_ttf.a ${P}/lib/libfreetype.a
   ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a ${P}/lib/libsqlite3.a
-  # The built-in voice: flite with its US English, its lexicon and the voice slt.
-  ${P}/lib/libflite_cmu_us_slt.a ${P}/lib/libflite_usenglish.a ${P}/lib/libflite_cmulex.a
-  ${P}/lib/libflite.a)
+  # The built-in voice: flite with its US English and its lexicon; the voice slt is a file
+  # of the data (platform/web/WebVoice.cpp).
+  ${P}/lib/libflite_usenglish.a ${P}/lib/libflite_cmulex.a ${P}/lib/libflite.a)
 
 set(ZORVA_WEB_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine
   -include ${CMAKE_SOURCE_DIR}/src/platform/Compat.hpp)
