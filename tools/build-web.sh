@@ -127,7 +127,7 @@ build_deps() {
     mkdir -p "$stage/include/flite" "$stage/share/flite" && cp include/*.h "$stage/include/flite/" &&
     printf '%s\n' '#include "flite.h"' 'cst_voice *register_cmu_us_slt(const char *);' \
       'int main(int argc, char **argv) { flite_init(); cst_voice *v = register_cmu_us_slt(0);' \
-      '  return argc == 2 && v && flite_voice_dump(v, argv[1]) == 0 ? 0 : 1; }' >dump-slt.c &&
+      '  return argc == 2 && v && flite_voice_dump(v, argv[1]) == 1 ? 0 : 1; }' >dump-slt.c &&
     emcc -O2 -Iinclude dump-slt.c build/*/lib/libflite_cmu_us_slt.a build/*/lib/libflite_usenglish.a \
       build/*/lib/libflite_cmulex.a build/*/lib/libflite.a -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 \
       -o dump-slt.js >>"$work/flite.log" 2>&1 &&
