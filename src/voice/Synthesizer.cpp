@@ -108,6 +108,19 @@ Pcm Synthesizer::Say(std::string_view word) {
     return pcm;
 }
 
+bool Synthesizer::WarmUp(int step) {
+    // The sound half alone on a pause, then the text half with it on the shortest word, then
+    // a word of a list's length.
+    static constexpr const char* kPhones[] = {"pau", nullptr, nullptr};
+    static constexpr const char* kTexts[] = {nullptr, "a", "elephant"};
+    if (step < 0 || step >= static_cast<int>(std::size(kTexts))) return false;
+    std::lock_guard<std::mutex> hold(FliteLock());
+    cst_utterance* utt = kPhones[step] ? flite_synth_phones(kPhones[step], Voice())
+                                       : flite_synth_text(kTexts[step], Voice());
+    if (utt) delete_utterance(utt);
+    return true;
+}
+
 Pcm Synthesizer::Finish(Pcm raw) {
     if (raw.samples.empty() || raw.rate <= 0) throw VoiceError("no sound to finish");
     const double rate = raw.rate;

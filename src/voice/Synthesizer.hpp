@@ -40,6 +40,10 @@ class Synthesizer {
 
     // The word spoken, raw from the voice. Throws VoiceError for a word it cannot say.
     Pcm Say(std::string_view word);
+    // The voice's code run once without keeping anything, in steps from 0 until it says
+    // false: a browser compiles and speeds up code the first times it runs, and a step
+    // each frame keeps that out of the frames that make the words.
+    bool WarmUp(int step);
     // Say, then Finish: the clip as the game plays it.
     Pcm Clip(std::string_view word) { return Finish(Say(word)); }
 

@@ -100,7 +100,7 @@ bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
         bool waited = std::chrono::duration<double>(now - queue_.front().since).count() >=
                       kLongestWaitSeconds;
         if (!fits && !waited) return false;
-        if (voice_) {
+        if (voice_ && warmedUp_) {
             next = queue_.front();
             queue_.pop_front();
         }
@@ -116,6 +116,14 @@ bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
             return false;
         }
         return true;
+    }
+    if (!warmedUp_) {
+        warmedUp_ = !voice_->WarmUp(warmUpStep_++);
+        if (!warmedUp_) return true;
+        std::lock_guard<std::mutex> hold(lock_);
+        if (queue_.empty()) return true;
+        next = queue_.front();
+        queue_.pop_front();
     }
     Job done = Make(next);
     recentSeconds_.push_back(SecondsSince(start));

@@ -90,6 +90,8 @@ class WordClips {
     std::deque<double> recentSeconds_;
     double expectedSeconds_ = kFirstGuessSeconds;
     SpareTime::Clock::time_point voiceRetry_{};
+    int warmUpStep_ = 0;
+    bool warmedUp_ = false;
     int spareTask_ = 0;
     std::thread worker_;  // last: it starts once everything above is made
 };

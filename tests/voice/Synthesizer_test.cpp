@@ -66,6 +66,19 @@ TEST(Synthesizer, OnlyWordsOfLettersAreSpoken) {
 }
 
 // What the clip loader reads: a WAV whose length is the samples'.
+// The warm-up runs its steps in order and then says it is done; a word after it is as long
+// as before (the voice's noise differs from call to call, its timing does not).
+TEST(Synthesizer, TheWarmUpEndsAndLeavesTheVoiceAsItWas) {
+    Synthesizer voice;
+    Pcm before = voice.Say("dog");
+    int steps = 0;
+    while (voice.WarmUp(steps) && steps < 10)
+        ++steps;
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(voice.WarmUp(-1));
+    EXPECT_EQ(voice.Say("dog").samples.size(), before.samples.size());
+}
+
 TEST(Synthesizer, TheWavFileHoldsTheClip) {
     Pcm clip = Synthesizer().Clip("zebra");
     ClipLength length = ClipBytesLength(Synthesizer::Wav(clip));

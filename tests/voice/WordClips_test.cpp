@@ -43,20 +43,21 @@ TEST(WordClips, AWordIsMadeOnceAndThenTakenFromBesideTheList) {
 }
 
 using Clock = SpareTime::Clock;
+using S = WordClips::State;
 using std::chrono::seconds;
 
-std::vector<WordClips::State> States(WordClips& clips, const fs::path& folder,
-                                     const std::vector<std::string>& words) {
-    std::vector<WordClips::State> states;
+std::vector<S> States(WordClips& clips, const fs::path& folder,
+                      const std::vector<std::string>& words) {
+    std::vector<S> states;
     for (const auto& word : words)
         states.push_back(clips.Request(folder, word));
     return states;
 }
 
 // Without a worker, a word is made only when asked between frames: one a call, and only
-// when the frame has room for it, unless it has waited too long.
+// when the frame has room for it, unless it has waited too long. The voice is loaded and
+// warmed up first, one step a call, before the first word.
 TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
-    using S = WordClips::State;
     test::TempDir dir;
     fs::path folder = dir / "lists/2";
     const std::vector<std::string> words = {"elephant", "c4t", "dinosaur"};
@@ -64,6 +65,16 @@ TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
     EXPECT_EQ(States(clips, folder, words), (std::vector<S>{S::Pending, S::Pending, S::Pending}));
 
     const Clock::time_point now = Clock::now();
+    EXPECT_FALSE(clips.MakeNext(now, now)) << "no time left in the frame";
+    int calls = 0;
+    while (clips.Request(folder, words[0]) == S::Pending && calls < 10) {
+        EXPECT_EQ(States(clips, folder, {words[1], words[2]}),
+                  (std::vector<S>{S::Pending, S::Pending}));
+        EXPECT_TRUE(clips.MakeNext(now + seconds(1), now));
+        ++calls;
+    }
+    EXPECT_GT(calls, 2) << "the voice and its warm-up in calls of their own";
+
     struct Step {
         const char* what;
         Clock::time_point deadline, now;
@@ -71,23 +82,9 @@ TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
         std::vector<S> after;
     };
     const Step steps[] = {
-        {"no time left in the frame", now, now, false, {S::Pending, S::Pending, S::Pending}},
-        {"the voice loaded first, alone",
-         now + seconds(1),
-         now,
-         true,
-         {S::Pending, S::Pending, S::Pending}},
-        {"room for a word", now + seconds(1), now, true, {S::Ready, S::Pending, S::Pending}},
-        {"a word the voice cannot say",
-         now + seconds(1),
-         now,
-         true,
-         {S::Ready, S::Failed, S::Pending}},
-        {"no room, but waited too long",
-         now,
-         now + seconds(3),
-         true,
-         {S::Ready, S::Failed, S::Ready}},
+        {"no time left", now, now, false, {S::Ready, S::Pending, S::Pending}},
+        {"not a word", now + seconds(1), now, true, {S::Ready, S::Failed, S::Pending}},
+        {"no room, waited too long", now, now + seconds(3), true, {S::Ready, S::Failed, S::Ready}},
         {"nothing left", now + seconds(1), now, false, {S::Ready, S::Failed, S::Ready}},
     };
     for (const Step& step : steps) {
@@ -103,15 +100,14 @@ TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
 
 // The host's spare-time call after a frame reaches the queue; a worker's queue it leaves alone.
 TEST(WordClips, BetweenFramesTheHostsSpareTimeMakesTheNextWord) {
-    using S = WordClips::State;
     test::TempDir dir;
     fs::path folder = dir / "lists/3";
     WordClips between(WordClips::Making::BetweenFrames);
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Pending, S::Pending}));
-    // A frame that began in an hour leaves all the time there is: the voice, then a word.
-    SpareTime::Run(Clock::now() + std::chrono::hours(1));
-    EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Pending, S::Pending}));
-    SpareTime::Run(Clock::now() + std::chrono::hours(1));
+    // A frame that began in an hour leaves all the time there is.
+    int frames = 0;
+    while (between.Request(folder, "cat") == S::Pending && frames++ < 10)
+        SpareTime::Run(Clock::now() + std::chrono::hours(1));
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Ready, S::Pending}));
     between.WaitIdle();
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Ready, S::Ready}));

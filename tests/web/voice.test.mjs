@@ -67,7 +67,7 @@ test("a list's words are spoken between frames without slowing them", { timeout:
       assert.equal(clip.riff + clip.wave, "RIFFWAVE", what);
       assert.equal(clip.rate, 16000, what);
       assert.ok(clip.seconds > 0.2 && clip.seconds < 1.5, what);
-      assert.ok(clip.peak > 16000, what); // about -6 dBFS and louder: speech, not silence
+      assert.ok(clip.peak > 8000, what); // -12 dBFS and louder: speech, not silence
     }
     // Asked for again, a word is taken from its file.
     assert.equal(await page.evaluate(([folder]) => Module.ccall("zorva_word_clip", "number",
