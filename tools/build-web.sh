@@ -111,9 +111,7 @@ build_deps() {
     emar rcs "$stage/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$stage/include/") ||
     { tail -30 "$work/sqlite.log"; return 1; }
   # flite: its own configure and makefiles, for the core, US English, its lexicon and the
-  # voice slt only; no audio device (the game plays the clips it writes). The voice goes
-  # into a file of its own (flite's .flitevox, written by the same code under node), which
-  # comes with the data after the first frame instead of inside the game's code.
+  # voice slt only; no audio device (the game plays the clips it writes).
   echo "== web deps: flite"
   local fl
   fl=$(d "$voice_source")
@@ -123,16 +121,8 @@ build_deps() {
     make -C src -j "$jobs" >>"$work/flite.log" 2>&1 &&
     make -C lang -j "$jobs" >>"$work/flite.log" 2>&1 &&
     cp build/*/lib/libflite.a build/*/lib/libflite_usenglish.a build/*/lib/libflite_cmulex.a \
-      "$stage/lib/" &&
-    mkdir -p "$stage/include/flite" "$stage/share/flite" && cp include/*.h "$stage/include/flite/" &&
-    printf '%s\n' '#include "flite.h"' 'cst_voice *register_cmu_us_slt(const char *);' \
-      'int main(int argc, char **argv) { flite_init(); cst_voice *v = register_cmu_us_slt(0);' \
-      '  return argc == 2 && v && flite_voice_dump(v, argv[1]) == 1 ? 0 : 1; }' >dump-slt.c &&
-    emcc -O2 -Iinclude dump-slt.c build/*/lib/libflite_cmu_us_slt.a build/*/lib/libflite_usenglish.a \
-      build/*/lib/libflite_cmulex.a build/*/lib/libflite.a -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 \
-      -o dump-slt.js >>"$work/flite.log" 2>&1 &&
-    node --no-experimental-fetch dump-slt.js "$stage/share/flite/cmu_us_slt.flitevox" \
-      >>"$work/flite.log" 2>&1) ||
+      build/*/lib/libflite_cmu_us_slt.a "$stage/lib/" &&
+    mkdir -p "$stage/include/flite" && cp include/*.h "$stage/include/flite/") ||
     { tail -30 "$work/flite.log"; return 1; }
   printf '%s\nemscripten=%s\n' "$versions" "$emcc_version" >"$stage/VERSIONS"
   # A finished prefix appears in one rename, so a build stopped half way is never used.
@@ -164,7 +154,7 @@ rm -rf "$site" "$out/pkg"
 mkdir -p "$site" "$out/pkg/core" "$out/pkg/more"
 page="$root/src/platform/web/page"
 cp "$page/index.html" "$page/zorva-page.js" "$page/zorva-page.css" "$out/zorva.js" \
-  "$out/zorva.wasm" "$site/"
+  "$out/zorva.wasm" "$out/voice.js" "$out/voice.wasm" "$site/"
 cp -r "$root/data" "$out/pkg/core/data"
 find "$out/pkg/core/data" -name README.md -delete
 # The first package holds the scenes, the word list, the font and what the title, the main
@@ -196,9 +186,6 @@ for dirpath, _, names in os.walk(core):
         os.makedirs(os.path.dirname(os.path.join(more, path)), exist_ok=True)
         shutil.move(os.path.join(core, path), os.path.join(more, path))
 PY
-# The built-in voice, read when a list's first new word is spoken.
-mkdir -p "$out/pkg/more/data/voice"
-cp "$prefix/share/flite/cmu_us_slt.flitevox" "$out/pkg/more/data/voice/"
 packager=/usr/share/emscripten/tools/file_packager.py
 for pkg in core more; do
   (cd "$out/pkg/$pkg" && python3 "$packager" "$site/$pkg.data" --preload data@/data \

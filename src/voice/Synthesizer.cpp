@@ -6,10 +6,7 @@
 #include <mutex>
 #include <system_error>
 
-extern "C" {
-#include <flite/flite.h>
-cst_voice* register_cmu_us_slt(const char* voxdir);
-}
+#include "voice/FliteVoice.hpp"
 
 namespace zorva {
 
@@ -22,27 +19,11 @@ constexpr double kHighPassHz = 70.0;  // below the voice: handling noise and rum
 constexpr double kWindowSeconds = 0.005;
 constexpr double kFadeInSeconds = 0.001;  // a word starts on its first sound
 constexpr double kFadeOutSeconds = 0.025;
-// Slightly slower than the voice's own pace, for young listeners.
-constexpr float kDurationStretch = 1.1f;
 constexpr size_t kMostWordBytes = 64;
-constexpr std::string_view kPause = "pau";
 
 std::mutex& FliteLock() {
     static std::mutex lock;
     return lock;
-}
-
-cst_voice* Voice() {
-    // flite_init and the voice's tables are global: made once, under the lock. A voice read
-    // from a file (the browser's) that is not there yet is tried again the next time.
-    static bool started = (flite_init(), true);
-    static cst_voice* voice = nullptr;
-    (void)started;
-    if (!voice) {
-        voice = register_cmu_us_slt(nullptr);
-        if (voice) flite_feat_set_float(voice->features, "duration_stretch", kDurationStretch);
-    }
-    return voice;
 }
 
 double Db(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
@@ -65,7 +46,7 @@ double PeakDbfs(const std::vector<int16_t>& s) {
 
 Synthesizer::Synthesizer() {
     std::lock_guard<std::mutex> hold(FliteLock());
-    if (!Voice()) throw VoiceError("the built-in voice cannot be loaded");
+    if (!FliteVoice::Load()) throw VoiceError("the built-in voice cannot be loaded");
 }
 
 Pcm Synthesizer::Say(std::string_view word) {
@@ -76,32 +57,7 @@ Pcm Synthesizer::Say(std::string_view word) {
     Pcm pcm;
     {
         std::lock_guard<std::mutex> hold(FliteLock());
-        cst_utterance* utt = flite_synth_text(std::string(word).c_str(), Voice());
-        cst_wave* wave = utt ? utt_wave(utt) : nullptr;
-        if (wave && wave->num_channels == 1 && wave->num_samples > 0 && wave->samples) {
-            pcm.rate = wave->sample_rate;
-            pcm.samples.assign(wave->samples, wave->samples + wave->num_samples);
-            // The voice's pauses around the word carry vocoder noise only 45 to 65 dB
-            // under the speech, too loud for the level trim: they are silenced by the
-            // voice's own timing of them.
-            cst_relation* segments = utt_relation(utt, "Segment");
-            const cst_item* first = segments ? relation_head(segments) : nullptr;
-            const cst_item* last = segments ? relation_tail(segments) : nullptr;
-            auto sample = [&](double seconds) {
-                return std::min(pcm.samples.size(),
-                                static_cast<size_t>(std::max(0.0, seconds) * pcm.rate));
-            };
-            if (first && std::string_view(item_name(first)) == kPause) {
-                size_t end = sample(item_feat_float(first, "end"));
-                std::fill(pcm.samples.begin(), pcm.samples.begin() + static_cast<long>(end), 0);
-            }
-            if (last && last != first && std::string_view(item_name(last)) == kPause) {
-                const cst_item* before = item_prev(last);
-                size_t start = sample(before ? item_feat_float(before, "end") : 0);
-                std::fill(pcm.samples.begin() + static_cast<long>(start), pcm.samples.end(), 0);
-            }
-        }
-        if (utt) delete_utterance(utt);
+        pcm = FliteVoice::Say(std::string(word));
     }
     if (pcm.samples.empty() || pcm.rate <= 0 || PeakDbfs(pcm.samples) < -60)
         throw VoiceError("the voice cannot say \"" + std::string(word) + "\"");
@@ -109,16 +65,8 @@ Pcm Synthesizer::Say(std::string_view word) {
 }
 
 bool Synthesizer::WarmUp(int step) {
-    // The sound half alone on a pause, then the text half with it on the shortest word, then
-    // a word of a list's length.
-    static constexpr const char* kPhones[] = {"pau", nullptr, nullptr};
-    static constexpr const char* kTexts[] = {nullptr, "a", "elephant"};
-    if (step < 0 || step >= static_cast<int>(std::size(kTexts))) return false;
     std::lock_guard<std::mutex> hold(FliteLock());
-    cst_utterance* utt = kPhones[step] ? flite_synth_phones(kPhones[step], Voice())
-                                       : flite_synth_text(kTexts[step], Voice());
-    if (utt) delete_utterance(utt);
-    return true;
+    return FliteVoice::WarmUp(step);
 }
 
 Pcm Synthesizer::Finish(Pcm raw) {

@@ -1,5 +1,5 @@
 // The built-in voice for words the game does not ship a clip of: flite's US English
-// woman "slt", linked as a library, so a new word is spoken offline on every platform.
+// woman "slt" (FliteVoice), so a new word is spoken offline on every platform.
 // A word comes out as 16-bit mono samples, cut and levelled as tools/make-voices.sh
 // cuts and levels the shipped clips, and is written as a WAV file the clip loader plays.
 #pragma once
@@ -11,13 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zorva {
+#include "voice/FliteVoice.hpp"
 
-struct Pcm {
-    int rate = 0;  // samples a second, mono
-    std::vector<int16_t> samples;
-    double Seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
-};
+namespace zorva {
 
 // A word the voice cannot say, or a clip that cannot be written; what() says which.
 class VoiceError : public std::runtime_error {
@@ -40,9 +36,7 @@ class Synthesizer {
 
     // The word spoken, raw from the voice. Throws VoiceError for a word it cannot say.
     Pcm Say(std::string_view word);
-    // The voice's code run once without keeping anything, in steps from 0 until it says
-    // false: a browser compiles and speeds up code the first times it runs, and a step
-    // each frame keeps that out of the frames that make the words.
+    // FliteVoice::WarmUp under the lock.
     bool WarmUp(int step);
     // Say, then Finish: the clip as the game plays it.
     Pcm Clip(std::string_view word) { return Finish(Say(word)); }

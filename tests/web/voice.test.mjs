@@ -11,6 +11,9 @@ const WORDS = ["elephant", "dinosaur", "treasure", "sandwich", "pumpkins", "cat"
 const LONGEST_FRAME_MS = 33; // a frame with a word made in it, the game's own work included
 const LONGEST_GAP_MS = 34; // two refreshes of a 60 Hz display, and a little for the timer
 
+const clipState = (page, folder, word) => page.evaluate(([f, w]) => Module.ccall(
+  "zorva_word_clip", "number", ["string", "string"], [f, w]), [folder, word]);
+
 test("a list's words are spoken between frames without slowing them", { timeout: TEST_MS }, async () => {
   const b = await d.launch();
   const { page } = b;
@@ -18,6 +21,7 @@ test("a list's words are spoken between frames without slowing them", { timeout:
     await page.goto(d.url);
     await d.firstFrame(page);
     await d.inScene(page, "MainMenuScene");
+    await page.waitForFunction(() => window.zorva.voice === "ready");
     await page.waitForTimeout(1000); // the menu's panel has come in
 
     // Asked for all at once, as a list is when it opens; watched on every page frame.
@@ -70,10 +74,36 @@ test("a list's words are spoken between frames without slowing them", { timeout:
       assert.ok(clip.peak > 8000, what); // -12 dBFS and louder: speech, not silence
     }
     // Asked for again, a word is taken from its file.
-    assert.equal(await page.evaluate(([folder]) => Module.ccall("zorva_word_clip", "number",
-      ["string", "string"], [folder, "elephant"]), [FOLDER]), 1);
+    assert.equal(await clipState(page, FOLDER, "elephant"), 1);
     assert.deepEqual(b.errors, []);
   } finally {
+    await b.close();
+  }
+});
+
+// The voice's module comes after the first frame: a word asked for before it waits, and is
+// spoken once the module is in.
+test("a word asked for before the voice is in waits for it", { timeout: TEST_MS }, async () => {
+  const b = await d.launch({ serviceWorkers: "block" });
+  const { page, context } = b;
+  let release;
+  const held = new Promise((r) => { release = r; });
+  await context.route("**/voice.js", async (route) => { await held; await route.continue(); });
+  try {
+    await page.goto(d.url);
+    await d.firstFrame(page);
+    assert.equal(await clipState(page, FOLDER, "rocket"), 0);
+    await page.waitForFunction(() => window.zorva.laterData);
+    await page.waitForTimeout(1500); // more than the voice's wait before it tries again
+    assert.equal(await clipState(page, FOLDER, "rocket"), 0, "no voice yet: still waiting");
+    assert.equal(await page.evaluate(() => window.zorva.voice), "pending");
+    release();
+    await page.waitForFunction(() => window.zorva.voice === "ready");
+    await page.waitForFunction(([f]) => Module.ccall("zorva_word_clip", "number",
+      ["string", "string"], [f, "rocket"]) === 1, [FOLDER], { timeout: 10000 });
+    assert.deepEqual(b.errors, []);
+  } finally {
+    release();
     await b.close();
   }
 });

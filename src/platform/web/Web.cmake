@@ -16,10 +16,7 @@ target_include_directories(zorva_web_sdl SYSTEM INTERFACE ${P}/include/SDL2 ${P}
 # By full path: a -l of these makes emcc fetch its own ports.
 target_link_libraries(zorva_web_sdl INTERFACE
   ${P}/lib/libSDL2_mixer.a ${P}/lib/libSDL2_ttf.a ${P}/lib/libfreetype.a
-  ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a ${P}/lib/libsqlite3.a
-  # The built-in voice: flite with its US English and its lexicon; the voice slt is a file
-  # of the data (platform/web/WebVoice.cpp).
-  ${P}/lib/libflite_usenglish.a ${P}/lib/libflite_cmulex.a ${P}/lib/libflite.a)
+  ${P}/lib/libSDL2_image.a ${P}/lib/libSDL2.a ${P}/lib/libsqlite3.a)
 
 set(ZORVA_WEB_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine
   -include ${CMAKE_SOURCE_DIR}/src/platform/Compat.hpp)
@@ -29,8 +26,10 @@ add_link_options(-Oz)
 file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp
   src/family/*.cpp src/voice/*.cpp src/app/*.cpp)
-# The desktop's host functions; the browser's are in platform/web.
+# The desktop's host functions; the browser's are in platform/web. flite is in the voice
+# module below, which the game reaches through platform/web/WebVoice.cpp.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
+list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/(voice/FliteVoice|platform/web/voice/.*)\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
 target_include_directories(zorva PRIVATE src)
 target_link_libraries(zorva PRIVATE zorva_web_sdl)
@@ -46,3 +45,17 @@ target_link_options(zorva PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[zorva_sdl_helpers]" -sMIN_WEBGL_VERSION=1 -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,ccall]"
   "-sEXPORTED_FUNCTIONS=[_main,_zorva_back,_zorva_later_data_loaded,_zorva_dump,_zorva_drop,_zorva_word_clip]")
+
+# The built-in voice as a module of its own, fetched by the page after the first frame:
+# flite with its US English, its lexicon and the voice slt.
+add_executable(zorva_voice src/voice/FliteVoice.cpp src/platform/web/voice/VoiceModule.cpp)
+target_include_directories(zorva_voice PRIVATE src)
+target_include_directories(zorva_voice SYSTEM PRIVATE ${P}/include)
+target_link_libraries(zorva_voice PRIVATE ${P}/lib/libflite_cmu_us_slt.a
+  ${P}/lib/libflite_usenglish.a ${P}/lib/libflite_cmulex.a ${P}/lib/libflite.a)
+set_target_properties(zorva_voice PROPERTIES OUTPUT_NAME voice SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(zorva_voice PRIVATE -fexceptions -sMODULARIZE=1 -sEXPORT_NAME=ZorvaVoice
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,HEAP16]"
+  "-sEXPORTED_FUNCTIONS=[_zorva_voice_say,_zorva_voice_rate,_zorva_voice_samples,_zorva_voice_warm_up,_zorva_voice_load]")

@@ -5,6 +5,7 @@
 (function () {
   const SAVE_DIR = "/save";
   const LATER_PACKAGE = "more.js";
+  const VOICE_MODULE = "voice.js";
   const STORAGE_ANSWER_MS = 4000; // an IndexedDB that never answers counts as none
   const NOTICE_MS = 6000;
   const MAX_GAPS = 4000;
@@ -23,6 +24,7 @@
     frameGaps: [], // ms between the game's last frames
     drops: 0, // files dropped on the page and handed to the game
     frameWork: [], // ms the game's last frames took, with the work done after them
+    voice: "pending", // the built-in voice's module: "ready", or "failed"
     dump() { return JSON.parse(Module.UTF8ToString(Module._zorva_dump())); },
   };
   window.zorva = state;
@@ -106,10 +108,26 @@
         state.laterData = true;
         Module._zorva_later_data_loaded();
         if (waitingForLater) $("loading").classList.add("hidden");
+        builtInVoice();
       }
     };
     const script = document.createElement("script");
     script.src = LATER_PACKAGE;
+    document.body.appendChild(script);
+  }
+  // The voice for the words of teachers' lists, a module of its own after the data; the
+  // game asks Module.zorvaVoice for words and waits while it is not there.
+  function builtInVoice() {
+    const script = document.createElement("script");
+    script.src = VOICE_MODULE;
+    script.onload = () => ZorvaVoice({ print: Module.print, printErr: Module.printErr })
+      .then((voice) => {
+        if (!voice._zorva_voice_load()) throw new Error("the voice did not load");
+        Module.zorvaVoice = voice;
+        state.voice = "ready";
+      })
+      .catch((e) => { state.voice = "failed"; console.log("zorva: voice: " + e); });
+    script.onerror = () => { state.voice = "failed"; };
     document.body.appendChild(script);
   }
   function firstFrame() {
