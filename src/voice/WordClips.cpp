@@ -35,11 +35,6 @@ WordClips::~WordClips() {
     if (spareTask_) SpareTime::Remove(spareTask_);
 }
 
-WordClips& WordClips::Shared() {
-    static WordClips clips;
-    return clips;
-}
-
 fs::path WordClips::ClipPath(const fs::path& folder, const std::string& word) {
     return folder / (word + ".wav");
 }

@@ -43,9 +43,6 @@ class WordClips {
     WordClips(const WordClips&) = delete;
     WordClips& operator=(const WordClips&) = delete;
 
-    // The game's one queue, made on first use: the list screens and the level share it.
-    static WordClips& Shared();
-
     static std::filesystem::path ClipPath(const std::filesystem::path& folder,
                                           const std::string& word);
 

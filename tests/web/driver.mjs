@@ -126,3 +126,51 @@ export async function winLevel(page) {
 export async function shot(page, name) {
   if (shots) await page.screenshot({ path: join(shots, name + ".png") });
 }
+
+export const textOf = (frame, path) => (frame.objects.find((o) => o.path === path) || {}).text;
+
+// Drops a file with these bytes on the canvas, as a file manager would.
+export async function drop(page, name, text) {
+  const before = await page.evaluate(() => window.zorva.drops);
+  await page.evaluate(([name, text]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], name, { type: "text/plain" }));
+    document.getElementById("canvas").dispatchEvent(
+      new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, [name, text]);
+  await page.waitForFunction((n) => window.zorva.drops > n, before);
+  await page.waitForTimeout(300); // the game takes it in its next frame
+}
+
+const HOLD_MS = 3300; // the gate's three seconds of focus on its button, and a little
+const ONES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+  "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+  "eighteen", "nineteen"];
+const TENS = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty",
+  "ninety"];
+// "forty-seven" -> 47
+function fromWords(words) {
+  const [tens, ones] = words.split("-");
+  if (ONES.includes(tens)) return ONES.indexOf(tens);
+  return TENS.indexOf(tens) * 10 + (ones ? ONES.indexOf(ones) : 0);
+}
+
+// From the main menu, by the keyboard's way through the gate, to the parents' corner's
+// word lists page.
+export async function listsPage(page) {
+  for (let i = 0; i < 40 && (await dump(page)).focused !== "Parents"; i++) {
+    await page.keyboard.press("Tab");
+    await page.waitForTimeout(50);
+  }
+  if ((await dump(page)).focused !== "Parents") throw new Error("Tab never reached Parents");
+  await page.waitForTimeout(HOLD_MS);
+  await page.keyboard.press("Enter");
+  const gate = await until(page, (f) => drawn(f, "Question").length > 0, "the gate");
+  const asked = fromWords(textOf(gate, "Gate/Question").split(" ").pop());
+  const answer = ["A1", "A2", "A3", "A4"].find(
+    (a) => textOf(gate, `Gate/${a}/Label`) === String(asked));
+  if (!answer) throw new Error(`no answer ${asked} on the gate`);
+  await tapObject(page, answer);
+  await inScene(page, "ParentsScene");
+  await tapObject(page, "Lists");
+}

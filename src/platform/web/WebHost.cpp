@@ -5,7 +5,6 @@
 #include "platform/SpareTime.hpp"
 #include "platform/sdl/Host.hpp"
 #include "platform/web/WebBackend.hpp"
-#include "voice/WordClips.hpp"
 
 namespace zorva {
 
@@ -59,11 +58,6 @@ EMSCRIPTEN_KEEPALIVE void zorva_drop(const char* path) {
 }
 EMSCRIPTEN_KEEPALIVE void zorva_later_data_loaded() {
     if (zorva::page) zorva::page->LaterDataLoaded();
-}
-// The built-in voice's clip of `word` in `folder` asked for, as a list level asks: 0 while
-// it is being made, 1 once written, 2 if it cannot be. For the browser tests.
-EMSCRIPTEN_KEEPALIVE int zorva_word_clip(const char* folder, const char* word) {
-    return static_cast<int>(zorva::WordClips::Shared().Request(folder, word));
 }
 // The current frame as a script's dump writes it; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* zorva_dump() {
