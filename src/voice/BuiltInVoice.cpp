@@ -23,7 +23,7 @@ WordClipState StateOf(WordClips::State state) {
     return WordClipState::Pending;
 }
 
-// Set before main: this build has the voice, the browser's does not.
+// Set before main: every build that links the voice has it for its lists.
 [[maybe_unused]] const bool kSpeaks = [] {
     ListPlay::SetVoice({
         [](const std::filesystem::path& folder, const std::string& word) {

@@ -26,11 +26,7 @@ test("a file dropped in the parents' corner becomes a word list", { timeout: TES
         .length, 0);
 
       const synced = await page.evaluate(() => window.zorva.syncs);
-      await d.drop(page, "Night Sky.txt", "sun
-moon
-
-star
-");
+      await d.drop(page, "Night Sky.txt", "sun\nmoon\n\nstar\n");
       const made = await d.until(page,
         (f) => textOf(f, "ListsPage/Editor/Name") === "Night Sky", "the dropped list");
       // The family's file changed: the save folder is copied back to IndexedDB.
