@@ -129,20 +129,6 @@ SceneValue List(std::vector<SceneValue> items) {
     return s;
 }
 
-// The picture of a list's word: the one a parent picked, else the word's own, else its
-// first letter's card; empty (no picture) if the data folder has none of them.
-std::string ListWordPicture(const std::string& dataDir, const std::string& word,
-                            const std::string& picked) {
-    std::vector<std::string> choices;
-    if (!picked.empty()) choices.push_back(WordPicturePath(picked));
-    choices.push_back(WordPicturePath(word));
-    choices.push_back(kLetterCards + word.substr(0, 1) + ".png");
-    std::error_code ec;
-    for (const std::string& picture : choices)
-        if (std::filesystem::is_regular_file(dataDir + "/" + picture, ec)) return picture;
-    return "";
-}
-
 bool IsVowel(char c) { return std::string_view(kVowelSet).find(c) != std::string_view::npos; }
 
 bool LookAlike(char a, char b) {
@@ -231,6 +217,18 @@ std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX,
 }
 
 std::string WordPicturePath(const std::string& word) { return kWordPictures + word + ".png"; }
+
+std::string ListWordPicture(const std::string& dataDir, const std::string& word,
+                            const std::string& picked) {
+    std::vector<std::string> choices;
+    if (!picked.empty()) choices.push_back(WordPicturePath(picked));
+    choices.push_back(WordPicturePath(word));
+    choices.push_back(kLetterCards + word.substr(0, 1) + ".png");
+    std::error_code ec;
+    for (const std::string& picture : choices)
+        if (std::filesystem::is_regular_file(dataDir + "/" + picture, ec)) return picture;
+    return "";
+}
 
 std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file) {
     std::vector<WordEntry> entries;

@@ -71,6 +71,10 @@ inline constexpr const char* kWordPicture = "WordPicture";
 
 // The picture a level shows of its word: "cat" -> "pictures/words/cat.png".
 std::string WordPicturePath(const std::string& word);
+// The picture of a list's word: the one a parent picked, else the word's own, else its
+// first letter's card; empty (no picture) if the data folder has none of them.
+std::string ListWordPicture(const std::string& dataDir, const std::string& word,
+                            const std::string& picked);
 
 // What the level scenes take from the template to lay their letters out.
 struct LevelLayout {

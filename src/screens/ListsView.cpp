@@ -7,6 +7,7 @@
 #include "platform/BoundedFile.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneLoader.hpp"
+#include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/FamilyControl.hpp"
 #include "screens/NameKeyboard.hpp"
@@ -101,7 +102,7 @@ void ListsView::Show(std::optional<int64_t> select) {
         std::find(list->words.begin(), list->words.end(), *selectedWord_) == list->words.end())
         selectedWord_.reset();
     if (picture)
-        picture->image = list->picture.empty() ? kPlainCard : WordPictureFile(list->picture);
+        picture->image = list->picture.empty() ? kPlainCard : WordPicturePath(list->picture);
     if (name) name->text = list->name;
     if (count)
         count->text = std::to_string(list->words.size()) + " of " +
@@ -125,7 +126,7 @@ void ListsView::MakeRows() {
                 b->bindings.push_back({Ref<Component>(this), choose, Ref<Component>(card)});
             if (Object* p = button.FindChild("Picture"))
                 if (auto* pic = p->Get<Picture>())
-                    pic->image = list.picture.empty() ? kPlainCard : WordPictureFile(list.picture);
+                    pic->image = list.picture.empty() ? kPlainCard : WordPicturePath(list.picture);
             if (Object* n = button.FindChild("Name"))
                 if (auto* text = n->Get<Text>()) text->text = list.name;
         });
@@ -144,11 +145,8 @@ void ListsView::MakeWords(const WordList& list) {
     for (size_t i = 0; i < list.words.size(); ++i) {
         const std::string& word = list.words[i];
         const std::string& picked = i < list.pictures.size() ? list.pictures[i] : std::string();
-        // A word without a picked picture shows its own, if one is shipped, else its letter.
-        std::string shown = WordPictureFile(picked.empty() ? word : picked);
-        std::error_code ec;
-        if (picked.empty() && !fs::is_regular_file(fs::path(engine().dataDir()) / shown, ec))
-            shown = std::string("pictures/letters/") + word[0] + ".png";
+        // As the word's level shows it.
+        std::string shown = ListWordPicture(engine().dataDir(), word, picked);
         Object& made = PlacePart(engine(), chip, *words, words->position, [&](Object& button) {
             button.SetName(word);
             auto* card = button.Get<Picture>();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/Engine.hpp"
+#include "play/LevelLibrary.hpp"
 
 namespace zorva {
 
@@ -31,8 +32,6 @@ std::vector<std::string> ShippedWordPictures(const std::string& dataDir) {
     std::sort(words.begin(), words.end());
     return words;
 }
-
-std::string WordPictureFile(const std::string& picture) { return kWordPictures + picture + ".png"; }
 
 int PicturePicker::pages() const {
     return std::max(1, static_cast<int>((pictures_.size() + kPerPage - 1) / kPerPage));
@@ -77,7 +76,7 @@ void PicturePicker::Look() {
         if (at >= pictures_.size()) continue;
         // Named by its word, so a script or a test can tap "cat".
         cell.SetName(pictures_[at]);
-        cells_[i]->image = WordPictureFile(pictures_[at]);
+        cells_[i]->image = WordPicturePath(pictures_[at]);
         cells_[i]->tint = pictures_[at] == current_ ? kCurrentCell : kOtherCell;
     }
     if (page)

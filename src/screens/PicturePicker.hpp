@@ -15,8 +15,6 @@ namespace zorva {
 
 // The words of the shipped word pictures, in order ("apple", "banana", ...).
 std::vector<std::string> ShippedWordPictures(const std::string& dataDir);
-// The picture file of a shipped word picture, a path in the data folder.
-std::string WordPictureFile(const std::string& picture);
 
 class PicturePicker : public Component {
   public:

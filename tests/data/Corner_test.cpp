@@ -428,8 +428,8 @@ TEST(Corner, WordListsAreMadeAndEditedOnTheKeys) {
 
     // Pictures: emu's letter, then a shipped one for it; the list's from the second page.
     EXPECT_EQ(game.Get<Picture>("ListsPage/Editor/Words/emu/Picture").image,
-              "pictures/letters/e.png")
-        << "no picture of an emu is shipped: its letter";
+              "pictures/cards/e.png")
+        << "no picture of an emu is shipped: its letter's card, as its level shows";
     game.Tap("ListsPage/Editor/Words/emu");
     game.Tap("ListsPage/Editor/WordPicture");
     auto& picker = game.Get<PicturePicker>("Picker");
