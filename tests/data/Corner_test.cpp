@@ -427,8 +427,7 @@ TEST(Corner, WordListsAreMadeAndEditedOnTheKeys) {
     EXPECT_EQ(said, "A list needs at least one word");
 
     // Pictures: emu's letter, then a shipped one for it; the list's from the second page.
-    EXPECT_EQ(game.Get<Picture>("ListsPage/Editor/Words/emu/Picture").image,
-              "pictures/cards/e.png")
+    EXPECT_EQ(game.Get<Picture>("ListsPage/Editor/Words/emu/Picture").image, "pictures/cards/e.png")
         << "no picture of an emu is shipped: its letter's card, as its level shows";
     game.Tap("ListsPage/Editor/Words/emu");
     game.Tap("ListsPage/Editor/WordPicture");
