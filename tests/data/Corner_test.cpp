@@ -502,7 +502,7 @@ TEST(Corner, AWordWithoutAVoiceIsNotKept) {
     EXPECT_EQ(ListsOf(game).at(0).words, std::vector<std::string>{"cat"});
     game.Tap("Keyboard/Cancel");
 
-    // A build with no voice at all (the browser's) keeps the word: it plays unsaid.
+    // A build with no voice at all keeps the word: it plays unsaid.
     ListVoice builtIn = ListPlay::SetVoice({});
     game.Tap("ListsPage/Editor/AddWord");
     TypeOnKeys(game, "dog");
