@@ -73,8 +73,9 @@ std::string WordLists::CheckedWord(std::string_view raw) {
         throw WordListError(Quoted(word) + " has something other than the letters a to z");
     if (word.size() < kFewestLetters || word.size() > kMostLetters)
         throw WordListError(Quoted(word) + " has " + std::to_string(word.size()) +
-                            " letters; a word has " + std::to_string(kFewestLetters) + " to " +
-                            std::to_string(kMostLetters));
+                            (word.size() == 1 ? " letter" : " letters") + "; a word has " +
+                            std::to_string(kFewestLetters) + " to " + std::to_string(kMostLetters) +
+                            " letters");
     return word;
 }
 

@@ -390,7 +390,7 @@ TEST(Corner, WordListsAreMadeAndEditedOnTheKeys) {
     };
     const Refused refused[] = {
         {"", "A word needs letters"},
-        {"a", "\"a\" has 1 letters; a word has 2 to 8"},
+        {"a", "\"a\" has 1 letter; a word has 2 to 8 letters"},
         {"pig", "\"pig\" is in the list twice"},
     };
     for (const Refused& r : refused) {
