@@ -110,31 +110,26 @@ done
 
 # The word pictures: art/words/ is written by tools/make-word-art.py from shared parts, then
 # each word's card is rendered at the size the level draws it (2.6 world units, about 188
-# canvas pixels at 1280 x 720) and squeezed to a palette PNG.
+# canvas pixels at 1280 x 720) and squeezed to a palette PNG. The first-letter cards, for a
+# word of a teacher's list without a picture of its own, are written by
+# tools/make-card-art.py into art/cards/ and made the same way.
 word_size=188
+cards() {  # cards NAME: art/NAME/*.svg rendered and squeezed into data/pictures/NAME/
+  mkdir -p "$out/$1"
+  for svg in "$art/$1"/*.svg; do
+    rsvg-convert --format=png -w "$word_size" -h "$word_size" -o "$out/$1/$(basename "$svg" .svg).png" "$svg"
+  done
+  if command -v pngquant >/dev/null; then
+    pngquant --force --skip-if-larger --quality=70-95 --speed 1 --ext .png "$out/$1"/*.png || true
+  else
+    echo "make-pictures: pngquant is missing: the $1 pictures stay full colour" >&2
+  fi
+  if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/$1"/*.png; fi
+}
 python3 "$root/tools/make-word-art.py" "$art/words"
-mkdir -p "$out/words"
-for svg in "$art/words"/*.svg; do
-  rsvg-convert --format=png -w "$word_size" -h "$word_size" -o "$out/words/$(basename "$svg" .svg).png" "$svg"
-done
-if command -v pngquant >/dev/null; then
-  pngquant --force --skip-if-larger --quality=70-95 --speed 1 --ext .png "$out/words"/*.png || true
-else
-  echo "make-pictures: pngquant is missing: the word pictures stay full colour" >&2
-fi
-if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/words"/*.png; fi
-
-# The first-letter cards, for a word of a teacher's list without a picture of its own:
-# art/cards/ is written by tools/make-card-art.py, rendered and squeezed as the word pictures.
+cards words
 python3 "$root/tools/make-card-art.py" "$art/cards"
-mkdir -p "$out/cards"
-for svg in "$art/cards"/*.svg; do
-  rsvg-convert --format=png -w "$word_size" -h "$word_size" -o "$out/cards/$(basename "$svg" .svg).png" "$svg"
-done
-if command -v pngquant >/dev/null; then
-  pngquant --force --skip-if-larger --quality=70-95 --speed 1 --ext .png "$out/cards"/*.png || true
-fi
-if command -v optipng >/dev/null; then optipng -quiet -o5 "$out/cards"/*.png; fi
+cards cards
 
 # The children's pictures: art/avatars/ is written by tools/make-avatar-art.py from the word
 # pictures' animals, and rendered at the size the "who is playing?" screen draws them.
