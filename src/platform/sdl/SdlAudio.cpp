@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -29,6 +30,12 @@ constexpr int kMostChannels = 128;
 struct Decoding {
     std::shared_future<Mix_Chunk*> chunk;
     Mix_Chunk* Get() const { return chunk.valid() ? chunk.get() : nullptr; }
+    // Still on the decoder thread: asking for the sound now would wait for it. A deferred
+    // decode (no threads) is never still decoding: it runs when first asked for.
+    bool Busy() const {
+        return chunk.valid() &&
+               chunk.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    }
     ~Decoding() {
         // Freeing a chunk halts the channels still playing it.
         if (Mix_Chunk* c = Get()) Mix_FreeChunk(c);
@@ -56,12 +63,26 @@ class ClipDecoder {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
+            held_ = false;
         }
         wake_.notify_one();
         thread_.join();
     }
     ClipDecoder(const ClipDecoder&) = delete;
     ClipDecoder& operator=(const ClipDecoder&) = delete;
+
+    // Tests hold the thread back to see a voice whose clip is still decoding.
+    void Hold(bool held) {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = held;
+        }
+        wake_.notify_one();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
 
     std::shared_future<Mix_Chunk*> Decode(std::string bytes) {
         std::packaged_task<Mix_Chunk*()> job(
@@ -81,19 +102,22 @@ class ClipDecoder {
             std::packaged_task<Mix_Chunk*()> job;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                busy_ = false;
+                if (jobs_.empty()) idle_.notify_all();
+                wake_.wait(lock, [this] { return stopping_ || (!held_ && !jobs_.empty()); });
                 if (jobs_.empty()) return;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
+                busy_ = true;
             }
             job();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, idle_;
     std::deque<std::packaged_task<Mix_Chunk*()>> jobs_;
-    bool stopping_ = false;
+    bool stopping_ = false, held_ = false, busy_ = false;
     std::thread thread_;  // last: it starts once the rest is made
 };
 
@@ -153,7 +177,10 @@ std::optional<AudioClip> SdlAudio::Load(const std::string& path, std::string& wh
                               return DecodeClip(b);
                           }).share();
     } else {
-        if (!decoder_) decoder_ = std::make_unique<ClipDecoder>();
+        if (!decoder_) {
+            decoder_ = std::make_unique<ClipDecoder>();
+            decoder_->Hold(holdDecoding_);
+        }
         decoding->chunk = decoder_->Decode(std::move(*file.bytes));
     }
     clip.data = std::move(decoding);
@@ -187,33 +214,90 @@ uint64_t SdlAudio::PlayRepeating(const AudioClip& clip, bool muted, double now) 
 }
 
 uint64_t SdlAudio::Start(const AudioClip& clip, bool muted, double now, bool repeating) {
+    SettleEnds(now);
     std::erase_if(voices_, [&](const auto& v) { return v.second.end <= now; });
     uint64_t id = next_++;
     Voice voice;
     voice.muted = muted;
     voice.end = now + clip.length;
+    voice.repeating = repeating;
     auto* decoding = static_cast<Decoding*>(clip.data.get());
-    Mix_Chunk* chunk = open_ && decoding ? decoding->Get() : nullptr;
-    if (chunk) {
-        // The decoder may end a few milliseconds before the header says: a voice lasts as
-        // long as its sound, so a repeated clip starts again as soon as it has ended.
-        double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
-        if (bytesPerSecond > 0) voice.end = now + chunk->alen / bytesPerSecond;
-        // A full mixer drops the sound, never the voice's timing.
-        int channel = FreeChannel();
-        if (channel >= 0) {
-            Mix_Volume(channel, Volume(voice));
-            // The mixer repeats the sound itself, sample to sample, with no gap.
-            voice.channel = Mix_PlayChannel(channel, chunk, repeating ? -1 : 0);
-            if (voice.channel >= 0) owners_[static_cast<size_t>(voice.channel)] = id;
-        }
+    if (open_ && decoding && decoding->Busy()) {
+        // The sound begins once a later frame finds it decoded; until then the voice
+        // plays on as far as the game can tell, so no frame waits for the decoder.
+        voice.waiting = clip.data;
+        voice.asked = now;
+        voice.length = clip.length;
+        voice.end = std::numeric_limits<double>::infinity();
+        waiting_.push_back(id);
+    } else if (Mix_Chunk* chunk = open_ && decoding ? decoding->Get() : nullptr) {
+        voice.end = now + SoundSeconds(chunk);
+        Begin(id, voice, chunk);
     }
     if (repeating) voice.end = std::numeric_limits<double>::infinity();
-    voices_[id] = voice;
+    voices_[id] = std::move(voice);
     return id;
 }
 
+double SdlAudio::SoundSeconds(const Mix_Chunk* chunk) const {
+    // The decoder may end a few milliseconds before the header says: a voice lasts as
+    // long as its sound, so a repeated clip starts again as soon as it has ended.
+    double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
+    return bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
+}
+
+void SdlAudio::Begin(uint64_t id, Voice& voice, Mix_Chunk* chunk) {
+    // A full mixer drops the sound, never the voice's timing.
+    int channel = FreeChannel();
+    if (channel < 0) return;
+    Mix_Volume(channel, Volume(voice));
+    // The mixer repeats the sound itself, sample to sample, with no gap.
+    voice.channel = Mix_PlayChannel(channel, chunk, voice.repeating ? -1 : 0);
+    if (voice.channel >= 0) owners_[static_cast<size_t>(voice.channel)] = id;
+}
+
+void SdlAudio::StartDecodedVoices() {
+    std::erase_if(waiting_, [this](uint64_t id) {
+        auto it = voices_.find(id);
+        if (it == voices_.end()) return true;  // stopped while its clip decoded
+        Voice& voice = it->second;
+        auto data = voice.waiting.lock();
+        auto* decoding = static_cast<Decoding*>(data.get());
+        if (decoding && decoding->Busy()) return false;
+        voice.waiting.reset();
+        Mix_Chunk* chunk = decoding ? decoding->Get() : nullptr;
+        if (!chunk) {
+            // A clip that failed to decode, or was freed meanwhile: silence for its length.
+            if (!voice.repeating) voice.end = voice.asked + voice.length;
+            return true;
+        }
+        Begin(id, voice, chunk);
+        voice.length = SoundSeconds(chunk);
+        if (!voice.repeating) begun_.push_back(id);
+        return true;
+    });
+}
+
+void SdlAudio::SettleEnds(double now) {
+    // The sounds begun since the last call began at the start of this frame: `now`.
+    for (uint64_t id : begun_) {
+        auto it = voices_.find(id);
+        if (it != voices_.end()) it->second.end = now + it->second.length;
+    }
+    begun_.clear();
+}
+
+void SdlAudio::HoldDecoding(bool held) {
+    holdDecoding_ = held;
+    if (decoder_) decoder_->Hold(held);
+}
+
+void SdlAudio::WaitDecoded() {
+    if (decoder_) decoder_->WaitIdle();
+}
+
 bool SdlAudio::IsPlaying(uint64_t voice, double now) {
+    SettleEnds(now);
     auto it = voices_.find(voice);
     return it != voices_.end() && now < it->second.end;
 }

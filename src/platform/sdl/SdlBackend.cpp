@@ -146,6 +146,7 @@ void SdlBackend::InjectClick(Vec2 at) {
 }
 
 void SdlBackend::GatherInput(Input& input) {
+    if (audio_.isOpen()) audio_.StartDecodedVoices();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

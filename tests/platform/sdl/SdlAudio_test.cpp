@@ -5,8 +5,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,13 @@ void WriteWav(const std::string& path, double seconds, uint32_t rate) {
     u32(bytes);
     std::vector<char> zeros(bytes, 0);
     out.write(zeros.data(), bytes);
+}
+
+// The channel a voice's sound plays on, -1 when none plays.
+int PlayingChannel() {
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c)) return c;
+    return -1;
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -72,6 +81,7 @@ TEST_F(SdlAudioTest, AClipsLengthIsRightWhateverItsRateAndItsSoundDecodesInTheBa
 TEST_F(SdlAudioTest, AVoicePlaysForItsLengthOnTheClockAndStopsWhenStopped) {
     WriteWav(dir / "word.wav", 0.8, 22050);
     AudioClip word = *audio.Load(dir / "word.wav", why);
+    audio.WaitDecoded();
     uint64_t v = audio.Play(word, false, 10.0);
     EXPECT_TRUE(audio.IsPlaying(v, 10.0));
     EXPECT_TRUE(audio.IsPlaying(v, 10.79));
@@ -92,13 +102,12 @@ TEST_F(SdlAudioTest, AVoicePlaysForItsLengthOnTheClockAndStopsWhenStopped) {
 TEST_F(SdlAudioTest, ARepeatingVoiceGoesOnPastItsLengthUntilStoppedAtItsVolume) {
     WriteWav(dir / "beat.wav", 0.05, 8000);
     AudioClip beat = *audio.Load(dir / "beat.wav", why);
+    audio.WaitDecoded();
     uint64_t v = audio.PlayRepeating(beat, false, 0);
     EXPECT_TRUE(audio.IsPlaying(v, 3600));
     SDL_Delay(150);  // three rounds of the sound in the dummy output's real time
     ASSERT_EQ(Mix_Playing(-1), 1);
-    int channel = -1;
-    for (int c = 0; c < Mix_AllocateChannels(-1) && channel < 0; ++c)
-        if (Mix_Playing(c)) channel = c;
+    int channel = PlayingChannel();
     audio.SetVolume(v, 0.5);
     EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
     audio.SetMuted(v, true);
@@ -113,6 +122,7 @@ TEST_F(SdlAudioTest, ARepeatingVoiceGoesOnPastItsLengthUntilStoppedAtItsVolume) 
 TEST_F(SdlAudioTest, MoreVoicesThanTheMixerHoldsStillKeepTheirTiming) {
     WriteWav(dir / "tick.wav", 2.0, 8000);
     AudioClip tick = *audio.Load(dir / "tick.wav", why);
+    audio.WaitDecoded();
     audio.MuteAll(true);
     std::vector<uint64_t> voices;
     for (int i = 0; i < 300; ++i)
@@ -128,6 +138,7 @@ TEST_F(SdlAudioTest, StoppingAnEndedVoiceLeavesTheVoiceNowOnItsChannelPlaying) {
     WriteWav(dir / "long.wav", 5.0, 8000);
     AudioClip shortClip = *audio.Load(dir / "short.wav", why);
     AudioClip longClip = *audio.Load(dir / "long.wav", why);
+    audio.WaitDecoded();
     uint64_t first = audio.Play(shortClip, false, 0);
     // The dummy output mixes in real time: the short sound ends and frees its channel.
     for (int i = 0; i < 100 && Mix_Playing(-1) > 0; ++i)
@@ -140,6 +151,78 @@ TEST_F(SdlAudioTest, StoppingAnEndedVoiceLeavesTheVoiceNowOnItsChannelPlaying) {
     EXPECT_EQ(Mix_Playing(-1), 1);
     audio.Stop(second);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A voice asked for while its clip decodes starts at once for the game: no call waits for
+// the decoder. Its sound begins in the first frame that finds the clip decoded, with the
+// settings the voice was given meanwhile, and its end counts from that frame.
+TEST_F(SdlAudioTest, AVoiceWhoseClipStillDecodesBeginsItsSoundWhenTheDecodeIsDone) {
+    WriteWav(dir / "word.wav", 0.8, 22050);
+    audio.HoldDecoding(true);
+    AudioClip word = *audio.Load(dir / "word.wav", why);
+    uint64_t v = audio.Play(word, false, 10.0);
+    uint64_t muted = audio.Play(word, false, 10.0);
+    uint64_t stopped = audio.Play(word, false, 10.0);
+    uint64_t loop = audio.PlayRepeating(word, false, 10.0);
+    audio.SetMuted(muted, true);
+    audio.SetVolume(v, 0.5);
+    audio.Stop(stopped);
+    audio.StartDecodedVoices();  // a frame before the decode is done
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    for (double now : {10.0, 10.81, 12.0}) {
+        SCOPED_TRACE(now);
+        EXPECT_TRUE(audio.IsPlaying(v, now));
+        EXPECT_TRUE(audio.IsPlaying(muted, now));
+        EXPECT_TRUE(audio.IsPlaying(loop, now));
+        EXPECT_FALSE(audio.IsPlaying(stopped, now));
+    }
+
+    audio.HoldDecoding(false);
+    audio.WaitDecoded();
+    EXPECT_EQ(Mix_Playing(-1), 0);  // still nothing until a frame looks
+    audio.StartDecodedVoices();
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    // The first clock reading after the sound began is where its end counts from.
+    EXPECT_TRUE(audio.IsPlaying(v, 20.0));
+    EXPECT_TRUE(audio.IsPlaying(v, 20.79));
+    EXPECT_FALSE(audio.IsPlaying(v, 20.81));
+    EXPECT_FALSE(audio.IsPlaying(muted, 20.81));
+    EXPECT_TRUE(audio.IsPlaying(loop, 3600));
+    std::vector<int> volumes;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c)) volumes.push_back(Mix_Volume(c, -1));
+    std::sort(volumes.begin(), volumes.end());
+    EXPECT_EQ(volumes, (std::vector<int>{0, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
+    audio.Stop(v);
+    audio.Stop(muted);
+    audio.Stop(loop);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A clip that does not decode, or is freed before it is, ends its voice silently at the
+// length its header gives, counted from when the voice was started.
+TEST_F(SdlAudioTest, AVoiceWhoseClipFailsOrGoesWhileDecodingEndsSilentlyAtItsHeaderLength) {
+    WriteWav(dir / "odd.wav", 0.5, 8000);
+    {
+        std::fstream odd(dir / "odd.wav", std::ios::in | std::ios::out | std::ios::binary);
+        odd.seekp(20);
+        odd.write("\x99\x99", 2);  // a sample format no decoder knows
+    }
+    WriteWav(dir / "gone.wav", 0.5, 8000);
+    audio.HoldDecoding(true);
+    AudioClip odd = *audio.Load(dir / "odd.wav", why);
+    auto gone = std::make_unique<AudioClip>(*audio.Load(dir / "gone.wav", why));
+    uint64_t failed = audio.Play(odd, false, 1.0);
+    uint64_t freed = audio.Play(*gone, false, 1.0);
+    audio.HoldDecoding(false);
+    gone.reset();  // freeing a clip waits for its decode
+    audio.WaitDecoded();
+    audio.StartDecodedVoices();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    for (uint64_t v : {failed, freed}) {
+        EXPECT_TRUE(audio.IsPlaying(v, 1.49));
+        EXPECT_FALSE(audio.IsPlaying(v, 1.51));
+    }
 }
 
 }  // namespace
