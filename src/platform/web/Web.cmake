@@ -29,7 +29,7 @@ file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
 # The desktop's host functions; the browser's are in platform/web. flite is in the voice
 # module below, which the game reaches through platform/web/WebVoice.cpp.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/platform/sdl/Host\\.cpp$")
-list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/(voice/FliteVoice|platform/web/voice/.*)\\.cpp$")
+list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/(voice/Flite(Voice|Calls)|platform/web/voice/.*)\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
 target_include_directories(zorva PRIVATE src)
 target_link_libraries(zorva PRIVATE zorva_web_sdl)
@@ -48,7 +48,8 @@ target_link_options(zorva PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL
 
 # The built-in voice as a module of its own, fetched by the page after the first frame:
 # flite with its US English, its lexicon and the voice slt.
-add_executable(zorva_voice src/voice/FliteVoice.cpp src/platform/web/voice/VoiceModule.cpp)
+add_executable(zorva_voice src/voice/FliteVoice.cpp src/platform/web/voice/VoiceModule.cpp
+  src/platform/web/voice/FliteLinked.cpp)
 target_include_directories(zorva_voice PRIVATE src)
 target_include_directories(zorva_voice SYSTEM PRIVATE ${P}/include)
 target_link_libraries(zorva_voice PRIVATE ${P}/lib/libflite_cmu_us_slt.a

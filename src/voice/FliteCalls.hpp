@@ -1,0 +1,33 @@
+// The flite functions FliteVoice calls, reached through one table: the desktop opens
+// flite's libraries the first time a word is said (FliteCalls.cpp), so a run that says
+// none never maps them; the browser's voice module links them in
+// (platform/web/voice/FliteLinked.cpp).
+#pragma once
+
+extern "C" {
+#include <flite/flite.h>
+cst_voice* register_cmu_us_slt(const char* voxdir);
+}
+
+namespace zorva {
+
+struct FliteCalls {
+    decltype(&::flite_init) init;
+    decltype(&::register_cmu_us_slt) registerSlt;
+    decltype(&::flite_feat_set_float) featSetFloat;
+    decltype(&::flite_synth_text) synthText;
+    decltype(&::flite_synth_phones) synthPhones;
+    decltype(&::utt_wave) uttWave;
+    decltype(&::utt_relation) uttRelation;
+    decltype(&::relation_head) relationHead;
+    decltype(&::relation_tail) relationTail;
+    decltype(&::item_feat_string) itemFeatString;  // flite's item_name is this with "name"
+    decltype(&::item_feat_float) itemFeatFloat;
+    decltype(&::item_prev) itemPrev;
+    decltype(&::delete_utterance) deleteUtterance;
+};
+
+// The table, null when flite cannot be had (the reason is written to stderr once).
+const FliteCalls* Flite();
+
+}  // namespace zorva
