@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlAudio.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,10 +16,14 @@
 #include "platform/BoundedFile.hpp"
 #include "platform/ClipFile.hpp"
 #include "platform/Threads.hpp"
+#include "platform/sdl/MixerCalls.hpp"
 
 namespace zorva {
 
 namespace {
+// Set by the first Open that finds SDL_mixer; every chunk and channel comes after it.
+const MixerCalls* mix = nullptr;
+
 constexpr int kFrequency = 48000;
 constexpr int kChunkSize = 1024;
 constexpr int kFirstChannels = 16;
@@ -38,7 +41,7 @@ struct Decoding {
     }
     ~Decoding() {
         // Freeing a chunk halts the channels still playing it.
-        if (Mix_Chunk* c = Get()) Mix_FreeChunk(c);
+        if (Mix_Chunk* c = Get()) mix->freeChunk(c);
     }
 };
 
@@ -46,7 +49,7 @@ Mix_Chunk* DecodeClip(const std::string& bytes) {
     SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!file) return nullptr;
     // Closed here, not by the mixer: it forgets to when it cannot tell the format.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    Mix_Chunk* chunk = mix->loadWavRw(file, 0);
     SDL_RWclose(file);
     return chunk;
 }
@@ -126,32 +129,34 @@ SdlAudio::SdlAudio() = default;
 SdlAudio::~SdlAudio() {
     decoder_.reset();
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mix->haltChannel(-1);
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::Open(std::string& error) {
+    if (!mix) mix = OpenMixer(error);
+    if (!mix) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
-        error = Mix_GetError();
+    if (mix->openAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency_, &format, &channels_);
+    mix->querySpec(&frequency_, &format, &channels_);
     bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
-    owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    owners_.assign(static_cast<size_t>(mix->allocateChannels(kFirstChannels)), 0);
     open_ = true;
     return true;
 }
 
 void SdlAudio::MuteAll(bool muted) {
     muteAll_ = muted;
-    if (open_ && muted) Mix_Volume(-1, 0);
+    if (open_ && muted) mix->volume(-1, 0);
 }
 
 std::optional<AudioClip> SdlAudio::Load(const std::string& path, std::string& why) {
@@ -198,11 +203,11 @@ bool SdlAudio::Owns(uint64_t voice, const Voice& v) const {
 }
 
 int SdlAudio::FreeChannel() {
-    int channel = Mix_GroupAvailable(-1);
+    int channel = mix->groupAvailable(-1);
     if (channel >= 0 || owners_.size() >= kMostChannels) return channel;
-    int more = Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2);
+    int more = mix->allocateChannels(static_cast<int>(owners_.size()) * 2);
     owners_.resize(static_cast<size_t>(more), 0);
-    return Mix_GroupAvailable(-1);
+    return mix->groupAvailable(-1);
 }
 
 uint64_t SdlAudio::Play(const AudioClip& clip, bool muted, double now) {
@@ -250,9 +255,9 @@ void SdlAudio::Begin(uint64_t id, Voice& voice, Mix_Chunk* chunk) {
     // A full mixer drops the sound, never the voice's timing.
     int channel = FreeChannel();
     if (channel < 0) return;
-    Mix_Volume(channel, Volume(voice));
+    mix->volume(channel, Volume(voice));
     // The mixer repeats the sound itself, sample to sample, with no gap.
-    voice.channel = Mix_PlayChannel(channel, chunk, voice.repeating ? -1 : 0);
+    voice.channel = mix->playChannelTimed(channel, chunk, voice.repeating ? -1 : 0, -1);
     if (voice.channel >= 0) owners_[static_cast<size_t>(voice.channel)] = id;
 }
 
@@ -306,21 +311,21 @@ void SdlAudio::SetMuted(uint64_t voice, bool muted) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.muted = muted;
-    if (Owns(voice, it->second)) Mix_Volume(it->second.channel, Volume(it->second));
+    if (Owns(voice, it->second)) mix->volume(it->second.channel, Volume(it->second));
 }
 
 void SdlAudio::SetVolume(uint64_t voice, double volume) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.volume = volume;
-    if (Owns(voice, it->second)) Mix_Volume(it->second.channel, Volume(it->second));
+    if (Owns(voice, it->second)) mix->volume(it->second.channel, Volume(it->second));
 }
 
 void SdlAudio::Stop(uint64_t voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     if (Owns(voice, it->second)) {
-        Mix_HaltChannel(it->second.channel);
+        mix->haltChannel(it->second.channel);
         owners_[static_cast<size_t>(it->second.channel)] = 0;
     }
     voices_.erase(it);
