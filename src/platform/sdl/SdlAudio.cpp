@@ -24,7 +24,9 @@ namespace {
 // Set by the first Open that finds SDL_mixer; every chunk and channel comes after it.
 const MixerCalls* mix = nullptr;
 
-constexpr int kFrequency = 48000;
+// The shipped music and voices are 44.1 kHz: at their own rate they decode without a
+// conversion, in two thirds of the time, and play as they were made.
+constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 128;
