@@ -11,7 +11,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <stdexcept>
+#include <string>
 
 #include "platform/BoundedFile.hpp"
 #include "platform/ClipFile.hpp"
@@ -62,7 +63,17 @@ Mix_Chunk* DecodeClip(const std::string& bytes) {
 // come from one place in memory and go back to it, whatever scenes come and go.
 class ClipDecoder {
   public:
-    ClipDecoder() : thread_([this] { Run(); }) {}
+    // An SDL thread, not a std::thread: SDL frees what it keeps for a thread of its own
+    // (the error text of a clip that failed) when the thread ends.
+    ClipDecoder()
+        : thread_(SDL_CreateThread(
+              [](void* self) {
+                  static_cast<ClipDecoder*>(self)->Run();
+                  return 0;
+              },
+              "clip decoder", this)) {
+        if (!thread_) throw std::runtime_error(std::string("no clip decoder: ") + SDL_GetError());
+    }
     // Decodes what is still asked for, so that every clip's sound is ready or failed.
     ~ClipDecoder() {
         {
@@ -71,7 +82,7 @@ class ClipDecoder {
             held_ = false;
         }
         wake_.notify_one();
-        thread_.join();
+        SDL_WaitThread(thread_, nullptr);
     }
     ClipDecoder(const ClipDecoder&) = delete;
     ClipDecoder& operator=(const ClipDecoder&) = delete;
@@ -123,7 +134,7 @@ class ClipDecoder {
     std::condition_variable wake_, idle_;
     std::deque<std::packaged_task<Mix_Chunk*()>> jobs_;
     bool stopping_ = false, held_ = false, busy_ = false;
-    std::thread thread_;  // last: it starts once the rest is made
+    SDL_Thread* thread_;  // last: it starts once the rest is made
 };
 
 SdlAudio::SdlAudio() = default;

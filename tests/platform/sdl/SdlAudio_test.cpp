@@ -202,15 +202,10 @@ TEST_F(SdlAudioTest, AVoiceWhoseClipStillDecodesBeginsItsSoundWhenTheDecodeIsDon
 // A clip that does not decode, or is freed before it is, ends its voice silently at the
 // length its header gives, counted from when the voice was started.
 TEST_F(SdlAudioTest, AVoiceWhoseClipFailsOrGoesWhileDecodingEndsSilentlyAtItsHeaderLength) {
-    WriteWav(dir / "odd.wav", 0.5, 8000);
-    {
-        std::fstream odd(dir / "odd.wav", std::ios::in | std::ios::out | std::ios::binary);
-        odd.seekp(20);
-        odd.write("\x99\x99", 2);  // a sample format no decoder knows
-    }
+    std::ofstream(dir / "odd.ogg", std::ios::binary) << test::OggClipBytes(4000, 8000);
     WriteWav(dir / "gone.wav", 0.5, 8000);
     audio.HoldDecoding(true);
-    AudioClip odd = *audio.Load(dir / "odd.wav", why);
+    AudioClip odd = *audio.Load(dir / "odd.ogg", why);  // a header and no sound
     auto gone = std::make_unique<AudioClip>(*audio.Load(dir / "gone.wav", why));
     uint64_t failed = audio.Play(odd, false, 1.0);
     uint64_t freed = audio.Play(*gone, false, 1.0);
