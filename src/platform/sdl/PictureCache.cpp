@@ -1,47 +1,30 @@
 #include "platform/sdl/PictureCache.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
-
-#include "platform/BoundedFile.hpp"
-#include "platform/sdl/Resample.hpp"
 
 namespace zorva {
 
 namespace {
 
-// Grown past this many times its file's area a picture gains nothing but memory: it is
-// kept at the file's size and scaled as it is drawn.
-constexpr double kMostGrowth = 4;
 // Sizes of one picture held at once; a picture tweened through sizes reuses the largest.
 constexpr size_t kMostSizes = 3;
-constexpr size_t kLargestPictureBytes = size_t{64} << 20;  // of a picture file
-
-// Through a bounded read: a picture's name may lead to a pipe or a device as well.
-SDL_Surface* LoadPicture(const std::string& path) {
-    FileBytes read = ReadBoundedFile(path, kLargestPictureBytes);
-    if (!read.bytes) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
-    return rw ? IMG_Load_RW(rw, 1) : nullptr;
-}
-
-bool InsideData(const std::string& name) {
-    return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
 
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* target, std::string dataDir,
-                           std::function<void(const std::string&)> tell)
-    : target_(target), dataDir_(std::move(dataDir)), tell_(std::move(tell)) {}
+                           std::function<void(const std::string&)> tell, int workers)
+    : target_(target),
+      dataDir_(std::move(dataDir)),
+      tell_(std::move(tell)),
+      decoder_(dataDir_, workers) {}
 
 PictureCache::~PictureCache() { Clear(); }
 
 void PictureCache::Clear() {
+    decoder_.Forget();
     for (auto& [key, picture] : made_)
         SDL_DestroyTexture(picture.texture);
     made_.clear();
@@ -69,33 +52,18 @@ const PictureCache::Picture* PictureCache::Get(const std::string& name, int widt
 }
 
 const PictureCache::Picture* PictureCache::Make(const std::string& name, int width, int height) {
-    SDL_Surface* file = nullptr;
-    if (InsideData(name)) {
-        std::string path = dataDir_ + "/" + name;
-        file = LoadPicture(path);
-        if (!file && name.find('.') == std::string::npos) file = LoadPicture(path + ".png");
-    }
-    if (!file) {
-        unreadable_.insert(name);
-        if (tell_) tell_(name);
-        return nullptr;
-    }
-    int w = width, h = height;
-    if (static_cast<double>(w) * h > kMostGrowth * file->w * file->h) {
-        w = file->w;
-        h = file->h;
-    }
-    SDL_Surface* sized = w == file->w && h == file->h
-                             ? SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0)
-                             : Resample(file, w, h);
-    SDL_FreeSurface(file);
+    return Upload(name, width, height, decoder_.Take({name, width, height}));
+}
+
+const PictureCache::Picture* PictureCache::Upload(const std::string& name, int width, int height,
+                                                  PictureDecoder::Decoded decoded) {
     Picture picture;
-    if (sized) {
-        picture.texture = SDL_CreateTextureFromSurface(target_, sized);
-        picture.width = sized->w;
-        picture.height = sized->h;
-        picture.opaque = Opaque(sized);
-        SDL_FreeSurface(sized);
+    if (decoded.surface) {
+        picture.texture = SDL_CreateTextureFromSurface(target_, decoded.surface);
+        picture.width = decoded.surface->w;
+        picture.height = decoded.surface->h;
+        picture.opaque = decoded.opaque;
+        SDL_FreeSurface(decoded.surface);
     }
     if (!picture.texture) {
         unreadable_.insert(name);
@@ -106,9 +74,22 @@ const PictureCache::Picture* PictureCache::Make(const std::string& name, int wid
     return &made_.emplace(Key{name, width, height}, picture).first->second;
 }
 
+bool PictureCache::Ready(const std::string& name, int width, int height) {
+    if (name.empty() || width <= 0 || height <= 0 || unreadable_.count(name)) return true;
+    if (made_.count(KeyView{name, width, height})) return true;
+    size_t sizes = 0;
+    for (auto it = made_.lower_bound(KeyView{name, 0, 0});
+         it != made_.end() && it->first.name == name; ++it)
+        ++sizes;
+    if (sizes >= kMostSizes) return true;
+    PictureDecoder::Key key{name, width, height};
+    decoder_.Want(key);
+    return decoder_.Ready(key);
+}
+
 void PictureCache::Keep(const std::vector<Want>& wanted) {
     unreadable_.clear();
-    queue_.clear();
+    decoder_.Forget();
     std::set<KeyView, std::less<>> keep;
     for (const Want& want : wanted) {
         if (want.name.empty() || want.width <= 0 || want.height <= 0) continue;
@@ -122,24 +103,27 @@ void PictureCache::Keep(const std::vector<Want>& wanted) {
         SDL_DestroyTexture(it->second.texture);
         it = made_.erase(it);
     }
-    // Made in the order the scene names them: the queue is worked from its back.
-    for (auto it = wanted.rbegin(); it != wanted.rend(); ++it)
-        if (keep.count(KeyView{it->name, it->width, it->height}) &&
-            !made_.count(KeyView{it->name, it->width, it->height}))
-            queue_.push_back(*it);
+    // Decoded in the order the scene names them.
+    for (const Want& want : wanted)
+        if (want.width > 0 && want.height > 0 && !want.name.empty() &&
+            !made_.count(KeyView{want.name, want.width, want.height}))
+            decoder_.Want({want.name, want.width, want.height});
 }
 
 bool PictureCache::Warm(double seconds) {
     using Clock = std::chrono::steady_clock;
     auto until = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!queue_.empty() && Clock::now() < until) {
-        Want want = std::move(queue_.back());
-        queue_.pop_back();
-        if (!made_.count(KeyView{want.name, want.width, want.height}) &&
-            !unreadable_.count(want.name))
-            Make(want.name, want.width, want.height);
+    while (Clock::now() < until) {
+        std::optional<PictureDecoder::Finished> next = decoder_.Next();
+        if (!next) break;
+        const PictureDecoder::Key& key = next->key;
+        if (made_.count(KeyView{key.name, key.width, key.height}) || unreadable_.count(key.name)) {
+            SDL_FreeSurface(next->picture.surface);
+            continue;
+        }
+        Upload(key.name, key.width, key.height, next->picture);
     }
-    return !queue_.empty();
+    return decoder_.pending() > 0;
 }
 
 }  // namespace zorva

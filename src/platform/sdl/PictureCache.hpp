@@ -1,8 +1,9 @@
 // The pictures a renderer draws: each file of the data folder decoded once and
 // resampled to the pixel size it is drawn at, so a frame copies it one to one.
 // What is held follows the scene: when one opens, the pictures it names stay
-// (and those not made yet are made a few at a time in later frames), the rest
-// go; a picture first drawn during a scene stays until the next one opens.
+// (and those not made yet are decoded, on workers where there are any, and turned
+// into textures a few at a time in later frames), the rest go; a picture first
+// drawn during a scene stays until the next one opens.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <tuple>
 #include <vector>
+
+#include "platform/sdl/PictureDecoder.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,9 +35,10 @@ class PictureCache {
         bool opaque = false;        // no pixel lets anything through
     };
 
-    // `tell` hears once about each picture that cannot be read.
+    // `tell` hears once about each picture that cannot be read. With no workers every
+    // picture is decoded on the caller's thread, in the order it is asked for.
     PictureCache(SDL_Renderer* target, std::string dataDir,
-                 std::function<void(const std::string&)> tell);
+                 std::function<void(const std::string&)> tell, int workers = 0);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -47,7 +51,11 @@ class PictureCache {
     // A scene opened: hold what it wants, drop the rest, queue what is not made yet.
     void Keep(const std::vector<Want>& wanted);
     // Makes queued pictures until `seconds` have gone by; false when none are left.
+    // With workers only those already decoded are made: it never waits for one.
     bool Warm(double seconds);
+    // Whether Get would return at once: the picture is made, cannot be read, or has
+    // been decoded. One not asked for yet is queued.
+    bool Ready(const std::string& name, int width, int height);
     // Forgets every texture (the output changed size or lost its textures).
     void Clear();
 
@@ -74,13 +82,15 @@ class PictureCache {
         bool operator()(KeyView a, KeyView b) const { return a < b; }
     };
     const Picture* Make(const std::string& name, int width, int height);
+    const Picture* Upload(const std::string& name, int width, int height,
+                          PictureDecoder::Decoded decoded);
 
     SDL_Renderer* target_;
     std::string dataDir_;
     std::function<void(const std::string&)> tell_;
     std::map<Key, Picture, Order> made_;
     std::set<std::string, std::less<>> unreadable_;
-    std::vector<Want> queue_;  // made last first
+    PictureDecoder decoder_;  // last: its workers stop before the rest goes
 };
 
 }  // namespace zorva

@@ -86,10 +86,12 @@ int Pixels(float canvasLength, float scale) {
 Renderer::Renderer(SDL_Renderer* target, RendererConfig config)
     : target_(target),
       config_(std::move(config)),
-      pictures_(target, config_.dataDir,
-                [this](const std::string& name) {
-                    LogOnce("cannot read picture \"" + name + "\": drawn as a box");
-                }),
+      pictures_(
+          target, config_.dataDir,
+          [this](const std::string& name) {
+              LogOnce("cannot read picture \"" + name + "\": drawn as a box");
+          },
+          config_.pictureWorkers),
       labels_(target, config_.fontFiles, [this](const std::string& line) { LogOnce(line); }) {}
 
 Renderer::Held Renderer::held() const {
@@ -129,6 +131,19 @@ void Renderer::Track(const DrawList& list) {
         labels.push_back({use.text, Pixels(use.fontSize, box_.scale),
                           use.wrap > 0 ? std::max(1, Pixels(use.wrap, box_.scale)) : 0});
     labels_.Keep(labels);
+}
+
+bool Renderer::Ready(const DrawList& list) {
+    Track(list);
+    bool ready = true;
+    for (const DrawItem& item : list.items()) {
+        if (item.kind != DrawItem::Kind::Image || !item.image || item.scale <= 0) continue;
+        int w = Pixels(item.rect.w / item.scale, box_.scale);
+        int h = Pixels(item.rect.h / item.scale, box_.scale);
+        // Every one is asked about, so that all of them decode at once.
+        if (w > 0 && h > 0 && !pictures_.Ready(*item.image, w, h)) ready = false;
+    }
+    return ready;
 }
 
 bool Renderer::Warm(const DrawList& list, double seconds) {

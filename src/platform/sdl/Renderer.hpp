@@ -31,6 +31,7 @@ struct RendererConfig {
     std::string dataDir;                          // pictures are named inside it
     std::vector<std::string> fontFiles;           // the first one that opens is the game font
     std::function<void(const std::string&)> log;  // told once per missing picture or font
+    int pictureWorkers = 0;  // threads decoding pictures; 0: each is decoded as it is needed
 };
 
 class Renderer {
@@ -45,6 +46,9 @@ class Renderer {
     // Between paints: makes the pictures the list's scene names and has not shown yet,
     // for about `seconds`; false when none are left.
     bool Warm(const DrawList& list, double seconds);
+    // Whether painting the list now would wait for no picture to decode; those not
+    // asked for yet are queued.
+    bool Ready(const DrawList& list);
     // The output lost its textures (a reset device): everything is made again.
     void Reset();
     // The letterbox of the last Paint.
