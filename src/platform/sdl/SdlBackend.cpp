@@ -20,6 +20,10 @@ constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180;
 // The end of a frame that making pictures for later leaves free: the largest picture
 // takes about this long, so one begun just in time still ends within the frame.
 constexpr double kWarmMargin = 0.010;  // seconds
+// A scene that has just opened is shown once the pictures it shows have been decoded,
+// so that no frame waits for them; the one before stays on screen meanwhile, for at
+// most this long.
+constexpr double kMostOpeningWait = 0.25;  // seconds
 
 std::runtime_error SdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
@@ -59,7 +63,9 @@ SdlBackend::SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw SdlError("cannot draw into the window");
     }
-    renderer_ = std::make_unique<Renderer>(target_, config_);
+    RendererConfig drawing = config_;
+    drawing.pictureWorkers = PictureDecoder::DefaultWorkers();
+    renderer_ = std::make_unique<Renderer>(target_, std::move(drawing));
 }
 
 SdlBackend::~SdlBackend() {
@@ -297,7 +303,15 @@ void SdlBackend::Present(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     if (w != outputWidth_ || h != outputHeight_) list_.ForgetPresented();
-    if (list_.changed()) {
+    uint64_t scene = list_.scene().serial;
+    if (scene != openedScene_) {
+        openedScene_ = scene;
+        openedAt_ = SDL_GetPerformanceCounter();
+    }
+    bool waiting = scene != shownScene_ && presents_ > 0 &&
+                   SecondsSince(openedAt_) < kMostOpeningWait && !renderer_->Ready(list_);
+    if (list_.changed() && !waiting) {
+        shownScene_ = scene;
         renderer_->Paint(list_);
         SDL_RenderPresent(target_);
         list_.MarkPresented();
@@ -312,8 +326,10 @@ void SdlBackend::Present(Engine& engine) {
     if (pace_) Pace();
 }
 
-double SdlBackend::Elapsed() const {
-    return static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
+double SdlBackend::Elapsed() const { return SecondsSince(frameStart_); }
+
+double SdlBackend::SecondsSince(uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 

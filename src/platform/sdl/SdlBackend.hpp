@@ -81,7 +81,8 @@ class SdlBackend : public Backend, public Drivable {
     Letterbox CurrentBox() const;
     void KeyDown(const SDL_KeyboardEvent& key);
     void WindowEvent(const SDL_Event& e);
-    double Elapsed() const;  // seconds since the frame began
+    double Elapsed() const;                        // seconds since the frame began
+    static double SecondsSince(uint64_t counter);  // of SDL's performance counter
     void Pace();
 
     Vec2 canvas_;
@@ -108,6 +109,8 @@ class SdlBackend : public Backend, public Drivable {
     uint64_t frameStart_ = 0;
     std::chrono::steady_clock::time_point deadline_;  // when the frame being paced ends
     uint64_t presents_ = 0;
+    uint64_t openedScene_ = 0, shownScene_ = 0;  // draw-list scene serials
+    uint64_t openedAt_ = 0;                      // when the newest scene was first built
     FreedMemory freed_;
     int outputWidth_ = 0, outputHeight_ = 0;  // of the last present
     mutable std::string userDir_;
