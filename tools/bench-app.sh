@@ -111,8 +111,8 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1
 exec_ns() { awk '$1 == "exec" { print $2 }' "$1"; }
 # The peak RSS: the kernel's at exit, or a sample's VmHWM where its batched counters read higher.
 maxrss_mb() { awk '$1 == "sample" && $5 > m { m = $5 } $1 == "exit" && $4 > m { m = $4 } END { printf "%.1f\n", m / 1024 }' "$1"; }
-# The first frame's end on the monotonic clock, from a frame log.
-first_frame_ns() { awk -F'\t' '$1 == 1 { print $2; exit }' "$1"; }
+# The end of the first frame put on screen, on the monotonic clock, from a frame log.
+first_frame_ns() { awk -F'\t' '$1 ~ /^[0-9]+$/ && $10 == 1 { print $2; exit }' "$1"; }
 # The end of the frame in which SCENE first opened.
 opened_ns() { awk -F'\t' -v s="$2" '$8 == 1 && $9 == s { print $2; exit }' "$1"; }
 # cpu PROBE FROM-NS TO-NS [FRAMES SCENE]: % of one core between the samples inside

@@ -90,6 +90,7 @@ struct Session {
     AppOptions options;
     std::unique_ptr<Backend> backend;
     Drivable* driven = nullptr;
+    SdlBackend* window = nullptr;  // when the game runs in one
     std::ofstream frameFile;
     std::unique_ptr<FrameLog> frames;
     std::unique_ptr<Engine> engine;
@@ -146,6 +147,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
             auto sdl = OpenWindow(kCanvas, window, drawing);
             sdl->SetLogSink(log);
             sdl->StartAudio(options.mute);
+            run->window = sdl.get();
             run->driven = sdl.get();
             run->backend = std::move(sdl);
         }
@@ -163,6 +165,8 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
             return 1;
         }
         run->frames = std::make_unique<FrameLog>(*run->backend, run->frameFile);
+        if (SdlBackend* window = run->window)
+            run->frames->CountShownWith([window] { return window->presents(); });
     }
 
     EngineConfig config;

@@ -21,13 +21,15 @@ FrameClocks FrameClocks::System() {
 
 FrameLog::FrameLog(Backend& inner, std::ostream& out, FrameClocks clocks)
     : inner_(inner), out_(out), clocks_(std::move(clocks)) {
-    out_ << "# frame\tend_ns\tstep_us\tupdate_us\tpresent_us\tcpu_us\tinterval_us\topened\tscene\n";
+    out_ << "# frame\tend_ns\tstep_us\tupdate_us\tpresent_us\tcpu_us\tinterval_us\topened\tscene"
+            "\tshown\n";
 }
 
 void FrameLog::BeginFrame() {
     begin_ = clocks_.wall();
     beginCpu_ = clocks_.cpu();
     presented_ = false;
+    if (shown_) shownBefore_ = shown_();
 }
 
 void FrameLog::Present(Engine& engine) {
@@ -47,9 +49,10 @@ void FrameLog::EndFrame(const Engine& engine) {
     lastEnd_ = end;
     bool opened = engine.sceneSerial() != serial_;
     serial_ = engine.sceneSerial();
+    bool shown = shown_ ? shown_() != shownBefore_ : presented_;
     out_ << engine.frame() << '\t' << end << '\t' << Micros(end - begin_) << '\t' << Micros(update)
          << '\t' << Micros(present) << '\t' << Micros(cpu) << '\t' << Micros(interval) << '\t'
-         << (opened ? 1 : 0) << '\t' << engine.sceneName() << '\n';
+         << (opened ? 1 : 0) << '\t' << engine.sceneName() << '\t' << (shown ? 1 : 0) << '\n';
 }
 
 }  // namespace zorva

@@ -3,9 +3,9 @@
 // Present both draws and waits for vsync and the frame cap. Tab-separated, after
 // one "#" header line:
 //
-//   frame  end_ns  step_us  update_us  present_us  cpu_us  interval_us  opened  scene
+//   frame  end_ns  step_us  update_us  present_us  cpu_us  interval_us  opened  scene  shown
 //
-// end_ns      CLOCK_MONOTONIC when Step returned: frame 1's is its first shown frame
+// end_ns      CLOCK_MONOTONIC when Step returned
 // step_us     the whole Step: update, then present
 // update_us   from the Step's start to the backend's Present (input, steps,
 //             routines, a scene change with its loading, layout)
@@ -14,6 +14,8 @@
 // interval_us wall time since the previous frame's end (0 for frame 1)
 // opened      1 in the first frame of a scene, also of one loaded again; else 0
 // scene       the scene shown at the frame's end
+// shown       1 when the frame put a new picture on the screen: a window skips frames
+//             that change nothing, and waits a few frames for a new scene's pictures
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,10 @@ struct FrameClocks {
 class FrameLog : public Backend {
   public:
     FrameLog(Backend& inner, std::ostream& out, FrameClocks clocks = FrameClocks::System());
+
+    // How many frames the backend has put on screen; without it, every frame that
+    // reached the backend's Present counts as shown.
+    void CountShownWith(std::function<uint64_t()> shown) { shown_ = std::move(shown); }
 
     // Around each engine Step.
     void BeginFrame();
@@ -62,6 +68,8 @@ class FrameLog : public Backend {
     int64_t presentBegin_ = 0, presentEnd_ = 0;
     int64_t lastEnd_ = -1;
     bool presented_ = false;
+    std::function<uint64_t()> shown_;
+    uint64_t shownBefore_ = 0;
     uint64_t serial_ = 0;  // the engine's count of scenes installed, at the last frame
 };
 

@@ -16,6 +16,7 @@ namespace {
 struct TimedBackend : HeadlessBackend {
     int64_t wall = 1'000'000'000, cpu = 0;
     bool draws = true;
+    uint64_t shown = 0;  // frames drawn
     void GatherInput(Input& input) override {
         HeadlessBackend::GatherInput(input);
         wall += 2'000'000;
@@ -23,6 +24,7 @@ struct TimedBackend : HeadlessBackend {
     }
     void Present(Engine&) override {
         if (!draws) return;
+        ++shown;
         wall += 16'000'000;
         cpu += 3'000'000;
     }
@@ -43,6 +45,7 @@ TEST(FrameLog, EachFrameSplitsItsStepIntoUpdateAndPresentAndMarksEachSceneLoad) 
     TimedBackend backend;
     std::ostringstream out;
     FrameLog log(backend, out, {[&] { return backend.wall; }, [&] { return backend.cpu; }});
+    log.CountShownWith([&] { return backend.shown; });
     EngineConfig config;
     config.dataDir = data.path();
     Engine engine(log, config);
@@ -63,10 +66,11 @@ TEST(FrameLog, EachFrameSplitsItsStepIntoUpdateAndPresentAndMarksEachSceneLoad) 
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(
         lines[0],
-        "# frame\tend_ns\tstep_us\tupdate_us\tpresent_us\tcpu_us\tinterval_us\topened\tscene");
-    EXPECT_EQ(lines[1], "1\t1018000000\t18000\t2000\t16000\t5000\t0\t1\tMenu");
-    EXPECT_EQ(lines[2], "2\t1037000000\t18000\t2000\t16000\t5000\t19000\t0\tMenu");
-    EXPECT_EQ(lines[3], "3\t1040000000\t2000\t2000\t0\t2000\t3000\t1\tMenu");
+        "# "
+        "frame\tend_ns\tstep_us\tupdate_us\tpresent_us\tcpu_us\tinterval_us\topened\tscene\tshown");
+    EXPECT_EQ(lines[1], "1\t1018000000\t18000\t2000\t16000\t5000\t0\t1\tMenu\t1");
+    EXPECT_EQ(lines[2], "2\t1037000000\t18000\t2000\t16000\t5000\t19000\t0\tMenu\t1");
+    EXPECT_EQ(lines[3], "3\t1040000000\t2000\t2000\t0\t2000\t3000\t1\tMenu\t0");
 }
 
 }  // namespace

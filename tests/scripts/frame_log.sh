@@ -13,11 +13,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
   --frame-log "$work/frames.tsv" >/dev/null || fail "the run failed"
 log=$work/frames.tsv
 
-[ "$(head -1 "$log")" = "$(printf '# frame\tend_ns\tstep_us\tupdate_us\tpresent_us\tcpu_us\tinterval_us\topened\tscene')" ] ||
+[ "$(head -1 "$log")" = "$(printf '# frame\tend_ns\tstep_us\tupdate_us\tpresent_us\tcpu_us\tinterval_us\topened\tscene\tshown')" ] ||
   fail "unexpected header: $(head -1 "$log")"
 awk -F'\t' '
   NR == 1 { next }
-  NF != 9 { print "line " NR " has " NF " fields"; bad = 1; exit }
+  NF != 10 { print "line " NR " has " NF " fields"; bad = 1; exit }
   $1 != NR - 1 { print "line " NR " is frame " $1; bad = 1; exit }
   NR == 2 && ($2 <= 0 || $7 != 0) { print "frame 1 ends at " $2 " after " $7 " us"; bad = 1; exit }
   NR > 2 && ($2 <= end || $7 <= 0) { print "frame " $1 " does not end after frame " $1 - 1; bad = 1; exit }
