@@ -20,6 +20,7 @@
 #include "app/ScriptRunner.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneText.hpp"
+#include "platform/sdl/FreedMemory.hpp"
 #include "platform/sdl/Host.hpp"
 #include "platform/sdl/OffscreenBackend.hpp"
 #include "platform/sdl/SdlBackend.hpp"
@@ -124,6 +125,7 @@ struct Session {
 
 int Play(const AppOptions& options, const std::string& dataDir, const std::string& shippedDir,
          std::vector<ScriptEvent> script, std::ostream& out, std::ostream& err) {
+    FreedMemory::ReturnLargeBlocks();
     auto log = [&out](std::string_view line) { out << line << std::endl; };
     RendererConfig drawing;
     drawing.dataDir = dataDir;
@@ -182,6 +184,14 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     } catch (const std::exception& e) {
         err << "zorva: " << e.what() << "\n";
         return 1;
+    }
+    if (run->window) {
+        try {
+            run->window->StartDrawing(&engine);
+        } catch (const std::exception& e) {
+            err << "zorva: " << e.what() << " (try --headless)\n";
+            return 1;
+        }
     }
 
     run->runner = std::make_unique<ScriptRunner>(std::move(script), options.script, *run->driven);

@@ -14,6 +14,18 @@ namespace zorva {
 
 class FreedMemory {
   public:
+    // Once, before the game starts: every large block (a picture's pixels, a decoded
+    // sound, the driver's copy of a texture) gets pages of its own, handed back the
+    // moment it is freed on whichever thread made it, and the heap gives back a free
+    // top past a megabyte. Without this glibc raises its threshold as large blocks
+    // are freed, and keeps them in the heap of the thread that decoded them.
+    static void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+        mallopt(M_TRIM_THRESHOLD, kTrimmedTop);
+#endif
+    }
+
     // Call after painting; it does the work once per scene.
     void AfterScene(const DrawList& list) {
         if (list.scene().serial == givenBack_) return;
@@ -24,7 +36,9 @@ class FreedMemory {
     }
 
   private:
-    uint64_t givenBack_ = 0;  // the draw list's scene serial
+    static constexpr int kLargeBlock = 128 << 10;  // bytes
+    static constexpr int kTrimmedTop = 1 << 20;    // bytes
+    uint64_t givenBack_ = 0;                       // the draw list's scene serial
 };
 
 }  // namespace zorva

@@ -17,7 +17,7 @@ Offscreen::Offscreen(int width, int height, RendererConfig config) {
         throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
     }
     // Every picture made as it is first drawn, in order: the same frames every run.
-    config.pictureWorkers = 0;
+    config.pictures = nullptr;
     renderer_ = std::make_unique<Renderer>(target_, std::move(config));
 }
 

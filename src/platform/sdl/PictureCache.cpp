@@ -15,16 +15,16 @@ constexpr size_t kMostSizes = 3;
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* target, std::string dataDir,
-                           std::function<void(const std::string&)> tell, int workers)
+                           std::function<void(const std::string&)> tell,
+                           std::shared_ptr<PictureDecoder> decoder)
     : target_(target),
       dataDir_(std::move(dataDir)),
       tell_(std::move(tell)),
-      decoder_(dataDir_, workers) {}
+      decoder_(decoder ? std::move(decoder) : std::make_shared<PictureDecoder>(dataDir_, 0)) {}
 
 PictureCache::~PictureCache() { Clear(); }
 
 void PictureCache::Clear() {
-    decoder_.Forget();
     for (auto& [key, picture] : made_)
         SDL_DestroyTexture(picture.texture);
     made_.clear();
@@ -52,7 +52,7 @@ const PictureCache::Picture* PictureCache::Get(const std::string& name, int widt
 }
 
 const PictureCache::Picture* PictureCache::Make(const std::string& name, int width, int height) {
-    return Upload(name, width, height, decoder_.Take({name, width, height}));
+    return Upload(name, width, height, decoder_->Take({name, width, height}));
 }
 
 const PictureCache::Picture* PictureCache::Upload(const std::string& name, int width, int height,
@@ -83,18 +83,21 @@ bool PictureCache::Ready(const std::string& name, int width, int height) {
         ++sizes;
     if (sizes >= kMostSizes) return true;
     PictureDecoder::Key key{name, width, height};
-    decoder_.Want(key);
-    return decoder_.Ready(key);
+    decoder_->Want(key);
+    return decoder_->Ready(key);
 }
 
 void PictureCache::Keep(const std::vector<Want>& wanted) {
     unreadable_.clear();
-    decoder_.Forget();
     std::set<KeyView, std::less<>> keep;
+    std::set<PictureDecoder::Key> decoding;
     for (const Want& want : wanted) {
         if (want.name.empty() || want.width <= 0 || want.height <= 0) continue;
         keep.insert(KeyView{want.name, want.width, want.height});
+        decoding.insert({want.name, want.width, want.height});
     }
+    // What the scene still wants goes on decoding, also what was asked for before it.
+    decoder_->Forget(decoding);
     for (auto it = made_.begin(); it != made_.end();) {
         if (keep.count(KeyView{it->first.name, it->first.width, it->first.height})) {
             ++it;
@@ -107,14 +110,14 @@ void PictureCache::Keep(const std::vector<Want>& wanted) {
     for (const Want& want : wanted)
         if (want.width > 0 && want.height > 0 && !want.name.empty() &&
             !made_.count(KeyView{want.name, want.width, want.height}))
-            decoder_.Want({want.name, want.width, want.height});
+            decoder_->Want({want.name, want.width, want.height});
 }
 
 bool PictureCache::Warm(double seconds) {
     using Clock = std::chrono::steady_clock;
     auto until = Clock::now() + std::chrono::duration<double>(seconds);
     while (Clock::now() < until) {
-        std::optional<PictureDecoder::Finished> next = decoder_.Next();
+        std::optional<PictureDecoder::Finished> next = decoder_->Next();
         if (!next) break;
         const PictureDecoder::Key& key = next->key;
         if (made_.count(KeyView{key.name, key.width, key.height}) || unreadable_.count(key.name)) {
@@ -123,7 +126,7 @@ bool PictureCache::Warm(double seconds) {
         }
         Upload(key.name, key.width, key.height, next->picture);
     }
-    return decoder_.pending() > 0;
+    return decoder_->pending() > 0;
 }
 
 }  // namespace zorva

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,10 +36,11 @@ class PictureCache {
         bool opaque = false;        // no pixel lets anything through
     };
 
-    // `tell` hears once about each picture that cannot be read. With no workers every
-    // picture is decoded on the caller's thread, in the order it is asked for.
+    // `tell` hears once about each picture that cannot be read. Without a decoder of the
+    // caller's, every picture is decoded on the caller's thread, in the order asked for.
     PictureCache(SDL_Renderer* target, std::string dataDir,
-                 std::function<void(const std::string&)> tell, int workers = 0);
+                 std::function<void(const std::string&)> tell,
+                 std::shared_ptr<PictureDecoder> decoder = nullptr);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -56,7 +58,8 @@ class PictureCache {
     // Whether Get would return at once: the picture is made, cannot be read, or has
     // been decoded. One not asked for yet is queued.
     bool Ready(const std::string& name, int width, int height);
-    // Forgets every texture (the output changed size or lost its textures).
+    // Forgets every texture (the output changed size or lost its textures). Pictures
+    // being decoded go on: the next Keep says which are still wanted.
     void Clear();
 
     size_t count() const { return made_.size(); }
@@ -90,7 +93,7 @@ class PictureCache {
     std::function<void(const std::string&)> tell_;
     std::map<Key, Picture, Order> made_;
     std::set<std::string, std::less<>> unreadable_;
-    PictureDecoder decoder_;  // last: its workers stop before the rest goes
+    std::shared_ptr<PictureDecoder> decoder_;
 };
 
 }  // namespace zorva

@@ -127,10 +127,14 @@ void PictureDecoder::Want(const Key& key) {
     work_.notify_one();
 }
 
-void PictureDecoder::Forget() {
+void PictureDecoder::Forget(const std::set<Key>& keep) {
     std::lock_guard lock(mutex_);
-    queue_.clear();
+    std::erase_if(queue_, [&](const Key& key) { return !keep.count(key); });
     for (auto it = jobs_.begin(); it != jobs_.end();) {
+        if (keep.count(it->first)) {
+            ++it;
+            continue;
+        }
         if (it->second.state == State::Running) {
             it->second.abandoned = true;
             ++it;

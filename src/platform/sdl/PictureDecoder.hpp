@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -49,9 +50,10 @@ class PictureDecoder {
 
     // Queues the picture behind the ones queued before, unless it is queued or done.
     void Want(const Key& key);
-    // Drops what is queued and what finished without being taken; work under way is
-    // thrown away when it ends. Asked for again, a picture is read again.
-    void Forget();
+    // Drops what is queued and what finished without being taken, but for the pictures
+    // in `keep`; other work under way is thrown away when it ends. Asked for again, a
+    // dropped picture is read again.
+    void Forget(const std::set<Key>& keep = {});
     // Finished (or never asked for): taking it will not wait for a worker.
     bool Ready(const Key& key) const;
     // The picture, waiting for its worker, or decoded here when none has begun it.

@@ -91,7 +91,7 @@ Renderer::Renderer(SDL_Renderer* target, RendererConfig config)
           [this](const std::string& name) {
               LogOnce("cannot read picture \"" + name + "\": drawn as a box");
           },
-          config_.pictureWorkers),
+          config_.pictures),
       labels_(target, config_.fontFiles, [this](const std::string& line) { LogOnce(line); }) {}
 
 Renderer::Held Renderer::held() const {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ struct RendererConfig {
     std::string dataDir;                          // pictures are named inside it
     std::vector<std::string> fontFiles;           // the first one that opens is the game font
     std::function<void(const std::string&)> log;  // told once per missing picture or font
-    int pictureWorkers = 0;  // threads decoding pictures; 0: each is decoded as it is needed
+    // Decodes pictures on its own threads; without one each is decoded as it is drawn.
+    std::shared_ptr<PictureDecoder> pictures;
 };
 
 class Renderer {

@@ -56,22 +56,45 @@ SdlBackend::SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config
         throw SdlError("cannot open a window");
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    pictures_ = std::make_shared<PictureDecoder>(config_.dataDir, PictureDecoder::DefaultWorkers());
+}
+
+void SdlBackend::StartDrawing(const Engine* engine) {
+    if (target_) return;
+    if (engine && pictures_) {
+        // The first scene's pictures decode while the graphics driver starts, at the
+        // sizes the renderer will ask for.
+        list_.Build(*engine);
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        Letterbox box = Letterbox::Fit(canvas_, static_cast<float>(w), static_cast<float>(h));
+        for (const PictureUse& use : list_.scene().pictures)
+            pictures_->Want({use.image, static_cast<int>(std::lround(use.size.x * box.scale)),
+                             static_cast<int>(std::lround(use.size.y * box.scale))});
+    }
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!target_) {
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw SdlError("cannot draw into the window");
-    }
+    if (!target_) throw SdlError("cannot draw into the window");
+    // Making it may have shown, hidden or remade the window; nothing was on it yet, and the
+    // first frame paints all of it.
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     RendererConfig drawing = config_;
-    drawing.pictureWorkers = PictureDecoder::DefaultWorkers();
+    drawing.pictures = pictures_;
     renderer_ = std::make_unique<Renderer>(target_, std::move(drawing));
+}
+
+void SdlBackend::OutputSize(int& w, int& h) const {
+    if (target_)
+        SDL_GetRendererOutputSize(target_, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
 }
 
 SdlBackend::~SdlBackend() {
     screenshots_.reset();
     renderer_.reset();
-    SDL_DestroyRenderer(target_);
+    pictures_.reset();
+    if (target_) SDL_DestroyRenderer(target_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -120,7 +143,7 @@ double SdlBackend::FrameDuration() {
 
 Letterbox SdlBackend::CurrentBox() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(target_, &w, &h);
+    OutputSize(w, h);
     return Letterbox::Fit(canvas_, static_cast<float>(w), static_cast<float>(h));
 }
 
@@ -128,7 +151,7 @@ Vec2 SdlBackend::WindowToCanvas(float x, float y) const {
     // Mouse positions come in window points; a HiDPI output has more pixels than points.
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(target_, &ow, &oh);
+    OutputSize(ow, oh);
     float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1;
     float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1;
     return CurrentBox().ToCanvas({x * sx, y * sy});
@@ -136,7 +159,7 @@ Vec2 SdlBackend::WindowToCanvas(float x, float y) const {
 
 Vec2 SdlBackend::NormalToCanvas(float x, float y) const {
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(target_, &ow, &oh);
+    OutputSize(ow, oh);
     return CurrentBox().ToCanvas({x * static_cast<float>(ow), y * static_cast<float>(oh)});
 }
 
@@ -163,7 +186,7 @@ void SdlBackend::GatherInput(Input& input) {
                 WindowEvent(e);
                 break;
             case SDL_RENDER_DEVICE_RESET:
-                renderer_->Reset();
+                if (renderer_) renderer_->Reset();
                 list_.ForgetPresented();
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -299,9 +322,10 @@ void SdlBackend::WindowEvent(const SDL_Event& e) {
 }
 
 void SdlBackend::Present(Engine& engine) {
+    StartDrawing(nullptr);
     list_.Build(engine);
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(target_, &w, &h);
+    OutputSize(w, h);
     if (w != outputWidth_ || h != outputHeight_) list_.ForgetPresented();
     uint64_t scene = list_.scene().serial;
     if (scene != openedScene_) {

@@ -46,6 +46,10 @@ class SdlBackend : public Backend, public Drivable {
 
     // Opens the sound device; without one the game runs silent and says so once.
     void StartAudio(bool muteAll);
+    // Makes what drawing needs, if the first Present has not; throws std::runtime_error
+    // when the window cannot be drawn into. With the engine, its scene's pictures begin
+    // to decode first, while the graphics driver starts.
+    void StartDrawing(const Engine* engine);
 
     double FrameDuration() override;
     void GatherInput(Input& input) override;
@@ -79,6 +83,7 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 WindowToCanvas(float x, float y) const;
     Vec2 NormalToCanvas(float x, float y) const;
     Letterbox CurrentBox() const;
+    void OutputSize(int& w, int& h) const;  // pixels drawn into
     void KeyDown(const SDL_KeyboardEvent& key);
     void WindowEvent(const SDL_Event& e);
     double Elapsed() const;                        // seconds since the frame began
@@ -91,6 +96,7 @@ class SdlBackend : public Backend, public Drivable {
     HeadlessAudio silent_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* target_ = nullptr;
+    std::shared_ptr<PictureDecoder> pictures_;  // before the renderer, which shares it
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Offscreen> screenshots_;
     DrawList list_;

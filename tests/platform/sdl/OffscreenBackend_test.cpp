@@ -26,7 +26,7 @@ object Box
     size = 50, 50
   component Button
 )";
-    OffscreenBackend backend({1280, 720}, RendererConfig{data.path(), {}, {}});
+    OffscreenBackend backend({1280, 720}, RendererConfig{data.path(), {}, {}, {}});
     backend.SetPersistentDir(save.path());
     EngineConfig config;
     config.dataDir = data.path();

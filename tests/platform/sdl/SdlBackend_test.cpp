@@ -24,7 +24,7 @@ object Box
     size = 50, 50
   component Button
 )";
-    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}});
+    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}, {}});
     EngineConfig config;
     config.dataDir = data.path();
     config.persistentDir = save.path();
@@ -59,7 +59,7 @@ object Box
 TEST(SdlBackend, AFileDroppedOnTheWindowIsInTheNextFramesInput) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     test::TempDir data;
-    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}});
+    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}, {}});
     auto push = [&](Uint32 type, const char* what) {
         SDL_Event e{};
         e.type = type;
