@@ -19,6 +19,12 @@ constexpr double kMostGrowth = 4;
 constexpr size_t kLargestPictureBytes = size_t{64} << 20;  // of a picture file
 // Beside the game's thread, the clip decoder and the graphics driver's own threads.
 constexpr int kMostWorkers = 3;
+// Pixels finished and not taken yet past which the workers wait: about two backgrounds.
+constexpr size_t kMostFinishedBytes = size_t{8} << 20;
+
+size_t BytesOf(const SDL_Surface* surface) {
+    return surface ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0;
+}
 
 // Through a bounded read: a picture's name may lead to a pipe or a device as well.
 SDL_Surface* LoadPicture(const std::string& path) {
@@ -91,7 +97,9 @@ PictureDecoder::~PictureDecoder() {
 void PictureDecoder::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        work_.wait(lock, [this] {
+            return stopping_ || (!queue_.empty() && finishedBytes_ < kMostFinishedBytes);
+        });
         if (stopping_) return;
         Key key = std::move(queue_.front());
         queue_.pop_front();
@@ -107,11 +115,24 @@ void PictureDecoder::Run() {
             Free(picture);
             jobs_.erase(key);
         } else {
-            job.picture = picture;
-            job.state = State::Done;
+            Finish(job, picture);
         }
         done_.notify_all();
     }
+}
+
+void PictureDecoder::Finish(Job& job, Decoded picture) {
+    job.picture = picture;
+    job.state = State::Done;
+    finishedBytes_ += BytesOf(picture.surface);
+}
+
+void PictureDecoder::Release(Job& job) {
+    if (job.state != State::Done) return;
+    size_t bytes = BytesOf(job.picture.surface);
+    finishedBytes_ -= std::min(bytes, finishedBytes_);
+    // Room again: a waiting worker may go on.
+    if (bytes) work_.notify_one();
 }
 
 void PictureDecoder::Want(const Key& key) {
@@ -140,6 +161,7 @@ void PictureDecoder::Forget(const std::set<Key>& keep) {
             ++it;
             continue;
         }
+        Release(it->second);
         Free(it->second.picture);
         it = jobs_.erase(it);
     }
@@ -170,6 +192,7 @@ PictureDecoder::Decoded PictureDecoder::TakeLocked(const Key& key,
     }
     if (it != jobs_.end() && it->second.state == State::Done) {
         Decoded picture = it->second.picture;
+        Release(it->second);
         jobs_.erase(it);
         return picture;
     }
@@ -195,6 +218,7 @@ std::optional<PictureDecoder::Finished> PictureDecoder::Next() {
     for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
         if (it->second.state != State::Done) continue;
         Finished finished{it->first, it->second.picture};
+        Release(it->second);
         jobs_.erase(it);
         return finished;
     }

@@ -2,7 +2,9 @@
 // and resampled to the pixel size it is drawn at on a few workers, so a scene's
 // pictures decode side by side while the game thread only turns finished ones into
 // textures. Without workers (a build without threads, or a caller that wants every
-// picture made in order) a picture is decoded where it is asked for.
+// picture made in order) a picture is decoded where it is asked for. Workers stay a
+// few pictures ahead of the textures made from them, so that a scene's pictures are
+// not all held twice at once.
 #pragma once
 
 #include <condition_variable>
@@ -75,6 +77,8 @@ class PictureDecoder {
         Decoded picture;
     };
     void Run();
+    void Finish(Job& job, Decoded picture);
+    void Release(Job& job);  // its picture leaves: taken, or freed
     Decoded TakeLocked(const Key& key, std::unique_lock<std::mutex>& lock);
 
     std::string dataDir_;
@@ -82,6 +86,7 @@ class PictureDecoder {
     std::condition_variable work_, done_;
     std::map<Key, Job> jobs_;
     std::deque<Key> queue_;
+    size_t finishedBytes_ = 0;  // of pictures finished and not taken yet
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -90,6 +90,34 @@ TEST_F(PictureDecoderTest, WithoutWorkersNextGoesInOrder) {
     EXPECT_EQ(decoder.pending(), 0u);
 }
 
+// Workers wait while many finished pictures are not taken yet; taking them in any
+// order, or leaving them to Next, still brings every one.
+TEST_F(PictureDecoderTest, ManyLargePicturesAllArriveWhicheverWayTheyAreTaken) {
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(big, nullptr, 0xFF336699);
+    IMG_SavePNG(big, (dir / "big.png").c_str());
+    SDL_FreeSurface(big);
+    PictureDecoder decoder(dir.path(), 2);
+    std::vector<PictureDecoder::Key> keys;
+    for (int i = 0; i < 12; ++i)
+        keys.push_back({"big.png", 1024 - i, 1024});
+    for (const auto& key : keys)
+        decoder.Want(key);
+    for (int i = 11; i >= 6; --i) {
+        PictureDecoder::Decoded got = decoder.Take(keys[static_cast<size_t>(i)]);
+        ASSERT_NE(got.surface, nullptr);
+        EXPECT_EQ(got.surface->w, 1024 - i);
+        SDL_FreeSurface(got.surface);
+    }
+    size_t rest = 0;
+    while (decoder.pending() > 0)
+        if (auto next = decoder.Next()) {
+            ++rest;
+            SDL_FreeSurface(next->picture.surface);
+        }
+    EXPECT_EQ(rest, 6u);
+}
+
 // A scene that closes drops its queue; what is under way is freed when it ends, and a
 // picture asked for again afterwards still arrives.
 TEST_F(PictureDecoderTest, ForgettingDropsTheQueueAndFreesWhatIsUnderWay) {
