@@ -267,8 +267,10 @@ void Renderer::PaintImage(const DrawItem& item) {
         SDL_RenderCopy(target_, texture, nullptr, &dest);
         return;
     }
-    SDL_FRect dest{at.x, at.y, r.w * box_.scale, r.h * box_.scale};
-    SDL_RenderCopyF(target_, texture, nullptr, &dest);
+    // Only the part on screen: a software output would otherwise stretch the whole
+    // picture into a scratch copy first (the quit dialog's shade reaches past the edges).
+    CopyVisible(texture, picture->width, picture->height,
+                {at.x, at.y, r.w * box_.scale, r.h * box_.scale});
 }
 
 void Renderer::Placeholder(const DrawItem& item, Color fill) {
