@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #endif
 
+#include "platform/RunTimeLibrary.hpp"
+
 namespace zorva {
 
 #ifdef __EMSCRIPTEN__
@@ -30,12 +32,6 @@ namespace {
 
 constexpr const char* kMixerLibrary = ZORVA_MIXER_LIBRARY;
 
-template <typename F>
-bool Find(void* library, const char* name, F& to) {
-    to = reinterpret_cast<F>(dlsym(library, name));
-    return to != nullptr;
-}
-
 const MixerCalls* Open(std::string& why) {
     static MixerCalls calls;
     void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
@@ -43,16 +39,16 @@ const MixerCalls* Open(std::string& why) {
         why = dlerror();
         return nullptr;
     }
-    bool found = Find(library, "Mix_OpenAudio", calls.openAudio) &&
-                 Find(library, "Mix_QuerySpec", calls.querySpec) &&
-                 Find(library, "Mix_CloseAudio", calls.closeAudio) &&
-                 Find(library, "Mix_AllocateChannels", calls.allocateChannels) &&
-                 Find(library, "Mix_GroupAvailable", calls.groupAvailable) &&
-                 Find(library, "Mix_LoadWAV_RW", calls.loadWavRw) &&
-                 Find(library, "Mix_FreeChunk", calls.freeChunk) &&
-                 Find(library, "Mix_PlayChannelTimed", calls.playChannelTimed) &&
-                 Find(library, "Mix_Volume", calls.volume) &&
-                 Find(library, "Mix_HaltChannel", calls.haltChannel);
+    bool found = FindFunction(library, "Mix_OpenAudio", calls.openAudio) &&
+                 FindFunction(library, "Mix_QuerySpec", calls.querySpec) &&
+                 FindFunction(library, "Mix_CloseAudio", calls.closeAudio) &&
+                 FindFunction(library, "Mix_AllocateChannels", calls.allocateChannels) &&
+                 FindFunction(library, "Mix_GroupAvailable", calls.groupAvailable) &&
+                 FindFunction(library, "Mix_LoadWAV_RW", calls.loadWavRw) &&
+                 FindFunction(library, "Mix_FreeChunk", calls.freeChunk) &&
+                 FindFunction(library, "Mix_PlayChannelTimed", calls.playChannelTimed) &&
+                 FindFunction(library, "Mix_Volume", calls.volume) &&
+                 FindFunction(library, "Mix_HaltChannel", calls.haltChannel);
     if (!found) {
         why = dlerror();
         dlclose(library);
