@@ -17,10 +17,12 @@ namespace {
 // kept at the file's size and scaled as it is drawn.
 constexpr double kMostGrowth = 4;
 constexpr size_t kLargestPictureBytes = size_t{64} << 20;  // of a picture file
-// Beside the game's thread, the clip decoder and the graphics driver's own threads.
-constexpr int kMostWorkers = 3;
-// Pixels finished and not taken yet past which the workers wait: about two backgrounds.
-constexpr size_t kMostFinishedBytes = size_t{8} << 20;
+// Beside the game's thread, the clip decoder and the graphics driver's own threads. Each
+// holds a picture twice while it works (as read and as sized): more workers would
+// open a scene a frame sooner for several megabytes more at its peak.
+constexpr int kMostWorkers = 2;
+// Pixels finished and not taken yet past which the workers wait: about one background.
+constexpr size_t kMostFinishedBytes = size_t{4} << 20;
 
 size_t BytesOf(const SDL_Surface* surface) {
     return surface ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0;
