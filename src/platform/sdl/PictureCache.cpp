@@ -18,9 +18,9 @@ PictureCache::PictureCache(SDL_Renderer* target, std::string dataDir,
                            std::function<void(const std::string&)> tell,
                            std::shared_ptr<PictureDecoder> decoder)
     : target_(target),
-      dataDir_(std::move(dataDir)),
       tell_(std::move(tell)),
-      decoder_(decoder ? std::move(decoder) : std::make_shared<PictureDecoder>(dataDir_, 0)) {}
+      decoder_(decoder ? std::move(decoder)
+                       : std::make_shared<PictureDecoder>(std::move(dataDir), 0)) {}
 
 PictureCache::~PictureCache() { Clear(); }
 
@@ -89,10 +89,12 @@ bool PictureCache::Ready(const std::string& name, int width, int height) {
 
 void PictureCache::Keep(const std::vector<Want>& wanted) {
     unreadable_.clear();
+    std::vector<const Want*> usable;
     std::set<KeyView, std::less<>> keep;
     std::set<PictureDecoder::Key> decoding;
     for (const Want& want : wanted) {
         if (want.name.empty() || want.width <= 0 || want.height <= 0) continue;
+        usable.push_back(&want);
         keep.insert(KeyView{want.name, want.width, want.height});
         decoding.insert({want.name, want.width, want.height});
     }
@@ -107,10 +109,9 @@ void PictureCache::Keep(const std::vector<Want>& wanted) {
         it = made_.erase(it);
     }
     // Decoded in the order the scene names them.
-    for (const Want& want : wanted)
-        if (want.width > 0 && want.height > 0 && !want.name.empty() &&
-            !made_.count(KeyView{want.name, want.width, want.height}))
-            decoder_->Want({want.name, want.width, want.height});
+    for (const Want* want : usable)
+        if (!made_.count(KeyView{want->name, want->width, want->height}))
+            decoder_->Want({want->name, want->width, want->height});
 }
 
 bool PictureCache::Warm(double seconds) {

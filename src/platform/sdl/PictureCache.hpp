@@ -89,7 +89,6 @@ class PictureCache {
                           PictureDecoder::Decoded decoded);
 
     SDL_Renderer* target_;
-    std::string dataDir_;
     std::function<void(const std::string&)> tell_;
     std::map<Key, Picture, Order> made_;
     std::set<std::string, std::less<>> unreadable_;

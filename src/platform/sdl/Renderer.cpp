@@ -119,18 +119,21 @@ void Renderer::Track(const DrawList& list) {
     const SceneUses& scene = list.scene();
     if (!resized && scene.serial == scene_) return;
     scene_ = scene.serial;
-    std::vector<PictureCache::Want> pictures;
-    pictures.reserve(scene.pictures.size());
-    for (const PictureUse& use : scene.pictures)
-        pictures.push_back(
-            {use.image, Pixels(use.size.x, box_.scale), Pixels(use.size.y, box_.scale)});
-    pictures_.Keep(pictures);
+    pictures_.Keep(PicturesOf(scene, box_.scale));
     std::vector<LabelCache::Want> labels;
     labels.reserve(scene.labels.size());
     for (const LabelUse& use : scene.labels)
         labels.push_back({use.text, Pixels(use.fontSize, box_.scale),
                           use.wrap > 0 ? std::max(1, Pixels(use.wrap, box_.scale)) : 0});
     labels_.Keep(labels);
+}
+
+std::vector<PictureCache::Want> Renderer::PicturesOf(const SceneUses& scene, float scale) {
+    std::vector<PictureCache::Want> pictures;
+    pictures.reserve(scene.pictures.size());
+    for (const PictureUse& use : scene.pictures)
+        pictures.push_back({use.image, Pixels(use.size.x, scale), Pixels(use.size.y, scale)});
+    return pictures;
 }
 
 bool Renderer::Ready(const DrawList& list) {

@@ -53,6 +53,9 @@ class Renderer {
     bool Ready(const DrawList& list);
     // The output lost its textures (a reset device): everything is made again.
     void Reset();
+    // The pictures a scene names, at the output pixel sizes this renderer makes them at
+    // for that letterbox scale.
+    static std::vector<PictureCache::Want> PicturesOf(const SceneUses& scene, float scale);
     // The letterbox of the last Paint.
     const Letterbox& letterbox() const { return box_; }
     bool hasFont() const { return labels_.hasFont(); }

@@ -68,9 +68,8 @@ void SdlBackend::StartDrawing(const Engine* engine) {
         int w = 0, h = 0;
         OutputSize(w, h);
         Letterbox box = Letterbox::Fit(canvas_, static_cast<float>(w), static_cast<float>(h));
-        for (const PictureUse& use : list_.scene().pictures)
-            pictures_->Want({use.image, static_cast<int>(std::lround(use.size.x * box.scale)),
-                             static_cast<int>(std::lround(use.size.y * box.scale))});
+        for (const PictureCache::Want& want : Renderer::PicturesOf(list_.scene(), box.scale))
+            pictures_->Want({want.name, want.width, want.height});
     }
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
