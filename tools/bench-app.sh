@@ -19,6 +19,9 @@
 # driver unless SDL_AUDIODRIVER says otherwise, so music and voices are decoded and
 # mixed as on a device. Every run starts from a fresh save with every mode open.
 #
+# The game draws with SDL's software renderer where the display has no graphics
+# hardware, as under Xvfb; SDL_RENDER_DRIVER=opengl measures it through OpenGL instead.
+#
 # Usage: tools/bench-app.sh [--session-minutes N] [--repeats N] [--startups N]
 #                           [--only data|fixture] [--keep DIR] [BUILD-DIR]
 #   --session-minutes N  length of the long sessions (default 3; the full check is 30)
@@ -303,7 +306,13 @@ row() {  # row LABEL MINIMAL DATA FIXTURE: ratios only beside a minimal figure
 }
 echo
 echo "Zorva bench-app, $(date -u +%Y-%m-%dT%H:%MZ), $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')$(git -C "$root" diff --quiet 2>/dev/null || echo ' + local changes')"
-echo "Xvfb 1920x1080x24, windows 1280x720, renderer ${renderer:-?}, sound: SDL_AUDIODRIVER=$SDL_AUDIODRIVER"
+# The game says when it draws in software (docs/drawing.md, "Which renderer").
+game_renderer=accelerated
+for set in "${sets[@]}"; do
+  grep -qs '^drawing in software' "$work/$set-start-1.out" && game_renderer=software
+done
+echo "Xvfb 1920x1080x24, windows 1280x720, sound: SDL_AUDIODRIVER=$SDL_AUDIODRIVER"
+echo "renderer: the minimal program's ${renderer:-?}; the game's $game_renderer${SDL_RENDER_DRIVER:+ (SDL_RENDER_DRIVER=$SDL_RENDER_DRIVER)}"
 echo "medians of $repeats runs ($startups for starts); minimal = bench/minimal/minimal_sdl.cpp"
 echo
 printf "%-40s %9s %9s %9s %9s %9s\n" "" "data/" "fixture" "minimal" "data/min" "fix/min"

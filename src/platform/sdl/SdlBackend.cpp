@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/ClipFile.hpp"
+#include "platform/sdl/SoftwareDisplay.hpp"
 
 namespace zorva {
 
@@ -71,7 +72,16 @@ void SdlBackend::StartDrawing(const Engine* engine) {
         for (const PictureCache::Want& want : Renderer::PicturesOf(list_.scene(), box.scale))
             pictures_->Want({want.name, want.width, want.height});
     }
-    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // SDL's software renderer draws into the window's own shared memory, not through a
+    // hidden OpenGL window it would otherwise make to judge the driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (DrawsInSoftwareAnyway(window_)) {
+        target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (target_) Emit("drawing in software: the display has no graphics hardware");
+    }
+    if (!target_)
+        target_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!target_) throw SdlError("cannot draw into the window");
     // Making it may have shown, hidden or remade the window; nothing was on it yet, and the
