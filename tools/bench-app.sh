@@ -266,6 +266,14 @@ measure() {
         for (i = 1; i <= m; i++) { sxy += (x[i] - mx) * (y[i] - my); sxx += (x[i] - mx) ^ 2 }
         printf "%+.1f MB over the last %.0f s (fitted %+.2f MB/min); %.0f s in all\n", y[m] - y[1], x[m] - x[1], sxy / sxx * 60, t[n]
       }' "$work/$name-session.probe" >"$work/$name.session-growth"
+    # The mean RSS of each whole round of the tour: the two ends of the last third can
+    # fall on different screens of a round, which a round's mean does not.
+    awk -v start="$(awk '$1 == "#@" && $2 == "start" { print $3 }' "$tour")" \
+      -v len="$(awk '$1 == "#@" && $2 == "length" { print $3 }' "$tour")" -v total="$seconds" '
+      $1 == "exec" { e = $2 }
+      $1 == "sample" { r = int((($2 - e) / 1e9 - start) / len); if (r >= 0 && (r + 1) * len <= total - start) { s[r] += $4; n[r]++ } }
+      END { for (r = 0; r in n; r++) printf "%s%.1f", (r ? " " : ""), s[r] / n[r] / 1024; print "" }' \
+      "$work/$name-session.probe" >"$work/$name.session-rounds"
     # Every level and results screen the session opened: the longest frame in the 2 s after.
     awk -F'\t' 'NR > 1 && $8 == 1 && ($9 ~ /^(A|B|C|BL[1-4]S)[0-9]+$/ || $9 == "ResultsScene") { print $2, ($9 == "ResultsScene" ? "results" : "level") }' "$f" |
       while read -r at kind; do echo "$kind $(longest "$f" "$at" 2)"; done >"$work/$name.session-opens"
@@ -357,6 +365,7 @@ for set in "${sets[@]}"; do
   echo
   echo "$set session ($minutes min, bench/sessions/$set-tour.txt):"
   [ -s "$work/$set.session-growth" ] && echo "  RSS growth, window: $(cat "$work/$set.session-growth")"
+  [ -s "$work/$set.session-rounds" ] && echo "  mean RSS of each round of the tour, window (MB): $(cat "$work/$set.session-rounds")"
   [ -s "$work/$set.headless-seconds" ] && echo "  headless session played in $(cat "$work/$set.headless-seconds") s"
   if [ -s "$work/$set.session-opens" ]; then
     for kind in level results; do
