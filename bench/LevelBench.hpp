@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Engine.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "engine/Engine.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
 #include "play/LevelSceneText.hpp"
 #include "progress/GameControl.hpp"
 

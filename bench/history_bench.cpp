@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "family/History.hpp"
-#include "family/HistoryWriter.hpp"
+#include "model/History.hpp"
+#include "model/HistoryWriter.hpp"
 
 namespace zorva {
 namespace {

@@ -21,11 +21,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Engine.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
-#include "platform/sdl/DrawList.hpp"
-#include "platform/sdl/Offscreen.hpp"
-#include "platform/sdl/OffscreenBackend.hpp"
+#include "engine/Engine.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
+#include "backends/sdl/DrawList.hpp"
+#include "backends/sdl/Offscreen.hpp"
+#include "backends/sdl/OffscreenBackend.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelLibrary.hpp"
 #include "progress/GameControl.hpp"

@@ -1,5 +1,5 @@
 // Per-frame cost of the routine scheduler at 60 frames a second.
-#include "platform/Routine.hpp"
+#include "engine/Routine.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "LevelBench.hpp"
-#include "platform/Engine.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "engine/Engine.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelSceneText.hpp"
 #include "play/PlayScript.hpp"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Controls.hpp"
-#include "platform/SceneLoader.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "engine/Controls.hpp"
+#include "engine/SceneLoader.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
 
 namespace zorva {
 namespace {

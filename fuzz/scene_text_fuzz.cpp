@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/SceneLoader.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "engine/SceneLoader.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Controls.hpp"
-#include "platform/Engine.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Engine.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
 
 namespace zorva::test {
 

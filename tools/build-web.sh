@@ -152,7 +152,7 @@ cmake --build "$out" -j "$jobs"
 site="$out/site"
 rm -rf "$site" "$out/pkg"
 mkdir -p "$site" "$out/pkg/core" "$out/pkg/more"
-page="$root/src/platform/web/page"
+page="$root/src/backends/web/page"
 cp "$page/index.html" "$page/zorva-page.js" "$page/zorva-page.css" "$out/zorva.js" \
   "$out/zorva.wasm" "$out/voice.js" "$out/voice.wasm" "$site/"
 cp -r "$root/data" "$out/pkg/core/data"

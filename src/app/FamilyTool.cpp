@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <ostream>
 
-#include "family/Family.hpp"
-#include "family/History.hpp"
+#include "model/Family.hpp"
+#include "model/History.hpp"
 #include "progress/ModeTable.hpp"
 #include "progress/SaveFile.hpp"
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Backend.hpp"
-#include "platform/Engine.hpp"
+#include "engine/Backend.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

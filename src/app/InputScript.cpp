@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/BoundedFile.hpp"
+#include "core/BoundedFile.hpp"
 
 namespace zorva {
 

@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Input.hpp"
-#include "platform/Math.hpp"
+#include "engine/Input.hpp"
+#include "core/Math.hpp"
 
 namespace zorva {
 

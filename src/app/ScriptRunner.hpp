@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/InputScript.hpp"
-#include "platform/Engine.hpp"
-#include "platform/sdl/DrawList.hpp"
-#include "platform/sdl/Drivable.hpp"
+#include "engine/Engine.hpp"
+#include "backends/sdl/DrawList.hpp"
+#include "backends/sdl/Drivable.hpp"
 
 namespace zorva {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <ostream>
 
-#include "family/Family.hpp"
-#include "family/WordLists.hpp"
+#include "model/Family.hpp"
+#include "model/WordLists.hpp"
 
 namespace zorva {
 

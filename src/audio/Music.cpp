@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/FamilyControl.hpp"
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

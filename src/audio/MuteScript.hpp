@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

@@ -1,6 +1,6 @@
 #include "play/GuideVoice.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/FamilyControl.hpp"
 

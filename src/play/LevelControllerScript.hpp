@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

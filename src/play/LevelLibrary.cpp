@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/SceneLoader.hpp"
+#include "engine/SceneLoader.hpp"
 #include "play/ListLevels.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/FamilyControl.hpp"

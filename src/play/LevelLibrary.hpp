@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.hpp"
-#include "platform/SceneText.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneText.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {

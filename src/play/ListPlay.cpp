@@ -7,10 +7,10 @@
 #include <numeric>
 #include <system_error>
 
-#include "family/History.hpp"
-#include "family/HistoryRecorder.hpp"
-#include "family/WordLists.hpp"
-#include "platform/Engine.hpp"
+#include "model/History.hpp"
+#include "play/HistoryRecorder.hpp"
+#include "model/WordLists.hpp"
+#include "engine/Engine.hpp"
 #include "play/LevelLibrary.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/FamilyControl.hpp"

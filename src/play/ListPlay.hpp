@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "family/WordLists.hpp"
+#include "model/WordLists.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {

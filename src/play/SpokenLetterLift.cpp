@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

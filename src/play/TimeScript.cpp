@@ -1,6 +1,6 @@
 #include "play/TimeScript.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {

@@ -5,7 +5,7 @@
 // the level's in the scene, so its frame step runs first.
 #pragma once
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

@@ -1,6 +1,6 @@
 #include "play/WordSlots.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

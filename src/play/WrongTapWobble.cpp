@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

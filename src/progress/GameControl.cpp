@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "progress/SaveFile.hpp"
 
 namespace zorva {

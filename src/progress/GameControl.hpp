@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 #include "progress/GameData.hpp"
 #include "progress/ModeTable.hpp"
 #include "progress/SaveFile.hpp"

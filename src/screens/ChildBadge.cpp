@@ -1,6 +1,6 @@
 #include "screens/ChildBadge.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/FamilyControl.hpp"
 

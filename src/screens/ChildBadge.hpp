@@ -2,8 +2,8 @@
 // more children share the game: a tap goes back to "who is playing?".
 #pragma once
 
-#include "platform/Controls.hpp"
-#include "platform/Object.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

@@ -1,6 +1,6 @@
 #include "screens/ChildButton.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "screens/FamilyControl.hpp"
 #include "screens/LevelControl.hpp"
 

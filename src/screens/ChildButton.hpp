@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "family/Family.hpp"
-#include "platform/Controls.hpp"
-#include "platform/Object.hpp"
+#include "model/Family.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

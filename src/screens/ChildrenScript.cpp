@@ -1,8 +1,8 @@
 #include "screens/ChildrenScript.hpp"
 
-#include "platform/Controls.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneLoader.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneLoader.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/FamilyControl.hpp"
 

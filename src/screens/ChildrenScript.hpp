@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

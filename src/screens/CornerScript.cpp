@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.hpp"
-#include "platform/SceneLoader.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneLoader.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/ChildView.hpp"
 #include "screens/FamilyControl.hpp"

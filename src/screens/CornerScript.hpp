@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "family/Family.hpp"
-#include "platform/Controls.hpp"
-#include "platform/Object.hpp"
+#include "model/Family.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

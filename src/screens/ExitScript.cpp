@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "progress/GameControl.hpp"
 #include "progress/SaveFormat.hpp"
 #include "screens/FamilyControl.hpp"

@@ -4,7 +4,7 @@
 // menu instead, and does nothing on the main menu and the screens before it.
 #pragma once
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/LevelControl.hpp"
 

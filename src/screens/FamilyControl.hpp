@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "family/Family.hpp"
-#include "platform/Object.hpp"
+#include "model/Family.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

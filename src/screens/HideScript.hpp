@@ -3,7 +3,7 @@
 // and the background are hidden, on that visit and every later one.
 #pragma once
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

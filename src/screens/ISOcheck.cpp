@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

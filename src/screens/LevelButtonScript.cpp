@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/LevelControl.hpp"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {

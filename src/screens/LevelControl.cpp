@@ -1,6 +1,6 @@
 #include "screens/LevelControl.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "progress/GameControl.hpp"
 
 namespace zorva {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

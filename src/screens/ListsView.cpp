@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/BoundedFile.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneLoader.hpp"
+#include "core/BoundedFile.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneLoader.hpp"
 #include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/FamilyControl.hpp"

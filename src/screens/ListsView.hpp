@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "family/WordLists.hpp"
-#include "platform/Controls.hpp"
-#include "platform/Object.hpp"
+#include "model/WordLists.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

@@ -1,6 +1,6 @@
 #include "screens/LockedLook.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

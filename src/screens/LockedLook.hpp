@@ -3,7 +3,7 @@
 // colour. The scene lays the face out faded; this only ever lifts the fade.
 #pragma once
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

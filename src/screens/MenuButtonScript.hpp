@@ -1,7 +1,7 @@
 // Marks a menu button in the scene data; it has no behaviour of its own.
 #pragma once
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

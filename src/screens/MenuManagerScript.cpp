@@ -1,6 +1,6 @@
 #include "screens/MenuManagerScript.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "progress/GameControl.hpp"
 
 namespace zorva {

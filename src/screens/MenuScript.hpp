@@ -3,7 +3,7 @@
 // while it opens or closes, touches pass to what lies below it.
 #pragma once
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

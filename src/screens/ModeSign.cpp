@@ -1,6 +1,6 @@
 #include "screens/ModeSign.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/WordsCard.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "family/Family.hpp"
-#include "platform/Engine.hpp"
+#include "model/Family.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

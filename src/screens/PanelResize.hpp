@@ -2,7 +2,7 @@
 // a fifth of the width on a tall panel, a quarter of the height otherwise.
 #pragma once
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "play/LevelLibrary.hpp"
 
 namespace zorva {

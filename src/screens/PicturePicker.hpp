@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.hpp"
-#include "platform/Object.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

@@ -1,7 +1,7 @@
 // Hides an empty container when its scene starts.
 #pragma once
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

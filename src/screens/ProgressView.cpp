@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "family/History.hpp"
-#include "platform/Engine.hpp"
+#include "model/History.hpp"
+#include "engine/Engine.hpp"
 #include "progress/GameControl.hpp"
 #include "progress/ModeTable.hpp"
 #include "progress/SaveFile.hpp"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "family/Family.hpp"
-#include "platform/Controls.hpp"
-#include "platform/Object.hpp"
+#include "model/Family.hpp"
+#include "engine/Controls.hpp"
+#include "engine/Object.hpp"
 #include "progress/GameData.hpp"
 
 namespace zorva {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "play/ListPlay.hpp"
 #include "progress/GameControl.hpp"
 #include "screens/ScreenModes.hpp"

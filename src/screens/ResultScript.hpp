@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

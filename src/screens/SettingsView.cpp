@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {

@@ -1,6 +1,6 @@
 #include "screens/TitleScript.hpp"
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 #include "screens/LevelControl.hpp"
 
 namespace zorva {

@@ -2,7 +2,7 @@
 // then the main menu opens.
 #pragma once
 
-#include "platform/Object.hpp"
+#include "engine/Object.hpp"
 
 namespace zorva {
 

@@ -3,7 +3,7 @@
 // above 0, then unlocks for the life of the screen.
 #pragma once
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 
 namespace zorva {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/Engine.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

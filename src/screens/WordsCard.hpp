@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 #include "play/ListPlay.hpp"
 
 namespace zorva {

@@ -1,7 +1,7 @@
 #include "screens/WordsDoor.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/SceneLoader.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneLoader.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/WordsCard.hpp"
 #include "screens/WordsMenu.hpp"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 #include "screens/MenuManagerScript.hpp"
 
 namespace zorva {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/Controls.hpp"
+#include "engine/Controls.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/MenuManagerScript.hpp"
 #include "screens/WordsCard.hpp"

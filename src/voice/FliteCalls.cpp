@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "platform/RunTimeLibrary.hpp"
+#include "core/RunTimeLibrary.hpp"
 
 namespace zorva {
 

@@ -2,7 +2,7 @@
 // a whole list, and kept beside the list as `<list folder>/<word>.wav`: each word is spoken
 // once, later runs read its file. Natively a worker thread of its own makes them; where
 // there are no threads (the browser build) they are made between frames, one word after
-// a frame at most and only in the time that frame leaves (platform/SpareTime).
+// a frame at most and only in the time that frame leaves (core/SpareTime).
 #pragma once
 
 #include <chrono>
@@ -15,8 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/SpareTime.hpp"
-#include "platform/Threads.hpp"
+#include "core/SpareTime.hpp"
+#include "core/Threads.hpp"
 
 namespace zorva {
 

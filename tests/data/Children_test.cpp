@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "ShippedGame.hpp"
-#include "family/Family.hpp"
-#include "family/HistoryRecorder.hpp"
+#include "model/Family.hpp"
+#include "play/HistoryRecorder.hpp"
 #include "progress/SaveFile.hpp"
 #include "screens/ChildButton.hpp"
 

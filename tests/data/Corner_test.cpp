@@ -8,9 +8,9 @@
 #include <random>
 
 #include "ShippedGame.hpp"
-#include "family/Family.hpp"
-#include "family/History.hpp"
-#include "family/WordLists.hpp"
+#include "model/Family.hpp"
+#include "model/History.hpp"
+#include "model/WordLists.hpp"
 #include "play/ListPlay.hpp"
 #include "progress/SaveFile.hpp"
 #include "screens/ChildButton.hpp"

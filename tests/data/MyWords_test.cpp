@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "ShippedGame.hpp"
-#include "family/Family.hpp"
-#include "family/WordLists.hpp"
+#include "model/Family.hpp"
+#include "model/WordLists.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/LevelButtonScript.hpp"
 #include "screens/WordsCard.hpp"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ShippedGame.hpp"
-#include "family/Family.hpp"
-#include "family/HistoryRecorder.hpp"
+#include "model/Family.hpp"
+#include "play/HistoryRecorder.hpp"
 #include "play/LevelLibrary.hpp"
 
 namespace zorva {

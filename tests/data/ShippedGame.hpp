@@ -13,7 +13,7 @@
 
 #include "ProgressGame.hpp"
 #include "audio/MuteScript.hpp"
-#include "platform/SceneLoader.hpp"
+#include "engine/SceneLoader.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelLibrary.hpp"
 #include "progress/GameControl.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.hpp"
-#include "platform/SceneText.hpp"
+#include "engine/SceneText.hpp"
 
 namespace zorva {
 namespace {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "LevelFixture.hpp"
-#include "platform/SceneLoader.hpp"
+#include "engine/SceneLoader.hpp"
 #include "play/WordSlots.hpp"
 #include "screens/LevelControl.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/SceneLoader.hpp"
+#include "engine/SceneLoader.hpp"
 
 namespace zorva {
 namespace {

@@ -10,9 +10,9 @@
 #include <map>
 
 #include "../data/ShippedGame.hpp"
-#include "family/History.hpp"
-#include "family/HistoryRecorder.hpp"
-#include "family/WordLists.hpp"
+#include "model/History.hpp"
+#include "play/HistoryRecorder.hpp"
+#include "model/WordLists.hpp"
 #include "voice/WordClips.hpp"
 
 namespace zorva {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/ClipFile.hpp"
+#include "core/ClipFile.hpp"
 
 namespace zorva {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestGame.hpp"
-#include "platform/ClipFile.hpp"
+#include "core/ClipFile.hpp"
 
 namespace zorva {
 namespace {

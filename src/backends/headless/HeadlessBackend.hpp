@@ -1,0 +1,92 @@
+// The backend without a device: frames of a fixed length, input from a script
+// or a test, clips that "play" for their length on the unscaled clock, and a
+// log kept in memory. Tests, benchmarks and --headless runs use it.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.hpp"
+
+namespace zorva {
+
+class HeadlessAudio : public AudioDevice {
+  public:
+    uint64_t Play(const AudioClip& clip, bool muted, double now) override;
+    uint64_t PlayRepeating(const AudioClip& clip, bool muted, double now) override;
+    bool IsPlaying(uint64_t voice, double now) override;
+    void SetMuted(uint64_t voice, bool muted) override;
+    void SetVolume(uint64_t voice, double volume) override;
+    void Stop(uint64_t voice) override;
+
+    struct Voice {
+        std::string clip;
+        double start = 0, end = 0;  // a repeating voice ends only when stopped
+        bool muted = false;
+        double volume = 1;
+    };
+    // Whether a voice is heard at `now`: playing, not muted, and not turned down to nothing.
+    bool Audible(const Voice& voice, double now) const {
+        return now < voice.end && !voice.muted && voice.volume > 0;
+    }
+    const std::map<uint64_t, Voice>& voices() const { return voices_; }
+    // Every clip started, in order: what a child would have heard.
+    const std::vector<std::string>& played() const { return played_; }
+
+  private:
+    std::map<uint64_t, Voice> voices_;
+    std::vector<std::string> played_;
+    uint64_t next_ = 1;
+};
+
+class HeadlessBackend : public Backend {
+  public:
+    explicit HeadlessBackend(Vec2 screen = {1280, 720}, double frameDuration = 1.0 / 60.0);
+
+    // Input for the next frame. A tap begins in the next frame and ends in the one after.
+    void TouchBegin(int index, Vec2 at);
+    void TouchEnd(int index);
+    void Tap(Vec2 at, int index = 0);
+    void Click(Vec2 at);
+    void PressBack();
+    // Keys for the next frame: a letter typed (a to z), a focus key pressed.
+    void Type(char letter) { typed_ += letter; }
+    void PressErase() { ++erased_; }
+    void PressFocusKey(FocusKey key) { focusKeys_.push_back(key); }
+    // A file dropped on the window, seen in the next frame.
+    void Drop(std::string path) { dropped_.push_back(std::move(path)); }
+
+    double FrameDuration() override { return frameDuration_; }
+    void GatherInput(Input& input) override;
+    Vec2 ScreenSize() const override { return screen_; }
+    AudioDevice& Audio() override { return audio_; }
+    std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) override;
+    void Log(std::string_view line) override { log_.emplace_back(line); }
+    std::string Platform() const override { return platform_; }
+    std::string DefaultPersistentDir() const override { return persistentDir_; }
+
+    void SetPlatform(std::string name) { platform_ = std::move(name); }
+    void SetPersistentDir(std::string dir) { persistentDir_ = std::move(dir); }
+    const std::vector<std::string>& log() const { return log_; }
+    HeadlessAudio& audio() { return audio_; }
+
+  private:
+    Vec2 screen_;
+    double frameDuration_;
+    TouchTracker touches_;
+    int mouseState_ = 0;  // 0 up; 1 goes down next frame; 2 held, goes up next frame
+    Vec2 pointer_;
+    std::string typed_;
+    int erased_ = 0;
+    std::vector<FocusKey> focusKeys_;
+    std::vector<std::string> dropped_;
+    bool back_ = false;
+    HeadlessAudio audio_;
+    std::vector<std::string> log_;
+    std::string platform_ = "Headless";
+    std::string persistentDir_ = ".";
+};
+
+}  // namespace zorva

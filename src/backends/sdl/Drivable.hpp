@@ -1,0 +1,45 @@
+// What the game binary's loop and its input scripts ask of a backend that
+// draws: input laid on top of the device's own, a picture of the current
+// frame, and whether the person closed the window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.hpp"
+#include "core/Math.hpp"
+
+namespace zorva {
+
+class Drivable {
+  public:
+    virtual ~Drivable() = default;
+    // Input for the next frame, in canvas pixels: a touch that begins then and
+    // lifts in the frame after, a left click, the system back key.
+    virtual void InjectTap(Vec2 at) = 0;
+    virtual void InjectClick(Vec2 at) = 0;
+    virtual void InjectBack() = 0;
+    virtual void InjectLetter(char letter) = 0;  // a to z, as typed on a keyboard
+    virtual void InjectErase() = 0;              // Backspace
+    virtual void InjectFocusKey(FocusKey key) = 0;
+    virtual void InjectDrop(const std::string& path) = 0;  // a file dropped on the window
+    // Saves the canvas as the last frame showed it; false with the reason.
+    virtual bool Screenshot(const Engine& engine, const std::string& path, std::string& error) = 0;
+    virtual bool closeRequested() const { return false; }
+    // Every line the engine logs goes here as it comes.
+    void SetLogSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
+
+  protected:
+    void Emit(std::string_view line) const {
+        if (sink_) sink_(line);
+    }
+
+  private:
+    std::function<void(std::string_view)> sink_;
+};
+
+// SDL's per-user folder for the game's files, made on first use; "." if SDL has none.
+std::string UserDataDir();
+
+}  // namespace zorva

@@ -1,0 +1,67 @@
+// The browser's side of backends/sdl/Host.hpp: the web backend, frames from
+// emscripten_set_main_loop, and the functions the page script calls.
+#include <emscripten.h>
+
+#include "core/SpareTime.hpp"
+#include "backends/sdl/Host.hpp"
+#include "backends/web/WebBackend.hpp"
+
+namespace zorva {
+
+namespace {
+WebBackend* page = nullptr;  // the one window of the page
+std::function<bool()> frames;
+std::function<std::string()> dumper;
+std::string lastDump;
+bool ended = false;
+
+void OneFrame() {
+    const SpareTime::Clock::time_point start = SpareTime::Clock::now();
+    if (!ended && frames && frames()) {
+        // What a desktop leaves to its threads, in the time this frame leaves.
+        SpareTime::Run(start);
+        double ms =
+            std::chrono::duration<double, std::milli>(SpareTime::Clock::now() - start).count();
+        EM_ASM({ Module.zorvaFrameWork&& Module.zorvaFrameWork($0); }, ms);
+        return;
+    }
+    // The run stays in memory, stopped: the page shows its goodbye instead of the canvas.
+    ended = true;
+    emscripten_cancel_main_loop();
+    EM_ASM({ Module.zorvaEnded&& Module.zorvaEnded(); });
+}
+}  // namespace
+
+std::unique_ptr<SdlBackend> OpenWindow(Vec2 canvas, WindowOptions options, RendererConfig config) {
+    auto backend = std::make_unique<WebBackend>(canvas, std::move(options), std::move(config));
+    page = backend.get();
+    return backend;
+}
+
+void RunFrames(std::function<bool()> frame) {
+    frames = std::move(frame);
+    // Never returns: main's stack is given up and the browser calls OneFrame every frame.
+    emscripten_set_main_loop(OneFrame, 0, 1);
+}
+
+void ExposeDump(std::function<std::string()> dump) { dumper = std::move(dump); }
+
+}  // namespace zorva
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void zorva_back() {
+    if (zorva::page) zorva::page->PageBack();
+}
+// A file dropped on the page, already written into the in-memory file system at `path`.
+EMSCRIPTEN_KEEPALIVE void zorva_drop(const char* path) {
+    if (zorva::page && path) zorva::page->InjectDrop(path);
+}
+EMSCRIPTEN_KEEPALIVE void zorva_later_data_loaded() {
+    if (zorva::page) zorva::page->LaterDataLoaded();
+}
+// The current frame as a script's dump writes it; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* zorva_dump() {
+    zorva::lastDump = zorva::dumper ? zorva::dumper() : std::string("null");
+    return zorva::lastDump.c_str();
+}
+}

@@ -1,0 +1,32 @@
+// What a backend supplies to the engine: frame timing, input, pixels, sound,
+// clip loading, the per-user data folder, the log and the platform's name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Audio.hpp"
+#include "engine/Input.hpp"
+#include "core/Math.hpp"
+
+namespace zorva {
+
+class Engine;
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    virtual double FrameDuration() = 0;          // unscaled seconds of the frame about to run
+    virtual void GatherInput(Input& input) = 0;  // this frame's input
+    virtual Vec2 ScreenSize() const = 0;         // the logical canvas
+    virtual void Present(Engine&) {}             // draw the frame
+    virtual AudioDevice& Audio() = 0;
+    // Loads a clip from a file of the game's data; nullopt, and why, if it cannot be used.
+    virtual std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) = 0;
+    virtual void Log(std::string_view line) = 0;
+    virtual std::string Platform() const = 0;
+    virtual std::string DefaultPersistentDir() const = 0;
+};
+
+}  // namespace zorva

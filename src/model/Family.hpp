@@ -1,0 +1,86 @@
+// The children who play on this device, their pictures and their settings, in
+// `family.db` in the save folder. Each child's save file and history live in a folder
+// of its own: the first child's is the save folder itself, so a save made before there
+// were children is that child's, untouched; later children get `children/<id>/`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/Database.hpp"
+
+namespace zorva {
+
+// What a parent may change for one child; every default is the game as it ships.
+struct ChildSettings {
+    double musicVolume = 1;  // 0 to 1; the mute button still silences both
+    double voiceVolume = 1;
+    bool capitals = false;  // the word and the tiles in capital letters
+    int hintSeconds = 30;   // until the hint blinks: 10, 20, 30, or 0 for never
+    bool homeOnly = false;  // the back key goes home instead of offering to quit
+
+    bool operator==(const ChildSettings&) const = default;
+};
+
+struct Child {
+    int64_t id = 0;
+    std::string name;
+    std::string avatar;  // one of Family::Avatars()
+    std::string folder;  // relative to the save folder; empty for the save folder itself
+    ChildSettings settings;
+};
+
+// A name or picture the family's rules refuse; what() says why, for a parent to read.
+class FamilyError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class Family {
+  public:
+    static constexpr const char* kFileName = "family.db";
+    static constexpr size_t kMostNameLetters = 20;
+    static const std::vector<std::string>& Avatars();
+    static bool ValidSettings(const ChildSettings& s);
+
+    // Opens the family of a save folder (creating the folder's file, and the first child,
+    // on the first start). A damaged file is moved aside and the family rebuilt from the
+    // children's folders; problem() says so.
+    explicit Family(std::filesystem::path saveDir);
+
+    const std::string& problem() const { return problem_; }
+    std::vector<Child> Children();
+    std::optional<Child> Find(int64_t id);
+    // By id ("2") or by name, ignoring case.
+    std::optional<Child> Find(const std::string& idOrName);
+
+    Child Add(const std::string& name, const std::string& avatar);
+    void Rename(int64_t id, const std::string& name);
+    void SetAvatar(int64_t id, const std::string& avatar);
+    void SetSettings(int64_t id, const ChildSettings& settings);
+    // Moves the child's files into `removed/<id>-<time>/` and forgets the child; the
+    // last child cannot be removed. Returns where the files went.
+    std::filesystem::path Remove(int64_t id);
+
+    // The file's connection, for the other records kept in family.db (the word lists).
+    Database& database() { return *db_; }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+
+    // The child's folder, where its Zorva.dat and history.db are.
+    std::filesystem::path FolderOf(const Child& child) const;
+
+  private:
+    void Open();
+    void Rebuild();
+    std::string CheckedName(const std::string& name, int64_t except);
+
+    std::filesystem::path saveDir_;
+    std::unique_ptr<Database> db_;
+    std::string problem_;
+};
+
+}  // namespace zorva

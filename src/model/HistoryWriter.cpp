@@ -1,0 +1,140 @@
+#include "model/HistoryWriter.hpp"
+
+#include <sys/stat.h>
+
+#include "core/Threads.hpp"
+
+namespace zorva {
+
+HistoryWriter::HistoryWriter(Logger log) : log_(std::move(log)) {
+    if (kThreadsAvailable) thread_ = std::thread([this] { Run(); });
+}
+
+HistoryWriter::~HistoryWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+    else
+        WriteInPlace();
+}
+
+void HistoryWriter::WriteInPlace() {
+    std::unique_lock lock(mutex_);
+    pending_ = false;
+    WriteQueued(lock);
+}
+
+void HistoryWriter::Open(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({path, std::nullopt, std::nullopt});
+        pending_ = true;
+    }
+    wake_.notify_one();
+    if (!thread_.joinable()) WriteInPlace();
+}
+
+void HistoryWriter::Post(const std::string& path, LevelAttempt attempt) {
+    Queue({path, std::move(attempt), std::nullopt});
+}
+
+void HistoryWriter::Post(const std::string& path, ListWin win) { Queue({path, std::nullopt, win}); }
+
+void HistoryWriter::Queue(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.size() >= kMostUnwritten) queue_.pop_front();
+        queue_.push_back(std::move(job));
+        pending_ = true;
+    }
+    wake_.notify_one();
+    if (!thread_.joinable()) WriteInPlace();
+}
+
+void HistoryWriter::Flush() {
+    if (!thread_.joinable()) return WriteInPlace();
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_ && !pending_; });
+}
+
+std::string HistoryWriter::problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+void HistoryWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || pending_; });
+        busy_ = true;
+        pending_ = false;
+        WriteQueued(lock);
+        busy_ = false;
+        idle_.notify_all();
+        if (stop_) return;
+    }
+}
+
+bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
+    while (!queue_.empty()) {
+        Job job = queue_.front();
+        lock.unlock();
+        std::string failure;
+        History* history = HistoryAt(job.path);
+        if (history && job.writes()) {
+            try {
+                if (job.attempt) history->Record(*job.attempt);
+                if (job.listWin) history->RecordListWin(*job.listWin);
+            } catch (const std::exception& e) {
+                failure = std::string("cannot write the history: ") + e.what();
+            }
+        }
+        if (!failure.empty() && log_) log_(failure);
+        lock.lock();
+        if (!failure.empty()) {
+            problem_ = failure;
+            return false;  // kept for the next post's round
+        }
+        if (history && job.writes()) problem_.clear();  // written: what failed before is past
+        queue_.pop_front();                             // written, or nowhere to write it
+    }
+    return true;
+}
+
+// The open history for `path`, opened (or made) if it is another one; null when none
+// can be had there.
+History* HistoryWriter::HistoryAt(const std::string& path) {
+    // The same file as before, unless it was removed or replaced since (its folder
+    // deleted, another made in its place): then it is opened anew.
+    struct stat now {};
+    bool same = path == openedPath_ &&
+                (!history_ || (stat(path.c_str(), &now) == 0 && now.st_dev == openedDevice_ &&
+                               now.st_ino == openedInode_));
+    if (same) return history_.get();
+    history_.reset();
+    openedPath_ = path;
+    std::string problem;
+    try {
+        history_ = std::make_unique<History>(path, UtcNow());
+        problem = history_->problem();
+        struct stat opened {};
+        if (stat(path.c_str(), &opened) == 0) {
+            openedDevice_ = opened.st_dev;
+            openedInode_ = opened.st_ino;
+        }
+    } catch (const std::exception& e) {
+        problem = "no history can be kept: " + std::string(e.what());
+    }
+    if (!problem.empty()) {
+        if (log_) log_(problem);
+        std::lock_guard lock(mutex_);
+        problem_ = problem;
+    }
+    return history_.get();
+}
+
+}  // namespace zorva

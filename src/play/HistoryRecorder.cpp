@@ -1,0 +1,76 @@
+#include "play/HistoryRecorder.hpp"
+
+#include <algorithm>
+
+#include "engine/Engine.hpp"
+#include "play/ListPlay.hpp"
+#include "progress/GameControl.hpp"
+
+namespace zorva {
+
+HistoryWriter& Histories() {
+    static HistoryWriter writer(nullptr);  // problems are told on the game's thread
+    return writer;
+}
+
+void HistoryRecorder::OnStart() {
+    lControl = &LevelOf(*this);
+    sound = object().Get<AudioPlayer>();
+    if (sound) seenPlays = sound->plays();
+}
+
+void HistoryRecorder::OnLateFrame() {
+    if (!lControl || recorded) return;
+    if (sound && sound->plays() != seenPlays) {
+        seenPlays = sound->plays();
+        const auto& wrong = lControl->notCorrectAudio;
+        bool tryAgain =
+            sound->clip && std::find(wrong.begin(), wrong.end(), sound->clip) != wrong.end();
+        const std::string& tapped =
+            lControl->secondLetter ? lControl->secondLetter->object().name() : "";
+        const std::string& asked =
+            lControl->firstLetter ? lControl->firstLetter->object().name() : "";
+        if (tryAgain && tapped.size() == 1 && asked.size() == 1)
+            wrongTaps.push_back({asked[0], tapped[0]});
+    }
+    // Graded: every hidden letter found and the stars given.
+    if (lControl->score <= 0 || lControl->Finishedtime <= 0 ||
+        lControl->CompleteCount < HiddenLetterCount(*lControl))
+        return;
+    recorded = true;
+    HistoryWriter& writer = Histories();
+    std::string path = engine().persistentDataPath() + "/" + History::kFileName;
+    writer.Post(path, Attempt());
+    std::string problem = writer.problem();
+    if (!problem.empty() && problem != seenProblem) engine().LogOnce(problem);
+    seenProblem = problem;
+}
+
+LevelAttempt HistoryRecorder::Attempt() const {
+    LevelAttempt a;
+    a.playedAt = UtcNow();
+    if (const ListPlay* list = ListPlay::OfScene(engine()))
+        a.mode = list->ModeName();
+    else
+        for (const ModeRow& row : kModes)
+            if (GameControl::control && GameControl::control->Flag(row.mode)) {
+                a.mode = std::string(row.flag);
+                break;
+            }
+    a.level = lControl->CurrentLevelNum;
+    for (const Ref<Sprite>& letter : lControl->word)
+        if (letter) a.word += letter->object().name();
+    for (int32_t i : lControl->count) {
+        auto at = static_cast<size_t>(i);
+        if (i >= 0 && at < lControl->word.size() && lControl->word[at])
+            a.asked += lControl->word[at]->object().name();
+    }
+    a.seconds = lControl->Finishedtime;
+    a.stars = lControl->score;
+    a.wrongTaps = wrongTaps;
+    return a;
+}
+
+ZORVA_COMPONENT(HistoryRecorder)
+
+}  // namespace zorva

@@ -1,0 +1,84 @@
+// The window backend presents a frame only when it shows something new or the
+// window needs it again; SDL's dummy video driver stands in for a display.
+#include "backends/sdl/SdlBackend.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestGame.hpp"
+
+namespace zorva {
+namespace {
+
+TEST(SdlBackend, PresentsOnlyWhenTheFrameChangesOrTheWindowNeedsIt) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    test::TempDir data, save;
+    std::filesystem::create_directories(data / "scenes");
+    std::ofstream(data / "scenes/S.scene") << R"(
+object Box
+  position = 100, 100
+  component LayoutRect
+    size = 50, 50
+  component Button
+)";
+    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}, {}});
+    EngineConfig config;
+    config.dataDir = data.path();
+    config.persistentDir = save.path();
+    Engine engine(backend, config);
+    engine.StartWith("S");
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step();
+    };
+    steps(3);
+    EXPECT_EQ(backend.presents(), 1u);
+
+    SDL_SetWindowSize(backend.window(), 640, 360);
+    steps(2);
+    EXPECT_EQ(backend.presents(), 2u);
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(backend.window());
+    SDL_PushEvent(&exposed);
+    steps(2);
+    EXPECT_EQ(backend.presents(), 3u);
+
+    engine.Find("Box")->position.x += 10;
+    steps(2);
+    EXPECT_EQ(backend.presents(), 4u);
+}
+
+// A file dropped on the window reaches the next frame's input by its path, SDL's copy of
+// the path freed; dropped text is not a file and is let go.
+TEST(SdlBackend, AFileDroppedOnTheWindowIsInTheNextFramesInput) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    test::TempDir data;
+    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}, {}});
+    auto push = [&](Uint32 type, const char* what) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.file = SDL_strdup(what);
+        e.drop.windowID = SDL_GetWindowID(backend.window());
+        SDL_PushEvent(&e);
+    };
+    push(SDL_DROPFILE, "/home/teacher/Week 3.txt");
+    push(SDL_DROPTEXT, "some words");
+    push(SDL_DROPFILE, "/home/teacher/animals.txt");
+    Input input;
+    backend.GatherInput(input);
+    EXPECT_EQ(input.dropped,
+              (std::vector<std::string>{"/home/teacher/Week 3.txt", "/home/teacher/animals.txt"}));
+    backend.InjectDrop("scripted.txt");  // an input script's drop takes the same way
+    Input next;
+    backend.GatherInput(next);
+    EXPECT_EQ(next.dropped, std::vector<std::string>{"scripted.txt"});
+}
+
+}  // namespace
+}  // namespace zorva

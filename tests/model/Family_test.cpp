@@ -1,0 +1,118 @@
+#include "model/Family.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "TestGame.hpp"
+
+namespace zorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A save made before there were children stays where it is, as the first child's.
+TEST(Family, TheFirstStartMakesOneChildOnTheSaveFolderAndLeavesItsSaveAlone) {
+    test::TempDir dir;
+    std::ofstream(dir / "Zorva.dat", std::ios::binary) << "saved progress";
+    Family family(dir.path());
+    auto children = family.Children();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(family.FolderOf(children[0]), fs::path(dir.path()));
+    EXPECT_EQ(children[0].settings, ChildSettings{});
+    EXPECT_EQ(Bytes(dir / "Zorva.dat"), "saved progress");
+    // Opened again, nothing is added.
+    EXPECT_EQ(Family(dir.path()).Children().size(), 1u);
+}
+
+TEST(Family, ChildrenAreAddedRenamedAndFoundWithinTheRules) {
+    test::TempDir dir;
+    Family family(dir.path());
+    Child mia = family.Add("  Mia ", "fox");
+    EXPECT_EQ(mia.name, "Mia");
+    EXPECT_EQ(family.FolderOf(mia), fs::path(dir / "children/2"));
+    EXPECT_TRUE(fs::is_directory(family.FolderOf(mia)));
+    EXPECT_EQ(family.Find("mia")->id, mia.id);
+    EXPECT_EQ(family.Find("2")->name, "Mia");
+    EXPECT_FALSE(family.Find("Noah"));
+
+    struct Case {
+        const char* name;
+        const char* avatar;
+    };
+    const Case refused[] = {
+        {"", "cat"},      {"   ", "cat"},    {"MIA", "cat"},
+        {"Ben", "robot"}, {"Ab\ncd", "cat"}, {"abcdefghijklmnopqrstu", "cat"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(family.Add(c.name, c.avatar), FamilyError);
+    }
+    EXPECT_EQ(family.Children().size(), 2u);
+    // Twenty letters is the most, counted as letters, not bytes.
+    EXPECT_NO_THROW(family.Add("Zoë Émilie Ångström", "owl"));
+    family.Rename(mia.id, "Mia Rose");
+    EXPECT_EQ(family.Find(mia.id)->name, "Mia Rose");
+    EXPECT_THROW(family.Rename(mia.id, "player 1"), FamilyError);
+
+    ChildSettings quiet;
+    quiet.musicVolume = 0.25;
+    quiet.capitals = true;
+    quiet.hintSeconds = 0;
+    quiet.homeOnly = true;
+    family.SetSettings(mia.id, quiet);
+    EXPECT_EQ(Family(dir.path()).Find(mia.id)->settings, quiet);
+    quiet.hintSeconds = 15;
+    EXPECT_THROW(family.SetSettings(mia.id, quiet), FamilyError);
+}
+
+TEST(Family, RemovingAChildKeepsACopyOfItsFilesAndTheLastChildStays) {
+    test::TempDir dir;
+    Family family(dir.path());
+    Child first = family.Children()[0];
+    std::ofstream(dir / "Zorva.dat") << "first's save";
+    std::ofstream(dir / "notes.txt") << "not a child's";
+    Child ben = family.Add("Ben", "bear");
+    std::ofstream(family.FolderOf(ben) / "Zorva.dat") << "ben's save";
+
+    fs::path kept = family.Remove(ben.id);
+    EXPECT_EQ(Bytes(kept / "Zorva.dat"), "ben's save");
+    EXPECT_FALSE(fs::exists(dir / "children/2"));
+    EXPECT_FALSE(family.Find(ben.id));
+    EXPECT_THROW(family.Remove(first.id), FamilyError);
+
+    // The first child's files move out of the save folder; nothing else there does.
+    family.Add("Ada", "owl");
+    kept = family.Remove(first.id);
+    EXPECT_EQ(Bytes(kept / "Zorva.dat"), "first's save");
+    EXPECT_FALSE(fs::exists(dir / "Zorva.dat"));
+    EXPECT_TRUE(fs::exists(dir / "notes.txt"));
+    // A new child never takes a removed child's folder name while it is on disk.
+    EXPECT_EQ(family.Add("Cy", "cat").folder, "children/4");
+}
+
+TEST(Family, ADamagedListIsKeptAsideAndRebuiltFromTheChildrensFolders) {
+    test::TempDir dir;
+    {
+        Family family(dir.path());
+        family.Add("Mia", "fox");
+        family.Add("Ben", "bear");
+    }
+    std::ofstream(dir / "family.db", std::ios::trunc) << "garbage, not a database";
+    Family family(dir.path());
+    EXPECT_NE(family.problem().find("family.db.damaged-"), std::string::npos) << family.problem();
+    auto children = family.Children();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[1].folder, "children/2");
+    EXPECT_EQ(children[2].folder, "children/3");
+}
+
+}  // namespace
+}  // namespace zorva
