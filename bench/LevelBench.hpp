@@ -7,10 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Engine.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
+#include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "play/LevelSceneText.hpp"
-#include "progress/GameControl.hpp"
 
 namespace zorva::bench {
 
@@ -23,13 +24,15 @@ inline void WriteLevelData(const std::filesystem::path& dir) {
 
 struct LevelInA1 {
     HeadlessBackend backend;
+    Session session;
     Engine engine;
 
     LevelInA1(const std::string& dataDir, const std::string& saveDir)
         : engine(backend, Config(dataDir)) {
         backend.SetPersistentDir(saveDir);
+        engine.Provide(session);
         engine.StartWith("Boot");
-        GameControl& progress = *GameControl::control;
+        GameControl& progress = session.Record();
         progress.Flag(Mode::Lev1E) = true;
         progress.MaxCount = 1;
         progress.Counter(Mode::Lev1E) = 1;

@@ -21,14 +21,15 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Engine.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Offscreen.hpp"
 #include "backends/sdl/OffscreenBackend.hpp"
+#include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelLibrary.hpp"
-#include "progress/GameControl.hpp"
 
 namespace {
 
@@ -61,8 +62,8 @@ struct SaveDir {
 };
 
 // Level 1 Easy open with one letter hidden, as the mode button leaves it.
-void ChooseLevel1Easy() {
-    GameControl& gc = *GameControl::control;
+void ChooseLevel1Easy(Session& session) {
+    GameControl& gc = session.Record();
     gc.Flag(Mode::Lev1E) = true;
     gc.MaxCount = 1;
 }
@@ -77,12 +78,14 @@ void StepFor(Engine& engine, double seconds) {
 struct ShippedScene {
     SaveDir save;
     HeadlessBackend backend;
+    Session session;
     Engine engine{backend, Config()};
     Offscreen canvas{1280, 720, Drawing()};
     DrawList list;
 
     explicit ShippedScene(const std::string& which) {
         backend.SetPersistentDir(save.path.string());
+        engine.Provide(session);
         InstallLevelLibrary(engine, kData);
         engine.StartWith("TitleScene");
         if (which == "title" || which == "intro") {
@@ -90,7 +93,7 @@ struct ShippedScene {
             StepFor(engine, which == "intro" ? 1.0 : 3.2);
             return;
         }
-        ChooseLevel1Easy();
+        ChooseLevel1Easy(session);
         if (which == "menu") {
             engine.LoadScene("MainMenuScene");
             StepFor(engine, 2);
@@ -143,10 +146,12 @@ void SceneSwitch(benchmark::State& state) {
         SaveDir save;
         TimedBackend backend;
         backend.SetPersistentDir(save.path.string());
+        Session session;
         Engine engine(backend, Config());
+        engine.Provide(session);
         InstallLevelLibrary(engine, kData);
         engine.StartWith("TitleScene");
-        ChooseLevel1Easy();
+        ChooseLevel1Easy(session);
         engine.LoadScene(results ? "A1" : "LevelSelectionScene");
         StepFor(engine, 2);
         engine.LoadScene(results ? "ResultsScene" : "A1");
@@ -185,10 +190,12 @@ void SceneRounds(benchmark::State& state) {
     SaveDir save;
     TimedBackend backend;
     backend.SetPersistentDir(save.path.string());
+    Session session;
     Engine engine(backend, Config());
+    engine.Provide(session);
     InstallLevelLibrary(engine, kData);
     engine.StartWith("TitleScene");
-    ChooseLevel1Easy();
+    ChooseLevel1Easy(session);
     double first = 0;
     for (auto _ : state) {
         for (const char* scene : kRound) {

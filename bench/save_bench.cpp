@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "LevelBench.hpp"
-#include "engine/Engine.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
+#include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelSceneText.hpp"
 #include "play/PlayScript.hpp"
-#include "progress/GameControl.hpp"
 #include "progress/SaveFile.hpp"
 #include "progress/SaveFormat.hpp"
 #include "progress/SaveMessage.hpp"
@@ -139,7 +139,7 @@ void BM_EndPanelFrame(benchmark::State& state) {
     bench::LevelInA1 game(data.path(), saves.path());
     Engine& engine = game.engine;
     HeadlessBackend& backend = game.backend;
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = game.session.Record();
 
     // Play the level: the one hidden letter is found as soon as taps are taken.
     auto& level = *engine.Find("Level")->Get<LevelControllerScript>();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TestGame.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
 
 namespace zorva::test {
 
@@ -11,7 +11,7 @@ class ProgressGame : public TestGame {
   public:
     using TestGame::TestGame;
 
-    GameControl& progress() { return *GameControl::control; }
+    GameControl& progress() { return session.Record(); }
 
     // Sets the mode's flag, clears the others and sets its hidden-letter count, without
     // leaving the scene.

@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "backends/headless/HeadlessBackend.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Engine.hpp"
-#include "backends/headless/HeadlessBackend.hpp"
+#include "model/Session.hpp"
+#include "voice/BuiltInVoice.hpp"
 
 namespace zorva::test {
 
@@ -89,6 +91,8 @@ class TestGame {
           engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed)) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
+        session.SetVoice(BuiltInVoice());
+        engine.Provide(session);
     }
 
     // Writes a scene file into this game's own data folder.
@@ -141,6 +145,7 @@ class TestGame {
     TempDir data;
     TempDir save;
     HeadlessBackend backend;
+    Session session;
     Engine engine;
 
   private:

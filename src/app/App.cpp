@@ -18,14 +18,16 @@
 #include "app/FrameLog.hpp"
 #include "app/InputScript.hpp"
 #include "app/ScriptRunner.hpp"
-#include "engine/Engine.hpp"
-#include "engine/SceneText.hpp"
 #include "backends/sdl/FreedMemory.hpp"
 #include "backends/sdl/Host.hpp"
 #include "backends/sdl/OffscreenBackend.hpp"
 #include "backends/sdl/SdlBackend.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneText.hpp"
+#include "model/Session.hpp"
 #include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
+#include "voice/BuiltInVoice.hpp"
 
 // Where the shipped data lies from the binary's folder: installed, then in a build tree.
 #ifndef ZORVA_DATA_INSTALLED
@@ -87,13 +89,15 @@ struct SdlSession {
 };
 
 // Everything one run holds, on the heap: a browser keeps it after main has returned.
-struct Session {
+struct Run {
     AppOptions options;
     std::unique_ptr<Backend> backend;
     Drivable* driven = nullptr;
     SdlBackend* window = nullptr;  // when the game runs in one
     std::ofstream frameFile;
     std::unique_ptr<FrameLog> frames;
+    // The game's run-wide state: before the engine, so that it outlives the scenes.
+    Session session;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<ScriptRunner> runner;
     uint64_t limit = std::numeric_limits<uint64_t>::max();
@@ -106,7 +110,7 @@ struct Session {
         engine->Step();
         // Headless, the built-in voice's work ends with the frame that asked for it, so a
         // script plays the same every run however fast the machine speaks.
-        if (options.headless) ListPlay::WaitForVoice();
+        if (options.headless) ListPlay::WaitForVoice(*engine);
         if (frames) frames->EndFrame(*engine);
         try {
             runner->AfterFrame(*engine);
@@ -134,7 +138,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     if (!shippedDir.empty()) drawing.fontFiles.push_back(shippedDir + kFontFile);
     drawing.log = [log](const std::string& line) { log(line); };
 
-    auto run = std::make_shared<Session>();
+    auto run = std::make_shared<Run>();
     run->options = options;
     run->err = &err;
     try {
@@ -176,6 +180,8 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     config.persistentDir = options.saveDir;
     run->engine = std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config);
     Engine& engine = *run->engine;
+    run->session.SetVoice(BuiltInVoice());
+    engine.Provide(run->session);
     // Level scenes without a file of their own come from the template and the word list.
     InstallLevelLibrary(engine, config.dataDir);
     if (options.seed) engine.Seed(*options.seed);

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "engine/Engine.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
@@ -32,7 +33,7 @@ void Music::OnFrame() {
     double elapsed = lastTime_ < 0 ? 0 : now - lastTime_;
     lastTime_ = now;
 
-    bool muted = GameControl::control->MuteAudio;
+    bool muted = Session::Of(engine()).Record().MuteAudio;
     for (Ref<AudioPlayer>& player : MainMusicLoop)
         player->SetMute(muted);
     AudioPlayer& intro = *MainMusicLoop[0];
@@ -62,7 +63,7 @@ void Music::Fade(double seconds, bool wanted) {
     double step = seconds / (wanted ? kFadeInSeconds : kFadeOutSeconds);
     volume_ = std::clamp(wanted ? volume_ + step : volume_ - step, 0.0, 1.0);
     // The child's music volume scales the fade; the fade itself runs as ever.
-    const double level = volume_ * FamilyControl::Settings().musicVolume;
+    const double level = volume_ * Session::Of(engine()).Settings().musicVolume;
     for (Ref<AudioPlayer>& player : MainMusicLoop)
         player->SetVolume(level);
 }

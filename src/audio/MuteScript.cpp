@@ -1,6 +1,7 @@
 #include "audio/MuteScript.hpp"
 
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
@@ -11,7 +12,7 @@ constexpr const char* kUnmuteLabel = "Unmute";
 }  // namespace
 
 void MuteScript::Mute() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     progress.MuteAudio = !progress.MuteAudio;
     muteText->text = progress.MuteAudio ? kUnmuteLabel : kMuteLabel;
     currentImage = progress.MuteAudio ? imageMute : imageUnmute;
@@ -20,7 +21,7 @@ void MuteScript::Mute() {
 
 void MuteScript::start() {
     currentImage = Image->image;
-    muteText->text = GameControl::control->MuteAudio ? kUnmuteLabel : kMuteLabel;
+    muteText->text = Session::Of(engine()).Record().MuteAudio ? kUnmuteLabel : kMuteLabel;
 }
 
 void MuteScript::Bind(ClassBuilder<MuteScript>& b) {

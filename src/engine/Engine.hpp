@@ -29,10 +29,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
-#include "engine/Backend.hpp"
 #include "core/Clock.hpp"
+#include "engine/Backend.hpp"
 #include "engine/Input.hpp"
 #include "engine/Lifecycle.hpp"
 #include "engine/Object.hpp"
@@ -145,6 +146,18 @@ class Engine {
     // Runs a load or start step; if it throws, the component is switched off for good.
     void SetUp(Component& component, const char* step, const std::function<void()>& run);
 
+    // Services: what the app builds for the run and hands the engine (the game's session),
+    // found by type. The engine does not own them; each must outlive it.
+    template <class T>
+    void Provide(T& service) {
+        services_[typeid(T)] = &service;
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     Scheduler& SchedulerFor(const Object& object);
     Lifecycle& lifecycle() { return lifecycle_; }
 
@@ -184,6 +197,7 @@ class Engine {
     SceneGate sceneGate_;
     std::vector<SceneGate> moreGates_;
     std::string listWords_;
+    std::map<std::type_index, void*> services_;
     Lifecycle lifecycle_{*this};  // last: objects go before what their destructors may use
 };
 

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "engine/Engine.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
@@ -31,7 +32,7 @@ void GameScript::OnStart() {
 void GameScript::GetMaxCount() { wordcount = static_cast<int32_t>(lControl->word.size()); }
 
 void GameScript::MaxCountChecker() {
-    int32_t wanted = GameControl::control->MaxCount;
+    int32_t wanted = Session::Of(engine()).Record().MaxCount;
     maxCount = wanted > wordcount ? wordcount : wanted;
 }
 

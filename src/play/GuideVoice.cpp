@@ -1,7 +1,8 @@
 #include "play/GuideVoice.hpp"
 
 #include "engine/Engine.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
@@ -13,8 +14,8 @@ void GuideVoice::OnStart() {
     maxCount = HiddenLetterCount(*lControl);
     if (!game || !level)
         engine().Log("GuideVoice: no GameScript or AudioPlayer on " + object().Path());
-    if (guide && GameControl::control) guide->SetMute(GameControl::control->MuteAudio);
-    if (guide) guide->SetVolume(FamilyControl::Settings().voiceVolume);
+    if (guide) guide->SetMute(Session::Of(engine()).Record().MuteAudio);
+    if (guide) guide->SetVolume(Session::Of(engine()).Settings().voiceVolume);
 }
 
 void GuideVoice::OnLateFrame() {

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
+#include "model/HistoryWriter.hpp"
+#include "model/Session.hpp"
 #include "play/ListPlay.hpp"
-#include "progress/GameControl.hpp"
 
 namespace zorva {
-
-HistoryWriter& Histories() {
-    static HistoryWriter writer(nullptr);  // problems are told on the game's thread
-    return writer;
-}
 
 void HistoryRecorder::OnStart() {
     lControl = &LevelOf(*this);
@@ -38,7 +35,7 @@ void HistoryRecorder::OnLateFrame() {
         lControl->CompleteCount < HiddenLetterCount(*lControl))
         return;
     recorded = true;
-    HistoryWriter& writer = Histories();
+    HistoryWriter& writer = Session::Of(engine()).histories();
     std::string path = engine().persistentDataPath() + "/" + History::kFileName;
     writer.Post(path, Attempt());
     std::string problem = writer.problem();
@@ -49,11 +46,12 @@ void HistoryRecorder::OnLateFrame() {
 LevelAttempt HistoryRecorder::Attempt() const {
     LevelAttempt a;
     a.playedAt = UtcNow();
-    if (const ListPlay* list = ListPlay::OfScene(engine()))
+    if (const ListStage* list = ListPlay::OfScene(engine()))
         a.mode = list->ModeName();
     else
         for (const ModeRow& row : kModes)
-            if (GameControl::control && GameControl::control->Flag(row.mode)) {
+            if (GameControl* progress = Session::Of(engine()).progress();
+                progress && progress->Flag(row.mode)) {
                 a.mode = std::string(row.flag);
                 break;
             }

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "model/History.hpp"
-#include "model/HistoryWriter.hpp"
 #include "play/LevelControllerScript.hpp"
 
 namespace zorva {
-
-// The one writer of the run; it outlives every scene.
-HistoryWriter& Histories();
 
 class HistoryRecorder : public Component {
   public:

@@ -4,13 +4,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
 int32_t HiddenLetterCount(const LevelControllerScript& level) {
     int32_t letters = static_cast<int32_t>(level.word.size());
-    int32_t wanted = GameControl::control->MaxCount;
+    int32_t wanted = Session::Of(level.engine()).Record().MaxCount;
     return wanted > letters ? letters : wanted;
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/SceneLoader.hpp"
+#include "model/Session.hpp"
 #include "play/ListLevels.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/FamilyControl.hpp"
@@ -444,7 +445,7 @@ struct Library {
 // A level of the list being played: its word, choices and gold times by ListLevels, the
 // word spoken by the list's voice, its picture as ListWordPicture finds it.
 SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, int64_t id, int n) {
-    ListPlay* play = ListPlay::Current();
+    ListStage* play = ListPlay::Current(engine);
     if (!play || play->listId() != id)
         throw SceneError(name, 0, "",
                          "list " + std::to_string(id) +
@@ -473,7 +474,7 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
     e.duration = level.duration;
     e.stagePrefix = ListScenePrefix(id);
     e.choices = level.choices;
-    const WordClipState spoken = ListPlay::RequestClip(folder, e.word);
+    const WordClipState spoken = ListPlay::RequestClip(engine, folder, e.word);
     if (spoken == WordClipState::Ready) {
         engine.SetListWordFolder(folder.parent_path().string());
         e.wordClip = "list-word:" + std::to_string(id) + "/" + e.word;
@@ -482,14 +483,14 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
         if (spoken == WordClipState::Failed)
             engine.LogOnce("the voice could not say \"" + e.word +
                            "\": its level plays without the word (" +
-                           ListPlay::ClipError(folder, e.word) + ")");
+                           ListPlay::ClipError(engine, folder, e.word) + ")");
         e.wordClip = kUnspokenWord;
     }
     const size_t at = static_cast<size_t>(n - 1);
     e.picture =
         ListWordPicture(lib.dataDir, e.word, at < list->pictures.size() ? list->pictures[at] : "");
     const bool last = static_cast<size_t>(n) == list->words.size();
-    const bool caps = FamilyControl::FreshSettings().capitals;
+    const bool caps = Session::Of(engine).FreshSettings().capitals;
     return PlaceInstances(MakeLevelScene(layout, e, last, file, caps), lib.dataDir + "/scenes",
                           &lib.parts);
 }
@@ -512,20 +513,21 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
         lib.broken = e;
         engine.Log(std::string("no level can be played: ") + e.what());
     }
-    engine.AddSceneSource([library, wordList](const std::string& name) -> std::optional<SceneDoc> {
-        Library& lib = *library;
-        if (!ParseSceneName(name)) return std::nullopt;
-        if (lib.broken) throw *lib.broken;
-        auto it = std::find_if(lib.entries.begin(), lib.entries.end(),
-                               [&](const WordEntry& e) { return e.scene == name; });
-        if (it == lib.entries.end())
-            throw SceneError(wordList, 0, "", "no line for the level " + name);
-        bool last = it->level == Row(it->stage).levelCount;
-        // Asked afresh: the level about to open is the next scene for a changed setting.
-        const bool caps = FamilyControl::FreshSettings().capitals;
-        return PlaceInstances(MakeLevelScene(lib.Layout(), *it, last, wordList, caps),
-                              lib.dataDir + "/scenes", &lib.parts);
-    });
+    engine.AddSceneSource(
+        [library, wordList, &engine](const std::string& name) -> std::optional<SceneDoc> {
+            Library& lib = *library;
+            if (!ParseSceneName(name)) return std::nullopt;
+            if (lib.broken) throw *lib.broken;
+            auto it = std::find_if(lib.entries.begin(), lib.entries.end(),
+                                   [&](const WordEntry& e) { return e.scene == name; });
+            if (it == lib.entries.end())
+                throw SceneError(wordList, 0, "", "no line for the level " + name);
+            bool last = it->level == Row(it->stage).levelCount;
+            // Asked afresh: the level about to open is the next scene for a changed setting.
+            const bool caps = Session::Of(engine).FreshSettings().capitals;
+            return PlaceInstances(MakeLevelScene(lib.Layout(), *it, last, wordList, caps),
+                                  lib.dataDir + "/scenes", &lib.parts);
+        });
     engine.AddSceneSource([library, &engine](const std::string& name) -> std::optional<SceneDoc> {
         auto where = ParseListScene(name);
         if (!where) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "play/LevelScript.hpp"
 
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
@@ -11,9 +12,9 @@ void LevelScript::OnStart() {
         letter->tint = Color::Black();
     sound = object().Get<AudioPlayer>();
     if (sound) {
-        sound->SetMute(GameControl::control->MuteAudio);
+        sound->SetMute(Session::Of(engine()).Record().MuteAudio);
         // Every voice on the level's player: the word, its letters, praise and try-again.
-        sound->SetVolume(FamilyControl::Settings().voiceVolume);
+        sound->SetVolume(Session::Of(engine()).Settings().voiceVolume);
     }
 }
 

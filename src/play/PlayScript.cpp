@@ -3,8 +3,9 @@
 #include <array>
 
 #include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "play/ListPlay.hpp"
-#include "progress/GameControl.hpp"
 #include "progress/SaveFormat.hpp"
 
 namespace zorva {
@@ -113,7 +114,7 @@ void PlayScript::Grade(float three, float two, float one) {
 }
 
 void PlayScript::ScoreCard() {
-    if (const ListPlay* list = ListPlay::OfScene(engine())) {
+    if (const ListStage* list = ListPlay::OfScene(engine())) {
         // A list is graded by the difficulty it is played in; no mode flag is asked.
         using L = LevelControllerScript;
         static constexpr std::array<std::array<float L::*, 3>, 3> kGold{{
@@ -126,7 +127,7 @@ void PlayScript::ScoreCard() {
         EndingStars();
         return;
     }
-    GameControl& gc = *GameControl::control;
+    GameControl& gc = Session::Of(engine()).Record();
     struct Group {
         Difficulty difficulty;
         float LevelControllerScript::*three;
@@ -173,7 +174,7 @@ void PlayScript::LevelWon() {
         return;
     }
     try {
-        GameControl::control->Save();
+        Session::Of(engine()).Record().Save();
     } catch (const SaveError& e) {
         // The child still gets the end panel; the next frame tries the save again.
         engine().LogOnce(std::string("cannot save progress: ") + e.what());
@@ -193,11 +194,11 @@ void PlayScript::ShowEndPanel() {
 
 void PlayScript::SetScore() {
     int32_t n = lControl->CurrentLevelNum;
-    if (const ListPlay* list = ListPlay::OfScene(engine())) {
+    if (const ListStage* list = ListPlay::OfScene(engine())) {
         lControl->score = list->Stars(n);
         return;
     }
-    GameControl& gc = *GameControl::control;
+    GameControl& gc = Session::Of(engine()).Record();
     for (const ModeRow& row : kModes)
         if (gc.Flag(row.mode) && n >= 1 && n <= LevelCount(row.mode))
             lControl->score = gc.Result(row.mode, n);
@@ -210,7 +211,7 @@ void PlayScript::UpdateStars() {
         over = true;
         return;
     }
-    GameControl& gc = *GameControl::control;
+    GameControl& gc = Session::Of(engine()).Record();
     int32_t n = lControl->CurrentLevelNum;
     for (const ModeRow& row : kModes)
         if (gc.Flag(row.mode) && n >= 1 && n <= LevelCount(row.mode))
@@ -219,12 +220,12 @@ void PlayScript::UpdateStars() {
 }
 
 void PlayScript::UpdateLevel() {
-    if (ListPlay* list = ListPlay::OfScene(engine())) {
-        if (!listWon) list->Won(lControl->CurrentLevelNum, lControl->score);
+    if (ListStage* list = ListPlay::OfScene(engine())) {
+        if (!listWon) ListPlay::Won(engine(), lControl->CurrentLevelNum, lControl->score);
         listWon = true;
         return;
     }
-    GameControl& gc = *GameControl::control;
+    GameControl& gc = Session::Of(engine()).Record();
     for (const ModeRow& row : kModes)
         if (gc.Flag(row.mode) && lControl->CurrentLevelNum >= gc.Counter(row.mode))
             ++gc.Counter(row.mode);

@@ -1,6 +1,7 @@
 #include "play/TimeScript.hpp"
 
 #include "engine/Engine.hpp"
+#include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
@@ -19,7 +20,7 @@ void TimeScript::OnStart() {
     resetTimer = true;
     maxCount = HiddenLetterCount(*lControl);
     Count = static_cast<float>(lControl->CompleteCount);
-    hintDelay_ = HintDelay(FamilyControl::Settings().hintSeconds);
+    hintDelay_ = HintDelay(Session::Of(engine()).Settings().hintSeconds);
 }
 
 void TimeScript::OnFrame() {

@@ -12,6 +12,11 @@
 
 namespace zorva {
 
+// The scenes every mode goes through, by name.
+inline constexpr std::string_view kMainMenuScene = "MainMenuScene";
+inline constexpr std::string_view kLevelSelectionScene = "LevelSelectionScene";
+inline constexpr std::string_view kResultsScene = "ResultsScene";
+
 enum class Stage : uint8_t { Level1, Level2, Level3, BLevel1, BLevel2, BLevel3, BLevel4 };
 enum class Difficulty : uint8_t { Easy, Normal, Hard };
 

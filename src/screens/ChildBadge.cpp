@@ -1,13 +1,14 @@
 #include "screens/ChildBadge.hpp"
 
 #include "engine/Engine.hpp"
+#include "model/Session.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
 void ChildBadge::OnStart() {
-    auto* family = FamilyControl::control.get();
+    auto* family = Session::Of(engine()).household();
     auto current = family && family->ChildCount() >= 2 ? family->Current() : std::nullopt;
     if (!current) {
         object().SetShown(false);

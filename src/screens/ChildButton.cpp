@@ -1,6 +1,7 @@
 #include "screens/ChildButton.hpp"
 
 #include "engine/Engine.hpp"
+#include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
 #include "screens/LevelControl.hpp"
 
@@ -26,11 +27,11 @@ void ChildButton::Pick() {
         onPick_(child_);
         return;
     }
-    if (!FamilyControl::control) {
+    if (!Session::Of(engine()).household()) {
         engine().LogOnce("no family to pick a child from");
         return;
     }
-    FamilyControl::control->Choose(child_);
+    Session::Of(engine()).household()->Choose(child_);
     engine().LoadScene(std::string(kMainMenuScene));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/ChildView.hpp"
 
 #include "engine/Engine.hpp"
+#include "model/Session.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/CornerScript.hpp"
 #include "screens/FamilyControl.hpp"
@@ -11,7 +12,6 @@ namespace zorva {
 namespace {
 constexpr Color kOtherAvatar{1, 1, 1, 0.45f};
 
-Family* TheFamily() { return FamilyControl::control ? FamilyControl::control->family() : nullptr; }
 }  // namespace
 
 void ChildView::Show(const Child& child) {
@@ -28,7 +28,7 @@ void ChildView::Rename() {
     int64_t id = child_.id;
     keyboard->Open("A new name for " + child_.name, child_.name,
                    [this, id](const std::string& typed) -> std::optional<std::string> {
-                       Family* family = TheFamily();
+                       Family* family = Session::Of(engine()).family();
                        if (!family) return "The list of children cannot be opened";
                        try {
                            family->Rename(id, typed);
@@ -41,7 +41,7 @@ void ChildView::Rename() {
 }
 
 void ChildView::ChooseAvatar(Picture* button) {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     if (!button || !family || child_.id == 0) return;
     try {
         family->SetAvatar(child_.id, button->object().name());
@@ -54,7 +54,8 @@ void ChildView::ChooseAvatar(Picture* button) {
 
 void ChildView::Remove() {
     if (child_.id == 0 || !confirm) return;
-    if (FamilyControl::control && FamilyControl::control->Children().size() <= 1) {
+    if (Session::Of(engine()).household() &&
+        Session::Of(engine()).household()->Children().size() <= 1) {
         if (corner) corner->Notify("The only child cannot be removed");
         return;
     }
@@ -65,18 +66,18 @@ void ChildView::Remove() {
 }
 
 void ChildView::ConfirmRemove() {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     if (!family || !confirm || !confirm->shownSelf()) return;
     confirm->SetShown(false);
-    auto current = FamilyControl::control->Current();
+    auto current = Session::Of(engine()).household()->Current();
     std::string gone = child_.name;
     try {
         // The child playing goes: the record is saved to that child's file, so the copy kept
         // holds it, and another child's save takes its place before the files move.
         if (current && current->id == child_.id)
-            for (const Child& other : FamilyControl::control->Children())
+            for (const Child& other : Session::Of(engine()).household()->Children())
                 if (other.id != child_.id) {
-                    FamilyControl::control->Choose(other);
+                    Session::Of(engine()).household()->Choose(other);
                     break;
                 }
         auto kept = family->Remove(child_.id);

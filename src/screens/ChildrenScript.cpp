@@ -3,6 +3,7 @@
 #include "engine/Controls.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/Session.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/FamilyControl.hpp"
 
@@ -17,11 +18,11 @@ constexpr int kSmallColumns = 6;
 }  // namespace
 
 void ChildrenScript::OnLoad() {
-    if (!FamilyControl::control) {
+    if (!Session::Of(engine()).household()) {
         engine().Log("the children's screen opened without a family");
         return;
     }
-    auto children = FamilyControl::control->Children();
+    auto children = Session::Of(engine()).household()->Children();
     if (auto* grid = object().Get<GridLayout>()) {
         bool many = children.size() > 2 * kBigColumns;
         grid->cellSize = many ? kSmallCell : kBigCell;

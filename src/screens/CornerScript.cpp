@@ -4,6 +4,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/Session.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/ChildView.hpp"
 #include "screens/FamilyControl.hpp"
@@ -32,11 +33,11 @@ std::string FreeAvatar(const std::vector<Child>& children) {
 }  // namespace
 
 void CornerScript::OnStart() {
-    if (!FamilyControl::control) {
+    if (!Session::Of(engine()).household()) {
         Notify("No family to show");
         return;
     }
-    Notify(FamilyControl::control->problem());
+    Notify(Session::Of(engine()).household()->problem());
     Refresh(std::nullopt);
 }
 
@@ -52,7 +53,7 @@ void CornerScript::OnFrame() {
 }
 
 void CornerScript::Refresh(std::optional<int64_t> select) {
-    auto* family = FamilyControl::control.get();
+    auto* family = Session::Of(engine()).household();
     if (!family || !strip) return;
     for (auto& c : chips_)
         if (c) c->Remove();
@@ -114,26 +115,27 @@ void CornerScript::ShowLists() { Open(Page::Lists); }
 void CornerScript::Home() { engine().LoadScene(std::string(kMainMenuScene)); }
 
 void CornerScript::Add() {
-    Family* family = FamilyControl::control ? FamilyControl::control->family() : nullptr;
+    Family* family = Session::Of(engine()).family();
     if (!keyboard || !family) {
         Notify("The list of children cannot be opened");
         return;
     }
-    keyboard->Open(
-        "The new child's name", "", [this](const std::string& name) -> std::optional<std::string> {
-            Family* f = FamilyControl::control ? FamilyControl::control->family() : nullptr;
-            if (!f) return "The list of children cannot be opened";
-            if (f->Children().size() >= kMostChildren) return "There is no room for more children";
-            try {
-                Child made = f->Add(name, FreeAvatar(f->Children()));
-                Refresh(made.id);
-                Open(Page::Child);
-                Notify(made.name + " was added: tap a picture for " + made.name);
-            } catch (const std::exception& e) {
-                return e.what();
-            }
-            return std::nullopt;
-        });
+    keyboard->Open("The new child's name", "",
+                   [this](const std::string& name) -> std::optional<std::string> {
+                       Family* f = Session::Of(engine()).family();
+                       if (!f) return "The list of children cannot be opened";
+                       if (f->Children().size() >= kMostChildren)
+                           return "There is no room for more children";
+                       try {
+                           Child made = f->Add(name, FreeAvatar(f->Children()));
+                           Refresh(made.id);
+                           Open(Page::Child);
+                           Notify(made.name + " was added: tap a picture for " + made.name);
+                       } catch (const std::exception& e) {
+                           return e.what();
+                       }
+                       return std::nullopt;
+                   });
 }
 
 void CornerScript::Notify(const std::string& text) {

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/Engine.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "progress/SaveFormat.hpp"
 #include "screens/FamilyControl.hpp"
 #include "screens/LevelControl.hpp"
@@ -26,10 +27,10 @@ void ExitScript::OnStart() { engine().SetSpeed(kRunningSpeed); }
 
 void ExitScript::OnFrame() {
     if (!engine().input().backReleased) return;
-    const bool homeOnly = FamilyControl::Settings().homeOnly;
+    const bool homeOnly = Session::Of(engine()).Settings().homeOnly;
     if (homeOnly && AtHome(engine().sceneName())) return;
     try {
-        GameControl::control->Save();
+        Session::Of(engine()).Record().Save();
     } catch (const SaveError& e) {
         // A child who wants to stop must still reach the dialog, or home.
         engine().LogOnce(std::string("cannot save progress: ") + e.what());

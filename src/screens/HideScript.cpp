@@ -1,6 +1,7 @@
 #include "screens/HideScript.hpp"
 
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
@@ -15,7 +16,7 @@ void HideScript::OnStart() {
 }
 
 void HideScript::OnFrame() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     if (progress.isStart && animat->CurrentStateName() == kFinishedState) {
         background->SetShown(false);
         logo->SetShown(false);
@@ -25,7 +26,7 @@ void HideScript::OnFrame() {
 }
 
 void HideScript::HideIfPlayed() {
-    if (GameControl::control->isStart) return;
+    if (Session::Of(engine()).Record().isStart) return;
     background->SetShown(false);
     logo->SetShown(false);
 }

@@ -3,15 +3,16 @@
 #include <array>
 
 #include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "play/ListPlay.hpp"
-#include "progress/GameControl.hpp"
 #include "screens/LevelControl.hpp"
 #include "screens/ScreenModes.hpp"
 
 namespace zorva {
 
 namespace {
-bool Active(Mode mode) { return GameControl::control->Flag(mode); }
+bool Active(const Component& c, Mode mode) { return Session::Of(c.engine()).Record().Flag(mode); }
 const StageRow& StageOf(Mode mode) { return Row(Row(mode).stage); }
 
 // The stage pictures, by stage: the regular stages have one each, the bonus stages share Image0.
@@ -30,7 +31,7 @@ void LevelButtonScript::CheckFields() const {
 }
 
 void LevelButtonScript::OnStart() {
-    if (ListPlay* list = ListPlay::Current()) {
+    if (ListStage* list = ListPlay::Current(engine())) {
         ListStart(*list);
         return;
     }
@@ -43,26 +44,27 @@ void LevelButtonScript::OnStart() {
 
 void LevelButtonScript::Replay() {
     if (!unlocked) return;
-    if (ListPlay* list = ListPlay::Current()) {
+    if (ListStage* list = ListPlay::Current(engine())) {
         engine().LoadScene(LevelSceneName(ListScenePrefix(list->listId()), Level));
         return;
     }
     for (const ScreenModeRow& row : kScreenModes)
-        if (Active(row.mode))
+        if (Active(*this, row.mode))
             engine().LoadScene(LevelSceneName(StageOf(row.mode).scenePrefix, Level));
 }
 
 void LevelButtonScript::LevelCheck() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     for (const ScreenModeRow& row : kScreenModes)
-        if (Active(row.mode) && progress.LevelCount(StageOf(row.mode).stage) < Level)
+        if (Active(*this, row.mode) && progress.LevelCount(StageOf(row.mode).stage) < Level)
             object().SetShown(false);
 }
 
 void LevelButtonScript::ImageActive() {
     DeactiveImages();
     for (const ScreenModeRow& row : kScreenModes)
-        if (Active(row.mode)) (this->*kStagePictures[Index(Row(row.mode).stage)])->SetShown(true);
+        if (Active(*this, row.mode))
+            (this->*kStagePictures[Index(Row(row.mode).stage)])->SetShown(true);
 }
 
 void LevelButtonScript::DeactiveImages() {
@@ -71,9 +73,9 @@ void LevelButtonScript::DeactiveImages() {
 }
 
 void LevelButtonScript::CheckingStars() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     for (const ScreenModeRow& row : kScreenModes)
-        if (Active(row.mode) && Level >= 1 && Level <= LevelCount(row.mode))
+        if (Active(*this, row.mode) && Level >= 1 && Level <= LevelCount(row.mode))
             pStarNumber = progress.Result(row.mode, Level);
 }
 
@@ -86,9 +88,9 @@ void LevelButtonScript::StarActivate() {
 }
 
 void LevelButtonScript::CheckUnlocked() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     for (const ScreenModeRow& row : kScreenModes)
-        if (Active(row.mode) && progress.Counter(row.mode) >= Level) UnlockedLevel();
+        if (Active(*this, row.mode) && progress.Counter(row.mode) >= Level) UnlockedLevel();
 }
 
 void LevelButtonScript::UnlockedLevel() {
@@ -98,7 +100,7 @@ void LevelButtonScript::UnlockedLevel() {
 
 // A list is a stage of as many levels as words; its picture is shown in the one the
 // bonus stages share (ModeSign puts it there), its stars and locks are the list's.
-void LevelButtonScript::ListStart(const ListPlay& list) {
+void LevelButtonScript::ListStart(const ListStage& list) {
     if (Level > list.levels()) object().SetShown(false);
     DeactiveImages();
     Image0->SetShown(true);

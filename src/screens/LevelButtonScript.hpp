@@ -12,7 +12,7 @@
 
 namespace zorva {
 
-class ListPlay;
+class ListStage;
 
 class LevelButtonScript : public Component {
   public:
@@ -35,7 +35,7 @@ class LevelButtonScript : public Component {
     static void Bind(ClassBuilder<LevelButtonScript>& b);
 
   private:
-    void ListStart(const ListPlay& list);
+    void ListStart(const ListStage& list);
     void LevelCheck();
     void ImageActive();
     void DeactiveImages();

@@ -1,7 +1,8 @@
 #include "screens/LevelControl.hpp"
 
 #include "engine/Engine.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
@@ -18,13 +19,13 @@ void LevelControl::Replay() { engine().LoadScene(LevelSceneName(Stage, CurrentLe
 void LevelControl::MainMenu() {
     // The request takes effect at the end of the frame, so the save still comes first.
     engine().LoadScene(std::string(kMainMenuScene));
-    GameControl::control->Save();
+    Session::Of(engine()).Record().Save();
 }
 
 void LevelControl::Results() { engine().LoadScene(std::string(kResultsScene)); }
 
 void LevelControl::SelectMode(Mode mode) {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     for (const ModeRow& row : kModes)
         progress.Flag(row.mode) = row.mode == mode;
     progress.MaxCount = Row(mode).maxCount;

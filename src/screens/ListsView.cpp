@@ -7,6 +7,7 @@
 #include "core/BoundedFile.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/Session.hpp"
 #include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/FamilyControl.hpp"
@@ -26,8 +27,6 @@ constexpr const char* kPlainCard = "pictures/letters/tile.png";
 constexpr const char* kRowPrefix = "List";
 // A new list's first word is spoken here, before the list has an id of its own.
 constexpr const char* kDraftFolder = "new";
-
-Family* TheFamily() { return FamilyControl::control ? FamilyControl::control->family() : nullptr; }
 
 // The rules' messages start small, to sit inside a line; on their own they start big.
 std::string Sentence(std::string s) {
@@ -65,7 +64,7 @@ void ListsView::Say(const std::string& text) {
 }
 
 void ListsView::Show(std::optional<int64_t> select) {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     lists_.clear();
     if (!family) {
         Say("The word lists cannot be opened");
@@ -187,14 +186,14 @@ void ListsView::ChooseWord(Picture* button) {
 }
 
 void ListsView::NewList() {
-    if (!keyboard || !TheFamily()) {
+    if (!keyboard || !Session::Of(engine()).family()) {
         Say("The word lists cannot be opened");
         return;
     }
     keyboard->Open(
         "The new list's name", "",
         [this](const std::string& typed) -> std::optional<std::string> {
-            Family* family = TheFamily();
+            Family* family = Session::Of(engine()).family();
             if (!family) return "The word lists cannot be opened";
             std::string listName;
             try {
@@ -223,7 +222,7 @@ void ListsView::OpenWordKeyboard(int64_t list, const std::string& listName,
 
 std::optional<std::string> ListsView::Offer(int64_t list, const std::string& listName,
                                             const std::string& typed) {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     if (!family) return "The word lists cannot be opened";
     WordLists all(*family);
     std::vector<std::string> now;
@@ -240,18 +239,18 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
     }
     Waiting w{list, listName, now.back()};
     // A build without a voice keeps the word as it is: it plays without being said.
-    if (!ListPlay::HasVoice()) {
+    if (!ListPlay::HasVoice(engine())) {
         waiting_.reset();
         return Join(w);
     }
     fs::path folder = list ? all.ClipFolder(list) : family->saveDir() / "lists" / kDraftFolder;
-    switch (ListPlay::RequestClip(folder, w.word)) {
+    switch (ListPlay::RequestClip(engine(), folder, w.word)) {
         case WordClipState::Ready:
             waiting_.reset();
             return Join(w);
         case WordClipState::Failed:
             waiting_.reset();
-            return NoVoice(w.word, ListPlay::ClipError(folder, w.word));
+            return NoVoice(w.word, ListPlay::ClipError(engine(), folder, w.word));
         case WordClipState::Pending:
             break;
     }
@@ -261,14 +260,14 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
 }
 
 std::optional<std::string> ListsView::Join(const Waiting& w) {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     if (!family) return "The word lists cannot be opened";
     WordLists all(*family);
     try {
         if (w.list == 0) {
             WordList made = all.Add(w.listName, {w.word});
             // Said again into the list's own folder, now that it has one: the voice can.
-            ListPlay::RequestClip(all.ClipFolder(made.id), w.word);
+            ListPlay::RequestClip(engine(), all.ClipFolder(made.id), w.word);
             std::error_code ec;
             fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
             draft_.reset();
@@ -297,31 +296,31 @@ void ListsView::OnFrame() {
         Say("No list was made: a list needs at least one word");
         // A first word spoken for a list never made is nobody's.
         std::error_code ec;
-        if (Family* family = TheFamily())
+        if (Family* family = Session::Of(engine()).family())
             fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
     }
     // Words of a dropped file are spoken after it is kept; one the voice fails is told.
     for (auto it = spoken_.begin(); it != spoken_.end();) {
-        auto state = ListPlay::RequestClip(it->first, it->second);
+        auto state = ListPlay::RequestClip(engine(), it->first, it->second);
         if (state == WordClipState::Pending) {
             ++it;
             continue;
         }
         if (state == WordClipState::Failed)
-            Say(NoVoice(it->second, ListPlay::ClipError(it->first, it->second)));
+            Say(NoVoice(it->second, ListPlay::ClipError(engine(), it->first, it->second)));
         it = spoken_.erase(it);
     }
     if (!waiting_) return;
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     if (!family) return;
     fs::path folder = waiting_->list ? WordLists(*family).ClipFolder(waiting_->list)
                                      : family->saveDir() / "lists" / kDraftFolder;
     std::optional<std::string> wrong;
-    switch (ListPlay::RequestClip(folder, waiting_->word)) {
+    switch (ListPlay::RequestClip(engine(), folder, waiting_->word)) {
         case WordClipState::Pending:
             return;
         case WordClipState::Failed:
-            wrong = NoVoice(waiting_->word, ListPlay::ClipError(folder, waiting_->word));
+            wrong = NoVoice(waiting_->word, ListPlay::ClipError(engine(), folder, waiting_->word));
             break;
         case WordClipState::Ready: {
             Waiting w = *waiting_;
@@ -345,7 +344,7 @@ void ListsView::Rename() {
     keyboard->Open(
         "A new name for " + list->name, list->name,
         [this, id](const std::string& typed) -> std::optional<std::string> {
-            Family* family = TheFamily();
+            Family* family = Session::Of(engine()).family();
             if (!family) return "The word lists cannot be opened";
             try {
                 WordLists(*family).Rename(id, typed);
@@ -370,7 +369,7 @@ void ListsView::Delete() {
 }
 
 void ListsView::ConfirmDelete() {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     auto list = Chosen();
     if (!confirm || !confirm->shownSelf()) return;
     confirm->SetShown(false);
@@ -408,7 +407,7 @@ void ListsView::AddWord() {
 }
 
 void ListsView::RemoveWord() {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     auto list = Chosen();
     if (!family || !list) return;
     if (!selectedWord_) {
@@ -434,7 +433,7 @@ void ListsView::ListPicture() {
     if (!list || !picker) return;
     int64_t id = list->id;
     picker->Open("A picture for " + list->name, list->picture, [this, id](const std::string& p) {
-        Family* family = TheFamily();
+        Family* family = Session::Of(engine()).family();
         if (!family) return;
         try {
             WordLists(*family).SetPicture(id, p);
@@ -459,7 +458,7 @@ void ListsView::WordPicture() {
     int64_t id = list->id;
     picker->Open("A picture for " + Quoted(word) + " (none: its own)", current,
                  [this, id, word](const std::string& p) {
-                     Family* family = TheFamily();
+                     Family* family = Session::Of(engine()).family();
                      if (!family) return;
                      try {
                          WordLists(*family).SetWordPicture(id, word, p);
@@ -482,7 +481,7 @@ void ListsView::NextLists() {
 }
 
 void ListsView::Import(const std::string& path) {
-    Family* family = TheFamily();
+    Family* family = Session::Of(engine()).family();
     std::string file = fs::path(path).filename().string();
     if (!family) {
         Say("The word lists cannot be opened");
@@ -504,8 +503,8 @@ void ListsView::Import(const std::string& path) {
     }
     // Spoken now, so the words are ready by the time a child plays them.
     for (const std::string& w : made.words)
-        if (ListPlay::HasVoice()) {
-            ListPlay::RequestClip(all.ClipFolder(made.id), w);
+        if (ListPlay::HasVoice(engine())) {
+            ListPlay::RequestClip(engine(), all.ClipFolder(made.id), w);
             spoken_.emplace_back(all.ClipFolder(made.id), w);
         }
     Show(made.id);

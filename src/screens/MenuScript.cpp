@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "engine/Engine.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
@@ -21,7 +22,7 @@ void MenuScript::OnStart() {
     // A save that cannot be read leaves the progress in memory as it is; the panel must
     // still open and take touches, so the failure is told here and goes no further.
     try {
-        GameControl::control->Load();
+        Session::Of(engine()).Record().Load();
     } catch (const std::exception& e) {
         engine().LogOnce("the menu keeps the progress it has: " + std::string(e.what()));
     }

@@ -1,8 +1,9 @@
 #include "screens/ModeSign.hpp"
 
 #include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "play/ListPlay.hpp"
-#include "progress/GameControl.hpp"
 #include "screens/WordsCard.hpp"
 
 namespace zorva {
@@ -13,13 +14,13 @@ constexpr size_t BonusNumber(Stage stage) { return Index(stage) - Index(Stage::B
 }  // namespace
 
 void ModeSign::OnStart() {
-    if (ListPlay* list = ListPlay::Current()) {
+    if (ListStage* list = ListPlay::Current(engine())) {
         ShowList(*list);
         return;
     }
     const ModeRow* active = nullptr;
     for (const ModeRow& row : kModes)
-        if (GameControl::control->Flag(row.mode)) active = &row;
+        if (Session::Of(engine()).Record().Flag(row.mode)) active = &row;
     if (!active) {
         engine().Log("ModeSign: no mode is active");
         return;
@@ -44,7 +45,7 @@ void ModeSign::ShowBadge(Difficulty shown) {
 }
 
 // The list's picture goes where a bonus stage's would; it is square, as the parent saw it.
-void ModeSign::ShowList(const ListPlay& list) {
+void ModeSign::ShowList(const ListStage& list) {
     ShowBadge(list.difficulty());
     Picture* picture = BonusImage ? BonusImage->Get<Picture>() : nullptr;
     if (!picture) {

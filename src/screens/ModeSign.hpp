@@ -13,7 +13,7 @@
 
 namespace zorva {
 
-class ListPlay;
+class ListStage;
 
 class ModeSign : public Component {
   public:
@@ -29,7 +29,7 @@ class ModeSign : public Component {
 
   private:
     void ShowBadge(Difficulty shown);
-    void ShowList(const ListPlay& list);
+    void ShowList(const ListStage& list);
 };
 
 }  // namespace zorva

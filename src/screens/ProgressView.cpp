@@ -4,9 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "model/History.hpp"
 #include "engine/Engine.hpp"
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/History.hpp"
+#include "model/Session.hpp"
 #include "progress/ModeTable.hpp"
 #include "progress/SaveFile.hpp"
 #include "screens/FamilyControl.hpp"
@@ -94,15 +95,16 @@ void ProgressView::OnLoad() {
 }
 
 void ProgressView::Show(const Child& child) {
-    auto* family = FamilyControl::control.get();
+    auto* family = Session::Of(engine()).household();
     if (!family) return;
     std::string folder = family->FolderOf(child);
     std::vector<std::string> problems;
     // The child playing now: the record in memory is at least as new as the file.
     std::optional<GameData> save;
     auto current = family->Current();
-    if (current && current->id == child.id && GameControl::control) {
-        save = GameControl::control->Snapshot();
+    if (GameControl* progress = Session::Of(engine()).progress();
+        current && current->id == child.id && progress) {
+        save = progress->Snapshot();
     } else {
         try {
             save = ReadSaveFile(folder + "/Zorva.dat");

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 #include "play/ListPlay.hpp"
-#include "progress/GameControl.hpp"
 #include "screens/ScreenModes.hpp"
 
 namespace zorva {
@@ -34,7 +35,7 @@ int32_t Truncate(float v) {
 }  // namespace
 
 void ResultScript::OnStart() {
-    if (ListPlay* list = ListPlay::Current()) {
+    if (ListStage* list = ListPlay::Current(engine())) {
         ListResults(*list);
         HideFireworks();
         return;
@@ -57,10 +58,10 @@ void ResultScript::OnFrame() {
     IncreaseTextSize();
 }
 
-void ResultScript::Saving() { GameControl::control->Save(); }
+void ResultScript::Saving() { Session::Of(engine()).Record().Save(); }
 
 void ResultScript::UpdatetitleText() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     for (const ScreenModeRow& row : kScreenModes) {
         if (!progress.Flag(row.mode)) continue;
         titleText->text = Row(row.mode).title;
@@ -71,7 +72,7 @@ void ResultScript::UpdatetitleText() {
 }
 
 bool ResultScript::CountingStars() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     bool counted = false;
     for (const ScreenModeRow& row : kScreenModes) {
         if (!progress.Flag(row.mode)) continue;
@@ -88,7 +89,7 @@ bool ResultScript::CountingStars() {
 
 // A list opened its next difficulty as its levels were won, and keeps its stars out of
 // the progress record: nothing is opened or saved here.
-void ResultScript::ListResults(const ListPlay& list) {
+void ResultScript::ListResults(const ListStage& list) {
     titleText->text = list.name() + " " + std::string(NameOf(list.difficulty()));
     auto opened = list.opened();
     Unlock1->text = opened ? std::string(NameOf(*opened)) + " Unlock" : std::string();

@@ -10,7 +10,7 @@
 
 namespace zorva {
 
-class ListPlay;
+class ListStage;
 
 // The fireworks go by the total: up to this one effect, below a full 60 two.
 inline constexpr float kOneFireworkTotal = 30;
@@ -49,7 +49,7 @@ class ResultScript : public Component {
     static void Bind(ClassBuilder<ResultScript>& b);
 
   private:
-    void ListResults(const ListPlay& list);
+    void ListResults(const ListStage& list);
     void HideFireworks();
     void UpdatetitleText();
     bool CountingStars();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.hpp"
+#include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
@@ -33,7 +34,7 @@ void SettingsView::Show(const Child& child) {
 }
 
 void SettingsView::Store(ChildSettings changed) {
-    Family* family = FamilyControl::control ? FamilyControl::control->family() : nullptr;
+    Family* family = Session::Of(engine()).family();
     if (!family || child_ == 0) {
         engine().LogOnce("settings without a child to store them for");
         return;

@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
@@ -37,7 +38,7 @@ Mode ModeOf(Stage stage, Difficulty difficulty) {
 void UnlockMenuScript::OnFrame() { CheckUnlocked(); }
 
 void UnlockMenuScript::CheckUnlocked() {
-    GameControl& progress = *GameControl::control;
+    GameControl& progress = Session::Of(engine()).Record();
     for (auto [stageOn, stage] : kStageSwitches) {
         if (!(this->*stageOn)) continue;
         for (auto [difficultyOn, difficulty] : kDifficultySwitches)

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/Session.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/WordsCard.hpp"
 #include "screens/WordsMenu.hpp"
@@ -16,7 +17,7 @@ void MoveTree(Object& object, Vec2 by) {
 
 void WordsDoor::OnLoad() {
     // Back on the main menu, the shipped stages are played again until a list is picked.
-    ListPlay::End();
+    ListPlay::End(engine());
     std::vector<ListStageView> lists = ListPlay::Stages(engine());
     if (lists.empty()) return;
     if (!door) {

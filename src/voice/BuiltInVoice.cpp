@@ -1,13 +1,10 @@
 #include "voice/BuiltInVoice.hpp"
 
-#include "play/ListPlay.hpp"
+#include <memory>
+
+#include "voice/WordClips.hpp"
 
 namespace zorva {
-
-WordClips& BuiltInVoice() {
-    static WordClips clips;
-    return clips;
-}
 
 namespace {
 
@@ -23,20 +20,31 @@ WordClipState StateOf(WordClips::State state) {
     return WordClipState::Pending;
 }
 
-// Set before main: every build that links the voice has it for its lists.
-[[maybe_unused]] const bool kSpeaks = [] {
-    ListPlay::SetVoice({
-        [](const std::filesystem::path& folder, const std::string& word) {
-            return StateOf(BuiltInVoice().Request(folder, word));
-        },
-        [](const std::filesystem::path& folder, const std::string& word) {
-            return BuiltInVoice().Error(folder, word);
-        },
-        [] { BuiltInVoice().WaitIdle(); },
-    });
-    return true;
-}();
+// The clips, made on first use: a run that never speaks a list's word starts no voice.
+class LazyClips {
+  public:
+    WordClips& get() {
+        if (!clips_) clips_ = std::make_unique<WordClips>();
+        return *clips_;
+    }
+
+  private:
+    std::unique_ptr<WordClips> clips_;
+};
 
 }  // namespace
+
+ListVoice BuiltInVoice() {
+    auto clips = std::make_shared<LazyClips>();
+    return {
+        [clips](const std::filesystem::path& folder, const std::string& word) {
+            return StateOf(clips->get().Request(folder, word));
+        },
+        [clips](const std::filesystem::path& folder, const std::string& word) {
+            return clips->get().Error(folder, word);
+        },
+        [clips] { clips->get().WaitIdle(); },
+    };
+}
 
 }  // namespace zorva

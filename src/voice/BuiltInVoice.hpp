@@ -1,12 +1,12 @@
-// The run's one built-in voice for the words of parents' lists, made (with its worker
-// thread, or between frames in the browser) the first time a word is asked for. It is
-// the lists' voice from the start: ListPlay asks it for every word of a list begun.
+// The built-in voice for the words of parents' lists, as the session's ListVoice: one
+// WordClips (with its worker thread, or between frames in the browser), made the first
+// time the voice is used and shared by every copy of the ListVoice returned.
 #pragma once
 
-#include "voice/WordClips.hpp"
+#include "model/ListVoice.hpp"
 
 namespace zorva {
 
-WordClips& BuiltInVoice();
+ListVoice BuiltInVoice();
 
 }  // namespace zorva

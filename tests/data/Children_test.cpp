@@ -120,7 +120,7 @@ TEST(Children, EachChildsPlayGoesToTheirOwnSaveFile) {
     EXPECT_EQ(two->results[Index(Mode::Lev1E)][0], 0);
     EXPECT_EQ(two->counters[Index(Mode::Lev1E)], 1);
     // And each child's history holds that child's level only.
-    Histories().Flush();
+    game.session.histories().Flush();
     for (auto [folder, mode] : {std::pair{first, "Lev1E"}, {second, "BLev1E"}}) {
         History history((folder / History::kFileName).string(), UtcNow());
         Database::Statement s(history.database(), "SELECT mode, stars FROM levels");

@@ -10,6 +10,7 @@
 #include "ShippedGame.hpp"
 #include "model/Family.hpp"
 #include "model/History.hpp"
+#include "model/Session.hpp"
 #include "model/WordLists.hpp"
 #include "play/ListPlay.hpp"
 #include "progress/SaveFile.hpp"
@@ -318,10 +319,10 @@ void TypeOnKeys(ShippedGame& game, const std::string& letters) {
 // OK on the keyboard, then the frames the voice needs to say a new word.
 void OkAndWaitForTheVoice(ShippedGame& game) {
     game.Tap("Keyboard/Ok");
-    ListPlay::WaitForVoice();
+    ListPlay::WaitForVoice(game.engine);
     game.Frames(2);
     // A new list's first word is said again into the list's own folder once it is kept.
-    ListPlay::WaitForVoice();
+    ListPlay::WaitForVoice(game.engine);
 }
 
 void IntoTheListsPage(ShippedGame& game) {
@@ -503,11 +504,11 @@ TEST(Corner, AWordWithoutAVoiceIsNotKept) {
     game.Tap("Keyboard/Cancel");
 
     // A build with no voice at all keeps the word: it plays unsaid.
-    ListVoice builtIn = ListPlay::SetVoice({});
+    ListVoice builtIn = game.session.SetVoice({});
     game.Tap("ListsPage/Editor/AddWord");
     TypeOnKeys(game, "dog");
     game.Tap("Keyboard/Ok");
-    ListPlay::SetVoice(std::move(builtIn));
+    game.session.SetVoice(std::move(builtIn));
     EXPECT_FALSE(game.Get<NameKeyboard>("Keys").open());
     EXPECT_EQ(ListsOf(game).at(0).words, (std::vector<std::string>{"cat", "dog"}));
 }
@@ -535,7 +536,7 @@ TEST(Corner, AFileDroppedInTheCornerBecomesAList) {
     EXPECT_EQ(ListsOf(game)[0].name, "Week 2");
     EXPECT_EQ(ListsOf(game)[0].words, (std::vector<std::string>{"sun", "moon", "star"}));
     EXPECT_EQ(game.Get<Text>("ListsPage/Editor/Name").text, "Week 2");
-    ListPlay::WaitForVoice();
+    ListPlay::WaitForVoice(game.engine);
     EXPECT_TRUE(fs::is_regular_file(fs::path(game.save / "lists") /
                                     std::to_string(ListsOf(game)[0].id) / "moon.wav"));
 

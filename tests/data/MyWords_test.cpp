@@ -7,6 +7,7 @@
 
 #include "ShippedGame.hpp"
 #include "model/Family.hpp"
+#include "model/Session.hpp"
 #include "model/WordLists.hpp"
 #include "play/ListPlay.hpp"
 #include "screens/LevelButtonScript.hpp"
@@ -48,11 +49,11 @@ void ToMyWords(ShippedGame& game) {
 }
 
 // Every win of a list's difficulty, `stars` each, in the list being played.
-void WinAll(int stars) {
-    ListPlay* list = ListPlay::Current();
+void WinAll(ShippedGame& game, int stars) {
+    ListStage* list = ListPlay::Current(game.engine);
     ASSERT_NE(list, nullptr);
     for (int level = 1; level <= list->levels(); ++level)
-        list->Won(level, stars);
+        ListPlay::Won(game.engine, level, stars);
 }
 
 TEST(MyWords, WithoutListsTheMainMenuIsAsShipped) {
@@ -136,15 +137,15 @@ TEST(MyWords, ACardOpensItsOpenDifficultiesOnlyAndShowsTheirStars) {
     // Easy of the first list won with two stars a level opens its Normal, one level of
     // Normal with three stars; the second list is untouched.
     ListPlay::Begin(game.engine, ids[0], Difficulty::Easy);
-    ASSERT_NO_FATAL_FAILURE(WinAll(2));
+    ASSERT_NO_FATAL_FAILURE(WinAll(game, 2));
     ListPlay::Begin(game.engine, ids[0], Difficulty::Normal);
-    ASSERT_NE(ListPlay::Current(), nullptr);
-    ListPlay::Current()->Won(1, 3);
+    ASSERT_NE(ListPlay::Current(game.engine), nullptr);
+    ListPlay::Won(game.engine, 1, 3);
     ASSERT_TRUE(game.Enter("MainMenuScene")) << game.Log();
     ASSERT_TRUE(PanelOpen(game, "Modes"));
     game.Tap("Modes/ToWords");
     ASSERT_TRUE(PanelOpen(game, "Lists/Words"));
-    EXPECT_EQ(ListPlay::Current(), nullptr) << "the main menu ends the list's play";
+    EXPECT_EQ(ListPlay::Current(game.engine), nullptr) << "the main menu ends the list's play";
 
     struct Case {
         const char* button;
@@ -177,12 +178,12 @@ TEST(MyWords, ACardOpensItsOpenDifficultiesOnlyAndShowsTheirStars) {
     // A locked difficulty takes no tap; an open one plays the list in it.
     game.Tap("Lists/Words/Card2/Normal");
     EXPECT_EQ(game.engine.sceneName(), "MainMenuScene");
-    EXPECT_EQ(ListPlay::Current(), nullptr);
+    EXPECT_EQ(ListPlay::Current(game.engine), nullptr);
     game.Tap("Lists/Words/Card1/Normal");
     ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene") << game.Log();
-    ASSERT_NE(ListPlay::Current(), nullptr);
-    EXPECT_EQ(ListPlay::Current()->listId(), ids[0]);
-    EXPECT_EQ(ListPlay::Current()->difficulty(), Difficulty::Normal);
+    ASSERT_NE(ListPlay::Current(game.engine), nullptr);
+    EXPECT_EQ(ListPlay::Current(game.engine)->listId(), ids[0]);
+    EXPECT_EQ(ListPlay::Current(game.engine)->difficulty(), Difficulty::Normal);
 }
 
 TEST(MyWords, TheKeyboardReachesTheWayInTheCardsAndThePages) {
@@ -212,7 +213,7 @@ TEST(MyWords, TheKeyboardReachesTheWayInTheCardsAndThePages) {
     ASSERT_TRUE(focusOn("Lists/Words/Card1/Easy"));
     press();
     ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene") << game.Log();
-    EXPECT_EQ(ListPlay::Current()->name(), "List 4");
+    EXPECT_EQ(ListPlay::Current(game.engine)->name(), "List 4");
 }
 
 TEST(MyWords, TheLevelSelectionHasAButtonAWordWithTheListsStarsLocksAndPicture) {
@@ -221,9 +222,9 @@ TEST(MyWords, TheLevelSelectionHasAButtonAWordWithTheListsStarsLocksAndPicture) 
     auto ids = AddLists(game, 1, words);
     ASSERT_NO_FATAL_FAILURE(test::ToTheMainMenu(game));
     ListPlay::Begin(game.engine, ids[0], Difficulty::Easy);
-    ASSERT_NE(ListPlay::Current(), nullptr);
-    ListPlay::Current()->Won(1, 3);
-    ListPlay::Current()->Won(2, 1);
+    ASSERT_NE(ListPlay::Current(game.engine), nullptr);
+    ListPlay::Won(game.engine, 1, 3);
+    ListPlay::Won(game.engine, 2, 1);
     ASSERT_TRUE(game.UntilScene("LevelSelectionScene")) << game.Log();
     game.Frames(1);
 
@@ -236,7 +237,7 @@ TEST(MyWords, TheLevelSelectionHasAButtonAWordWithTheListsStarsLocksAndPicture) 
     EXPECT_FALSE(game.Obj("Difficulty/Normal").shown());
     EXPECT_FALSE(game.Obj("Difficulty/Hard").shown());
 
-    const int reached = ListPlay::Current()->Reached();
+    const int reached = ListPlay::Current(game.engine)->Reached();
     ASSERT_EQ(reached, 3);
     for (int level = 1; level <= kMaxLevels; ++level) {
         std::string button = "Grid/Level" + std::to_string(level);
@@ -284,10 +285,10 @@ TEST(MyWords, TheResultsNameTheListCountItsStarsAndScaleTheFireworks) {
         ASSERT_NO_FATAL_FAILURE(test::ToTheMainMenu(game));
         for (Difficulty d : c.before) {
             ListPlay::Begin(game.engine, ids[0], d);
-            ASSERT_NO_FATAL_FAILURE(WinAll(1));
+            ASSERT_NO_FATAL_FAILURE(WinAll(game, 1));
         }
         ListPlay::Begin(game.engine, ids[0], c.difficulty);
-        ASSERT_NO_FATAL_FAILURE(WinAll(c.stars));
+        ASSERT_NO_FATAL_FAILURE(WinAll(game, c.stars));
         const GameData progress = game.progress().Snapshot();
         ASSERT_TRUE(game.Enter("ResultsScene")) << game.Log();
 

@@ -101,7 +101,7 @@ TEST(Settings, TheLevelLooksAndSoundsAsTheChildsSettingsSay) {
             game.Frames(1);
         }
         ASSERT_TRUE(game.StepUntil([&] { return listen(), game.level().canvas->opacity == 1; }));
-        Histories().Flush();  // the history is written before this game's folder goes
+        game.session.histories().Flush();  // the history is written before this game's folder goes
         EXPECT_EQ(game.progress().Result(Mode::Lev1E, 1), 3);
         for (const char* clip :
              {"voice/words/cat.ogg", "voice/letters/c.ogg", "voice/guide/which-letter.ogg"})
@@ -224,7 +224,7 @@ Played PlayA1(const std::optional<ChildSettings>& settings) {
     BootToMenu(game, settings);
     EnterA1(game);
     game.Win();
-    Histories().Flush();
+    game.session.histories().Flush();
     out.finished = game.level().Finishedtime;
     game.Tap("EndPanel/Menu");
     game.UntilScene("MainMenuScene");

@@ -14,9 +14,9 @@
 #include "ProgressGame.hpp"
 #include "audio/MuteScript.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/GameControl.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelLibrary.hpp"
-#include "progress/GameControl.hpp"
 #include "screens/LevelControl.hpp"
 
 namespace zorva::test {

@@ -30,7 +30,7 @@ TEST(HistoryRecorder, AWonLevelWithAWrongTapIsInTheHistoryOnce) {
     game.Frames(2);
     ASSERT_NO_FATAL_FAILURE(game.Win());
     game.RunFor(5);  // the end state goes on; the level is kept once
-    Histories().Flush();
+    game.session.histories().Flush();
 
     History history(
         game.progress().SavePath().substr(0, game.progress().SavePath().rfind('/')) + "/history.db",

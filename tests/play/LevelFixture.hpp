@@ -6,10 +6,10 @@
 
 #include "LevelSceneText.hpp"
 #include "ProgressGame.hpp"
+#include "model/GameControl.hpp"
 #include "play/GameScript.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/PlayScript.hpp"
-#include "progress/GameControl.hpp"
 
 namespace zorva::test {
 

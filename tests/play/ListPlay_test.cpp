@@ -11,8 +11,9 @@
 
 #include "../data/ShippedGame.hpp"
 #include "model/History.hpp"
-#include "play/HistoryRecorder.hpp"
+#include "model/Session.hpp"
 #include "model/WordLists.hpp"
+#include "play/HistoryRecorder.hpp"
 #include "voice/WordClips.hpp"
 
 namespace zorva {
@@ -30,8 +31,8 @@ std::string Bytes(const std::string& file) {
 // would be, a short silent WAV.
 class FakeVoice {
   public:
-    FakeVoice() {
-        old_ = ListPlay::SetVoice({
+    explicit FakeVoice(Session& session) : session_(session) {
+        old_ = session_.SetVoice({
             [this](const fs::path& folder, const std::string& word) {
                 asked.push_back(word);
                 WordClipState state = states.count(word) ? states[word] : WordClipState::Ready;
@@ -42,14 +43,12 @@ class FakeVoice {
             [](const fs::path&, const std::string&) { return std::string("the voice broke"); },
         });
     }
-    ~FakeVoice() {
-        ListPlay::End();
-        ListPlay::SetVoice(std::move(old_));
-    }
+    ~FakeVoice() { session_.SetVoice(std::move(old_)); }
     std::map<std::string, WordClipState> states;
     std::vector<std::string> asked;
 
   private:
+    Session& session_;
     ListVoice old_;
 };
 
@@ -64,19 +63,20 @@ class ListGame : public ShippedGame {
         for (size_t i = 0; i < pictures.size(); ++i)
             if (!pictures[i].empty()) lists.SetWordPicture(id, words[i], pictures[i]);
     }
-    ~ListGame() { Histories().Flush(); }  // nothing written into a folder gone
+    ~ListGame() { session.histories().Flush(); }  // nothing written into a folder gone
 
-    ListPlay& Begin(Difficulty difficulty) {
+    ListStage& Begin(Difficulty difficulty) {
         ListPlay::Begin(engine, id, difficulty);
         Frames(1);
         EXPECT_EQ(engine.sceneName(), "LevelSelectionScene") << Log();
-        if (!ListPlay::Current()) throw std::runtime_error("the list did not begin: " + Log());
-        return *ListPlay::Current();
+        if (!ListPlay::Current(engine))
+            throw std::runtime_error("the list did not begin: " + Log());
+        return *ListPlay::Current(engine);
     }
     std::string Level(int n) { return ListScenePrefix(id) + std::to_string(n); }
     std::string HistoryPath() { return save / History::kFileName; }
 
-    FakeVoice voice;
+    FakeVoice voice{session};
     int64_t id = 0;
 };
 
@@ -94,7 +94,7 @@ TEST(ListPlay, SceneNamesOfListLevels) {
 TEST(ListPlay, WinsOpenLevelsAndDifficultiesAndAreKeptInTheHistory) {
     ListGame game({"cat", "sun", "hat"});
     ToTheMainMenu(game);
-    ListPlay& easy = game.Begin(Difficulty::Easy);
+    ListStage& easy = game.Begin(Difficulty::Easy);
     EXPECT_EQ(easy.levels(), 3);
     EXPECT_EQ(easy.name(), "Week 1");
     EXPECT_EQ(game.progress().MaxCount, 1);
@@ -113,7 +113,7 @@ TEST(ListPlay, WinsOpenLevelsAndDifficultiesAndAreKeptInTheHistory) {
              Win{9, 3, {3, 0, 3}, 4, std::nullopt},  // no such level
          }) {
         SCOPED_TRACE(w.level);
-        EXPECT_EQ(easy.Won(w.level, w.stars), w.opened);
+        EXPECT_EQ(ListPlay::Won(game.engine, w.level, w.stars), w.opened);
         EXPECT_EQ((std::vector<int>{easy.Stars(1), easy.Stars(2), easy.Stars(3)}), w.stars_);
         EXPECT_EQ(easy.Reached(), w.reached);
     }
@@ -127,16 +127,16 @@ TEST(ListPlay, WinsOpenLevelsAndDifficultiesAndAreKeptInTheHistory) {
     EXPECT_EQ(stages[0].open, (std::array<bool, 3>{true, true, false}));
     EXPECT_EQ(stages[0].stars, (std::array<int, 3>{6, 0, 0}));
 
-    ListPlay& normal = game.Begin(Difficulty::Normal);
+    ListStage& normal = game.Begin(Difficulty::Normal);
     EXPECT_EQ(game.progress().MaxCount, 2);
     EXPECT_EQ(normal.Reached(), 1);
     EXPECT_EQ(normal.Stars(1), 0);
     // Hard stays locked: Begin says so and changes nothing.
     ListPlay::Begin(game.engine, game.id, Difficulty::Hard);
-    EXPECT_EQ(ListPlay::Current(), &normal);
+    EXPECT_EQ(ListPlay::Current(game.engine), &normal);
     EXPECT_NE(game.Log().find("locked"), std::string::npos);
 
-    Histories().Flush();
+    game.session.histories().Flush();
     History history(game.HistoryPath(), UtcNow());
     ListStanding kept = history.ListStandingOf(game.id);
     EXPECT_EQ(kept.stars[0], (std::vector<int>{3, 0, 3}));
@@ -154,10 +154,10 @@ TEST(ListPlay, AListBeginsFromWhatTheHistoryKept) {
         history.RecordListWin({game.id + 1, 'E', 1, 3, 2});  // another list's
     }
     ToTheMainMenu(game);
-    ListPlay& normal = game.Begin(Difficulty::Normal);
+    ListStage& normal = game.Begin(Difficulty::Normal);
     EXPECT_EQ(normal.Stars(1), 3);
     EXPECT_EQ(normal.Reached(), 2);
-    ListPlay& easy = game.Begin(Difficulty::Easy);
+    ListStage& easy = game.Begin(Difficulty::Easy);
     EXPECT_EQ(easy.TotalStars(), 3);
     EXPECT_EQ(easy.Reached(), 3);
 }
@@ -178,7 +178,7 @@ TEST(ListPlay, AListLevelWonToThreeStarsLeavesTheSaveFileAsItWas) {
     const auto flags = game.progress().modeFlags;
     ASSERT_FALSE(before.empty());
 
-    ListPlay& list = game.Begin(Difficulty::Easy);
+    ListStage& list = game.Begin(Difficulty::Easy);
     EXPECT_EQ(game.voice.asked, (std::vector<std::string>{"cat", "sun"}));
     ASSERT_TRUE(game.Enter(game.Level(1))) << game.Log();
     auto& level = game.level();
@@ -208,7 +208,7 @@ TEST(ListPlay, AListLevelWonToThreeStarsLeavesTheSaveFileAsItWas) {
     game.Tap("EndPanel/Next");
     EXPECT_EQ(game.engine.sceneName(), "ResultsScene");
 
-    Histories().Flush();
+    game.session.histories().Flush();
     History history(game.HistoryPath(), UtcNow());
     Database::Statement modes(history.database(), "SELECT mode, level, word FROM levels");
     std::vector<std::string> played;
@@ -283,7 +283,7 @@ TEST(ListPlay, ALevelWaitsForItsWordAndAWordNeverSaidStillPlays) {
                                 ListPlay::kLongestVoiceWait - 1));
     ASSERT_TRUE(game.UntilScene(game.Level(3), 2)) << game.Log();
     ASSERT_NO_FATAL_FAILURE(game.Win());
-    EXPECT_EQ(ListPlay::Current()->Reached(), 4);
+    EXPECT_EQ(ListPlay::Current(game.engine)->Reached(), 4);
 }
 
 // A list level that cannot be made is a load error, as an unknown scene is: the current
@@ -305,7 +305,7 @@ TEST(ListPlay, AListLevelThatCannotBeMadeIsALoadError) {
              Case{"W" + id + "-0", "no such scene"},
          }) {
         SCOPED_TRACE(c.scene);
-        ListPlay::End();
+        ListPlay::End(game.engine);
         if (c.begun) game.Begin(Difficulty::Easy);
         const std::string scene = game.engine.sceneName();
         game.engine.LoadScene(c.scene);

@@ -1,9 +1,10 @@
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
 
 #include <filesystem>
 #include <stdexcept>
 
 #include "engine/Engine.hpp"
+#include "model/Session.hpp"
 #include "progress/SaveFile.hpp"
 
 namespace zorva {
@@ -16,15 +17,16 @@ int32_t& GameControl::Result(Mode m, int level) {
 }
 
 void GameControl::OnLoad() {
-    if (!control) {
-        control = Ref<GameControl>(this);
+    Session& session = Session::Of(engine());
+    if (session.progress() == this) return;
+    if (session.Claim(*this)) {
         object().MarkSurvive();
         firstStart = Snapshot();
         // The app starts: what saves killed half-way left beside the save is of no use.
         if (int removed = SaveFile::RemoveStaleTemporaries(SavePath()))
             engine().Log("removed " + std::to_string(removed) +
                          " temporary file(s) of unfinished saves beside " + SavePath());
-    } else if (control.get() != this) {
+    } else {
         // A progress record already lives: this one goes before its first frame.
         object().Remove();
     }

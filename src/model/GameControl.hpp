@@ -1,8 +1,8 @@
 // The progress record: the one GameControl that lives for the whole run of the
 // app. It holds the active mode, the hidden-letter count, the mute setting, the
 // intro-logo marker, the level counts, and per mode an unlock counter and the
-// best star grade of every level. Other components reach it through
-// GameControl::control and read and write its fields directly.
+// best star grade of every level. Other components reach it through the session
+// (Session::Of(engine()).progress()) and read and write its fields directly.
 #pragma once
 
 #include <array>
@@ -18,9 +18,6 @@ namespace zorva {
 
 class GameControl : public Component {
   public:
-    // The one live progress record; empty until the first one loads.
-    static inline Ref<GameControl> control;
-
     int32_t MaxCount = 0;  // letters hidden per word in the active mode: 1, 2 or 3
     bool MuteAudio = false;
     bool isStart = true;  // the intro logo has not yet played to its end in this run

@@ -1,4 +1,4 @@
-#include "progress/GameControl.hpp"
+#include "model/GameControl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ object Other
 )");
         game.engine.StartWith("First");
     }
-    GameControl& gc() { return *GameControl::control; }
+    GameControl& gc() { return game.session.Record(); }
     TestGame game;
 };
 

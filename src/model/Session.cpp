@@ -1,0 +1,44 @@
+#include "model/Session.hpp"
+
+#include <stdexcept>
+
+#include "model/GameControl.hpp"
+#include "model/HistoryWriter.hpp"
+
+namespace zorva {
+
+Session::Session() = default;
+Session::~Session() = default;
+
+Session& Session::Of(const Engine& engine) {
+    Session* session = engine.FindService<Session>();
+    if (!session) throw std::logic_error("the engine was given no session");
+    return *session;
+}
+
+GameControl* Session::progress() const { return One<GameControl>(); }
+
+GameControl& Session::Record() const {
+    GameControl* record = progress();
+    if (!record) throw MissingReference();
+    return *record;
+}
+
+Household& Session::BeginHousehold(Engine& engine, std::string saveRoot) {
+    if (!household_) household_ = std::make_unique<Household>(engine, std::move(saveRoot));
+    return *household_;
+}
+
+ChildSettings Session::Settings() { return household_ ? household_->Settings() : ChildSettings{}; }
+
+ChildSettings Session::FreshSettings() {
+    return household_ ? household_->FreshSettings() : ChildSettings{};
+}
+
+HistoryWriter& Session::histories() {
+    // Problems are told on the game's thread, by whoever posted.
+    if (!histories_) histories_ = std::make_unique<HistoryWriter>(nullptr);
+    return *histories_;
+}
+
+}  // namespace zorva
