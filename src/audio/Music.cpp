@@ -6,20 +6,18 @@
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
 #include "model/Session.hpp"
-#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
-Ref<Music> Music::playing_;
-
 void Music::OnLoad() {
-    if (!playing_) {
-        playing_ = Ref<Music>(this);
+    Session& session = Session::Of(engine());
+    if (session.One<Music>() == this) return;
+    if (session.Claim(*this)) {
         wantedIn_ = engine().sceneSerial();
         object().MarkSurvive();
-    } else if (playing_.get() != this) {
+    } else {
         // The tune already playing goes on; this copy goes before its players start.
-        playing_->wantedIn_ = engine().sceneSerial();
+        session.One<Music>()->wantedIn_ = engine().sceneSerial();
         object().Remove();
     }
 }
@@ -69,7 +67,5 @@ void Music::Fade(double seconds, bool wanted) {
 }
 
 void Music::Bind(ClassBuilder<Music>& b) { b.Field("MainMusicLoop", &Music::MainMusicLoop); }
-
-ZORVA_COMPONENT(Music)
 
 }  // namespace zorva

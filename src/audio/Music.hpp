@@ -1,11 +1,11 @@
 // The background music: an intro clip, then a clip that repeats. Every frame the players
 // follow the progress record's mute setting; muting only silences them, the clips play on.
 //
-// One tune for the whole run: the first scene's music lives on across scene changes, and
-// a later scene's copy only says that this scene wants music, then goes. In a scene
-// without a copy (a level, the results) the music fades out and stops; back in a scene
-// with one, the repeated clip fades in from its start. The players play at the fade
-// times the music volume of the child playing.
+// One tune for the whole run: the first scene's music claims its place in the session
+// and lives on across scene changes, and a later scene's copy only says that this scene
+// wants music, then goes. In a scene without a copy (a level, the results) the music
+// fades out and stops; back in a scene with one, the repeated clip fades in from its
+// start. The players play at the fade times the music volume of the child playing.
 #pragma once
 
 #include <vector>
@@ -28,8 +28,6 @@ class Music : public Component {
     bool stopped_ = false;   // faded out and stopped in a scene without music
     double volume_ = 1;      // of the fade, 0 to 1
     double lastTime_ = -1;   // the unscaled clock at the last frame step
-
-    static Ref<Music> playing_;  // the music that lives across scenes
 
   public:
     void OnLoad() override;
