@@ -1,7 +1,7 @@
 // The flite functions FliteVoice calls, reached through one table: the desktop opens
 // flite's libraries the first time a word is said (FliteCalls.cpp), so a run that says
 // none never maps them; the browser's voice module links them in
-// (backends/web/voice/FliteLinked.cpp).
+// (voice/web/module/FliteLinked.cpp).
 #pragma once
 
 extern "C" {

@@ -2,7 +2,7 @@
 // raw, with the voice's pauses around it silenced by its own timing of them. Synthesizer
 // checks the words and finishes the clips. The desktop links flite into the game; the
 // browser has it in a module of its own that the page fetches after the first frame
-// (backends/web/WebVoice.cpp gives these functions there).
+// (voice/web/WebVoice.cpp gives these functions there).
 #pragma once
 
 #include <cstdint>

@@ -27,9 +27,9 @@ file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
   src/core/*.cpp src/engine/*.cpp src/backends/*.cpp src/store/*.cpp src/progress/*.cpp
   src/model/*.cpp src/play/*.cpp src/screens/*.cpp src/audio/*.cpp src/voice/*.cpp src/app/*.cpp)
 # The desktop's host functions; the browser's are in backends/web. flite is in the voice
-# module below, which the game reaches through backends/web/WebVoice.cpp.
+# module below, which the game reaches through voice/web/WebVoice.cpp.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/backends/sdl/Host\\.cpp$")
-list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/(voice/Flite(Voice|Calls)|backends/web/voice/.*)\\.cpp$")
+list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/(voice/Flite(Voice|Calls)|voice/web/module/.*)\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
 target_include_directories(zorva PRIVATE src)
 target_link_libraries(zorva PRIVATE zorva_web_sdl)
@@ -48,8 +48,8 @@ target_link_options(zorva PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL
 
 # The built-in voice as a module of its own, fetched by the page after the first frame:
 # flite with its US English, its lexicon and the voice slt.
-add_executable(zorva_voice src/voice/FliteVoice.cpp src/backends/web/voice/VoiceModule.cpp
-  src/backends/web/voice/FliteLinked.cpp)
+add_executable(zorva_voice src/voice/FliteVoice.cpp src/voice/web/module/VoiceModule.cpp
+  src/voice/web/module/FliteLinked.cpp)
 target_include_directories(zorva_voice PRIVATE src)
 target_include_directories(zorva_voice SYSTEM PRIVATE ${P}/include)
 target_link_libraries(zorva_voice PRIVATE ${P}/lib/libflite_cmu_us_slt.a

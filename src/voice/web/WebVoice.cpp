@@ -1,5 +1,5 @@
 // The browser's FliteVoice: flite and the voice slt live in a module of their own
-// (backends/web/voice), which the page fetches after the first frame and keeps as
+// (voice/web/module), which the page fetches after the first frame and keeps as
 // Module.zorvaVoice; compiled into the game they would add a sixth to what the page must
 // fetch before the title shows. Until the module is in, the voice cannot be loaded.
 #include <emscripten.h>

@@ -1,6 +1,6 @@
 // The browser's voice module: flite, its US English, its lexicon and the voice slt with
 // FliteVoice, built apart from the game (Web.cmake) so the page can fetch it after the
-// first frame. The game reaches it through backends/web/WebVoice.cpp.
+// first frame. The game reaches it through voice/web/WebVoice.cpp.
 #include <emscripten.h>
 
 #include "voice/FliteVoice.hpp"
