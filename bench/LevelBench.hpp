@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/Components.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
@@ -28,7 +29,7 @@ struct LevelInA1 {
     Engine engine;
 
     LevelInA1(const std::string& dataDir, const std::string& saveDir)
-        : engine(backend, Config(dataDir)) {
+        : engine(backend, Config(dataDir), GameClasses()) {
         backend.SetPersistentDir(saveDir);
         engine.Provide(session);
         engine.StartWith("Boot");

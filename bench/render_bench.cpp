@@ -21,6 +21,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/Components.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Offscreen.hpp"
@@ -79,7 +80,7 @@ struct ShippedScene {
     SaveDir save;
     HeadlessBackend backend;
     Session session;
-    Engine engine{backend, Config()};
+    Engine engine{backend, Config(), GameClasses()};
     Offscreen canvas{1280, 720, Drawing()};
     DrawList list;
 
@@ -147,7 +148,7 @@ void SceneSwitch(benchmark::State& state) {
         TimedBackend backend;
         backend.SetPersistentDir(save.path.string());
         Session session;
-        Engine engine(backend, Config());
+        Engine engine(backend, Config(), GameClasses());
         engine.Provide(session);
         InstallLevelLibrary(engine, kData);
         engine.StartWith("TitleScene");
@@ -191,7 +192,7 @@ void SceneRounds(benchmark::State& state) {
     TimedBackend backend;
     backend.SetPersistentDir(save.path.string());
     Session session;
-    Engine engine(backend, Config());
+    Engine engine(backend, Config(), GameClasses());
     engine.Provide(session);
     InstallLevelLibrary(engine, kData);
     engine.StartWith("TitleScene");

@@ -6,9 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "app/Components.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
 #include "engine/Controls.hpp"
 #include "engine/SceneLoader.hpp"
-#include "backends/headless/HeadlessBackend.hpp"
 
 namespace zorva {
 namespace {
@@ -32,7 +33,7 @@ void BM_AnimatorSceneLoad(benchmark::State& state) {
     const int states = static_cast<int>(state.range(0));
     const std::string text = ChainScene(states);
     HeadlessBackend backend({1280, 720}, 1.0 / 60);
-    Engine engine(backend, EngineConfig{});
+    Engine engine(backend, EngineConfig{}, GameClasses());
     for (auto _ : state) {
         auto scene = BuildScene(engine, "Chain", text, "Chain.scene");
         benchmark::DoNotOptimize(scene);

@@ -5,19 +5,23 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/SceneLoader.hpp"
+#include "app/Components.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
+#include "engine/SceneLoader.hpp"
 
 namespace {
 
 zorva::Engine& FuzzEngine() {
     static zorva::HeadlessBackend backend;
-    static zorva::Engine engine(backend, [] {
-        zorva::EngineConfig config;
-        config.dataDir = ZORVA_DATA_DIR;
-        config.seed = 1;
-        return config;
-    }());
+    static zorva::Engine engine(
+        backend,
+        [] {
+            zorva::EngineConfig config;
+            config.dataDir = ZORVA_DATA_DIR;
+            config.seed = 1;
+            return config;
+        }(),
+        zorva::GameClasses());
     return engine;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "TestClasses.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Engine.hpp"
@@ -88,7 +89,7 @@ class TestGame {
   public:
     explicit TestGame(std::string dataDir = "", uint64_t seed = 1, double frame = 1.0 / 60)
         : backend({1280, 720}, frame),
-          engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed)) {
+          engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed), TestClasses()) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
         session.SetVoice(BuiltInVoice());

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/Components.hpp"
 #include "app/DataFolder.hpp"
 #include "app/FrameLog.hpp"
 #include "app/InputScript.hpp"
@@ -178,7 +179,8 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     EngineConfig config;
     config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
-    run->engine = std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config);
+    run->engine =
+        std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config, GameClasses());
     Engine& engine = *run->engine;
     run->session.SetVoice(BuiltInVoice());
     engine.Provide(run->session);

@@ -33,6 +33,4 @@ void MuteScript::Bind(ClassBuilder<MuteScript>& b) {
         .Operation("start", &MuteScript::start);
 }
 
-ZORVA_COMPONENT(MuteScript)
-
 }  // namespace zorva

@@ -277,17 +277,4 @@ void ParticleEffect::Bind(ClassBuilder<ParticleEffect>& b) {
     b.Field("duration", &ParticleEffect::duration).Field("image", &ParticleEffect::image);
 }
 
-ZORVA_COMPONENT(Sprite)
-ZORVA_COMPONENT(Camera)
-ZORVA_COMPONENT(LayoutRect)
-ZORVA_COMPONENT(PanelGroup)
-ZORVA_COMPONENT(Button)
-ZORVA_COMPONENT(StartTrigger)
-ZORVA_COMPONENT(Text)
-ZORVA_COMPONENT(Picture)
-ZORVA_COMPONENT(GridLayout)
-ZORVA_COMPONENT(AudioPlayer)
-ZORVA_COMPONENT(Animator)
-ZORVA_COMPONENT(ParticleEffect)
-
 }  // namespace zorva

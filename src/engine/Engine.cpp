@@ -25,8 +25,8 @@ bool ValidSceneName(const std::string& name) {
 }
 }  // namespace
 
-Engine::Engine(Backend& backend, EngineConfig config)
-    : backend_(backend), config_(std::move(config)) {
+Engine::Engine(Backend& backend, EngineConfig config, const Registry& classes)
+    : backend_(backend), config_(std::move(config)), classes_(classes) {
     random_.seed(config_.seed ? config_.seed : std::random_device{}());
 }
 

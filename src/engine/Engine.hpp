@@ -50,7 +50,8 @@ struct EngineConfig {
 
 class Engine {
   public:
-    Engine(Backend& backend, EngineConfig config);
+    // `classes`: every component class its scenes may name; it must outlive the engine.
+    Engine(Backend& backend, EngineConfig config, const Registry& classes);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -132,11 +133,12 @@ class Engine {
     void LogOnce(const std::string& line);
     std::string platform() const { return backend_.Platform(); }
 
-    // Tags an object may carry: those the game's code registers (ZORVA_TAG) and these.
+    // Tags an object may carry: those its class registry knows and these.
     void AddTag(std::string tag) { tags_.insert(std::move(tag)); }
     bool KnownTag(std::string_view tag) const {
-        return tags_.find(tag) != tags_.end() || Registry::Get().KnownTag(tag);
+        return tags_.find(tag) != tags_.end() || classes_.KnownTag(tag);
     }
+    const Registry& classes() const { return classes_; }
 
     // Calls a public operation by name, as a bound control would.
     void Invoke(Component& target, std::string_view operation, Component* argument = nullptr);
@@ -178,6 +180,7 @@ class Engine {
   private:
     Backend& backend_;
     EngineConfig config_;
+    const Registry& classes_;
     std::optional<std::string> pendingScene_;
     std::vector<Ref<Component>> steps_, lateSteps_;  // this frame's, kept to reuse their memory
     std::set<std::string, std::less<>> tags_;

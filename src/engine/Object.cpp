@@ -59,7 +59,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     if (!component->info_) {
         const Component& made = *component;
-        component->info_ = Registry::Get().Find(typeid(made));
+        component->info_ = engine_.classes().Find(typeid(made));
     }
     components_.push_back(std::move(component));
     Component& added = *components_.back();

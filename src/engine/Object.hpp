@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.hpp"
 #include "core/Math.hpp"
+#include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 
 namespace zorva {
@@ -94,11 +94,10 @@ class Object {
 namespace zorva {
 template <class T>
 T* Object::Get() const {
-    // Registered classes match by their class record; a base class needs the slower cast.
-    static const ClassInfo* const info = Registry::Get().Find(typeid(T));
-    if (info) {
+    // Registered classes match by their key; a base class needs the slower cast.
+    if constexpr (BindsItself<T>) {
         for (auto& c : components_)
-            if (&c->classInfo() == info) return static_cast<T*>(c.get());
+            if (c->classInfo().key == &kClassKey<T>) return static_cast<T*>(c.get());
         return nullptr;
     }
     for (auto& c : components_)
@@ -108,7 +107,7 @@ T* Object::Get() const {
 
 template <class T>
 T& Object::Add() {
-    return static_cast<T&>(AddComponent(ClassOf<T>().make()));
+    return static_cast<T&>(AddComponent(ClassOf<T>(engine_.classes()).make()));
 }
 }  // namespace zorva
 
@@ -117,7 +116,7 @@ template <class T>
 T* FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>>::ComponentOn(
     Object& object) {
     if (T* c = object.Get<T>()) return c;
-    const ClassInfo* info = Registry::Get().Find(typeid(T));
+    const ClassInfo* info = object.engine().classes().Find(typeid(T));
     throw FieldError("object " + object.Path() + " has no " + (info ? info->name : "such") +
                      " component");
 }

@@ -15,11 +15,6 @@ const OperationInfo* ClassInfo::FindOperation(std::string_view n) const {
     return it == operations.end() ? nullptr : &it->second;
 }
 
-Registry& Registry::Get() {
-    static Registry registry;
-    return registry;
-}
-
 ClassInfo& Registry::Add(std::string name, std::type_index type) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;

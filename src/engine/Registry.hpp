@@ -6,8 +6,9 @@
 //       b.Field("vSpawn", &GameScript::vSpawn);
 //       b.Operation("Controller", &GameScript::Controller);
 //   }
-//   ZORVA_COMPONENT(GameScript)
 //
+// and the app's wiring adds every class to the one Registry an engine is made with
+// (RegisterComponent<GameScript>(registry, "GameScript"), in app/Components.cpp).
 // Scene files set fields and bind buttons through these tables; a name that is
 // not registered is a load error, and so is an object that lacks a component
 // one of its components needs beside it.
@@ -43,9 +44,23 @@ struct OperationInfo {
     std::function<void(Component&, Component* argument)> invoke;
 };
 
+template <class T>
+class ClassBuilder;
+
+// A registered class's key: the address of its own constant, the same in every file.
+template <class T>
+inline constexpr char kClassKey = 0;
+
+// T registers itself through a Bind of its own (not one it inherits).
+template <class T>
+concept BindsItself = requires {
+    static_cast<void (*)(ClassBuilder<T>&)>(&T::Bind);
+};
+
 struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
+    const void* key = nullptr;  // &kClassKey<T>
     std::function<std::unique_ptr<Component>()> make;
     std::function<std::unique_ptr<Component>(const Component&)> copy;
     std::map<std::string, FieldInfo, std::less<>> fields;
@@ -59,15 +74,11 @@ struct ClassInfo {
 
 class Registry {
   public:
-    static Registry& Get();
     ClassInfo& Add(std::string name, std::type_index type);
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* Find(std::type_index type) const;
     // Tags the game's code gives objects, known to every scene.
-    bool AddTag(std::string tag) {
-        tags_.insert(std::move(tag));
-        return true;
-    }
+    void AddTag(std::string tag) { tags_.insert(std::move(tag)); }
     bool KnownTag(std::string_view tag) const { return tags_.find(tag) != tags_.end(); }
 
   private:
@@ -77,8 +88,8 @@ class Registry {
 };
 
 template <class T>
-const ClassInfo& ClassOf() {
-    const ClassInfo* info = Registry::Get().Find(typeid(T));
+const ClassInfo& ClassOf(const Registry& registry) {
+    const ClassInfo* info = registry.Find(typeid(T));
     if (!info) throw std::logic_error("component class not registered");
     return *info;
 }
@@ -148,8 +159,10 @@ class ClassBuilder {
 void BindComponentBase(ClassInfo& info);
 
 template <class T>
-bool RegisterComponent(const char* name) {
-    ClassInfo& info = Registry::Get().Add(name, typeid(T));
+void RegisterComponent(Registry& registry, const char* name) {
+    static_assert(BindsItself<T>, "a component class binds its fields in a Bind of its own");
+    ClassInfo& info = registry.Add(name, typeid(T));
+    info.key = &kClassKey<T>;
     info.make = [] { return std::unique_ptr<Component>(new T()); };
     info.copy = [](const Component& c) {
         return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
@@ -157,13 +170,6 @@ bool RegisterComponent(const char* name) {
     BindComponentBase(info);
     ClassBuilder<T> builder(info);
     T::Bind(builder);
-    return true;
 }
 
 }  // namespace zorva
-
-#define ZORVA_TAG(name) \
-    [[maybe_unused]] static const bool zorva_tag_##name = ::zorva::Registry::Get().AddTag(#name);
-
-#define ZORVA_COMPONENT(T) \
-    [[maybe_unused]] static const bool zorva_registered_##T = ::zorva::RegisterComponent<T>(#T);

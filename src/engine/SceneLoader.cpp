@@ -363,7 +363,7 @@ class SceneBuilder : public LoadContext {
         for (const SceneField& f : decl.properties)
             SetProperty(object, f);
         for (const SceneComponentDecl& c : decl.components) {
-            const ClassInfo* info = Registry::Get().Find(c.className);
+            const ClassInfo* info = engine_.classes().Find(c.className);
             if (!info) Fail(c.file, c.line, "", "unknown component class " + c.className);
             object.AddComponent(info->make());
         }
@@ -388,7 +388,7 @@ class SceneBuilder : public LoadContext {
                 if (std::any_of(all.begin(), all.end(),
                                 [&](auto& c) { return c->classInfo().type == needed; }))
                     continue;
-                const ClassInfo* other = Registry::Get().Find(needed);
+                const ClassInfo* other = engine_.classes().Find(needed);
                 const SceneComponentDecl& c = decl.components[i];
                 Fail(c.file, c.line, c.className,
                      "needs a " + (other ? other->name : std::string(needed.name())) +

@@ -139,6 +139,4 @@ void GameControl::Bind(ClassBuilder<GameControl>& b) {
         .Operation("MainMenu", &GameControl::MainMenu);
 }
 
-ZORVA_COMPONENT(GameControl)
-
 }  // namespace zorva

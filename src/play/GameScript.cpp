@@ -9,8 +9,6 @@
 
 namespace zorva {
 
-ZORVA_TAG(Clone)
-
 void GameScript::OnLoad() {
     lControl = &LevelOf(*this);
     GetMaxCount();
@@ -252,7 +250,5 @@ void GameScript::Bind(ClassBuilder<GameScript>& b) {
         .Field("lList", &GameScript::lList)
         .Field("Number", &GameScript::Number);
 }
-
-ZORVA_COMPONENT(GameScript)
 
 }  // namespace zorva

@@ -3,7 +3,6 @@
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
 #include "model/Session.hpp"
-#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
@@ -41,7 +40,5 @@ void GuideVoice::Bind(ClassBuilder<GuideVoice>& b) {
         .Field("severalGaps", &GuideVoice::severalGaps)
         .Field("guide", &GuideVoice::guide);
 }
-
-ZORVA_COMPONENT(GuideVoice)
 
 }  // namespace zorva

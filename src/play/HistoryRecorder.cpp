@@ -69,6 +69,4 @@ LevelAttempt HistoryRecorder::Attempt() const {
     return a;
 }
 
-ZORVA_COMPONENT(HistoryRecorder)
-
 }  // namespace zorva

@@ -130,6 +130,4 @@ void LevelControllerScript::Bind(ClassBuilder<LevelControllerScript>& b) {
         .Field("CurrentLevelNum", &L::CurrentLevelNum);
 }
 
-ZORVA_COMPONENT(LevelControllerScript)
-
 }  // namespace zorva

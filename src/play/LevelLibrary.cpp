@@ -13,7 +13,6 @@
 #include "model/Session.hpp"
 #include "play/ListLevels.hpp"
 #include "play/ListPlay.hpp"
-#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 

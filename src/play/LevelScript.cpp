@@ -2,7 +2,6 @@
 
 #include "model/GameControl.hpp"
 #include "model/Session.hpp"
-#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
@@ -56,7 +55,5 @@ void LevelScript::TheWord() {
 }
 
 void LevelScript::Bind(ClassBuilder<LevelScript>& b) { b.Needs<LevelControllerScript>(); }
-
-ZORVA_COMPONENT(LevelScript)
 
 }  // namespace zorva

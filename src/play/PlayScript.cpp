@@ -240,6 +240,4 @@ void PlayScript::Bind(ClassBuilder<PlayScript>& b) {
         .Operation("playingCheck", &PlayScript::playingCheck);
 }
 
-ZORVA_COMPONENT(PlayScript)
-
 }  // namespace zorva

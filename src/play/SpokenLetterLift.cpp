@@ -29,6 +29,4 @@ void SpokenLetterLift::OnLateFrame() {
     }
 }
 
-ZORVA_COMPONENT(SpokenLetterLift)
-
 }  // namespace zorva

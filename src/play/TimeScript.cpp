@@ -2,7 +2,6 @@
 
 #include "engine/Engine.hpp"
 #include "model/Session.hpp"
-#include "screens/FamilyControl.hpp"
 
 namespace zorva {
 
@@ -52,7 +51,5 @@ void TimeScript::ResetTimer() {
 void TimeScript::Bind(ClassBuilder<TimeScript>& b) {
     b.Needs<LevelControllerScript>().Operation("Timer", &TimeScript::Timer);
 }
-
-ZORVA_COMPONENT(TimeScript)
 
 }  // namespace zorva

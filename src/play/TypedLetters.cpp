@@ -24,6 +24,4 @@ void TypedLetters::OnFrame() {
 
 void TypedLetters::Bind(ClassBuilder<TypedLetters>&) {}
 
-ZORVA_COMPONENT(TypedLetters)
-
 }  // namespace zorva

@@ -27,6 +27,4 @@ void WordSlots::Bind(ClassBuilder<WordSlots>& b) {
     b.Needs<LevelControllerScript>().Field("slots", &WordSlots::slots);
 }
 
-ZORVA_COMPONENT(WordSlots)
-
 }  // namespace zorva

@@ -57,6 +57,4 @@ void WrongTapWobble::Settle() {
     moved.clear();
 }
 
-ZORVA_COMPONENT(WrongTapWobble)
-
 }  // namespace zorva

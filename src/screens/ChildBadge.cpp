@@ -25,6 +25,4 @@ void ChildBadge::Bind(ClassBuilder<ChildBadge>& b) {
     b.Operation("Switch", &ChildBadge::Switch);
 }
 
-ZORVA_COMPONENT(ChildBadge)
-
 }  // namespace zorva

@@ -40,6 +40,4 @@ void ChildButton::Bind(ClassBuilder<ChildButton>& b) {
     b.Operation("Pick", &ChildButton::Pick);
 }
 
-ZORVA_COMPONENT(ChildButton)
-
 }  // namespace zorva

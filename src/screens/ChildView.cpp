@@ -109,6 +109,4 @@ void ChildView::Bind(ClassBuilder<ChildView>& b) {
         .Operation("Keep", &ChildView::Keep);
 }
 
-ZORVA_COMPONENT(ChildView)
-
 }  // namespace zorva

@@ -44,6 +44,4 @@ void ChildrenScript::Bind(ClassBuilder<ChildrenScript>& b) {
     b.Field("part", &ChildrenScript::part);
 }
 
-ZORVA_COMPONENT(ChildrenScript)
-
 }  // namespace zorva

@@ -168,6 +168,4 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Operation("ShowLists", &CornerScript::ShowLists);
 }
 
-ZORVA_COMPONENT(CornerScript)
-
 }  // namespace zorva

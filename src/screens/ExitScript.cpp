@@ -69,6 +69,4 @@ void ExitScript::Bind(ClassBuilder<ExitScript>& b) {
         .Operation("No", &ExitScript::No);
 }
 
-ZORVA_COMPONENT(ExitScript)
-
 }  // namespace zorva

@@ -29,6 +29,4 @@ void FamilyControl::OnLateFrame() {
 
 void FamilyControl::Bind(ClassBuilder<FamilyControl>&) {}
 
-ZORVA_COMPONENT(FamilyControl)
-
 }  // namespace zorva

@@ -37,6 +37,4 @@ void HideScript::Bind(ClassBuilder<HideScript>& b) {
         .Field("logo", &HideScript::logo);
 }
 
-ZORVA_COMPONENT(HideScript)
-
 }  // namespace zorva

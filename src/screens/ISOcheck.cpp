@@ -20,6 +20,4 @@ void ISOcheck::OnStart() {
 
 void ISOcheck::Bind(ClassBuilder<ISOcheck>&) {}
 
-ZORVA_COMPONENT(ISOcheck)
-
 }  // namespace zorva

@@ -122,6 +122,4 @@ void LevelButtonScript::Bind(ClassBuilder<LevelButtonScript>& b) {
         .Operation("Replay", &LevelButtonScript::Replay);
 }
 
-ZORVA_COMPONENT(LevelButtonScript)
-
 }  // namespace zorva

@@ -46,6 +46,4 @@ void LevelControl::Bind(ClassBuilder<LevelControl>& b) {
         .Operation("Results", &LevelControl::Results);
 }
 
-ZORVA_COMPONENT(LevelControl)
-
 }  // namespace zorva

@@ -6,6 +6,4 @@ void LevelSelectButtons::Bind(ClassBuilder<LevelSelectButtons>& b) {
     b.Field("button", &LevelSelectButtons::button).Field("Spacer", &LevelSelectButtons::Spacer);
 }
 
-ZORVA_COMPONENT(LevelSelectButtons)
-
 }  // namespace zorva

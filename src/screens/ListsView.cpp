@@ -114,7 +114,7 @@ void ListsView::MakeRows() {
         if (r) r->Remove();
     rowObjects_.clear();
     if (!rows) return;
-    const OperationInfo* choose = ClassOf<ListsView>().FindOperation("ChooseList");
+    const OperationInfo* choose = classInfo().FindOperation("ChooseList");
     for (size_t i = firstRow_; i < lists_.size() && i < firstRow_ + kRowsPerPage; ++i) {
         const WordList& list = lists_[i];
         Object& made = PlacePart(engine(), row, *rows, rows->position, [&](Object& button) {
@@ -140,7 +140,7 @@ void ListsView::MakeWords(const WordList& list) {
         if (w) w->Remove();
     wordObjects_.clear();
     if (!words) return;
-    const OperationInfo* choose = ClassOf<ListsView>().FindOperation("ChooseWord");
+    const OperationInfo* choose = classInfo().FindOperation("ChooseWord");
     for (size_t i = 0; i < list.words.size(); ++i) {
         const std::string& word = list.words[i];
         const std::string& picked = i < list.pictures.size() ? list.pictures[i] : std::string();
@@ -543,7 +543,5 @@ void ListsView::Bind(ClassBuilder<ListsView>& b) {
         .Operation("PreviousLists", &ListsView::PreviousLists)
         .Operation("NextLists", &ListsView::NextLists);
 }
-
-ZORVA_COMPONENT(ListsView)
 
 }  // namespace zorva

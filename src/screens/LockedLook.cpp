@@ -23,6 +23,4 @@ void LockedLook::Bind(ClassBuilder<LockedLook>& b) {
     b.Needs<Picture>().Field("lock", &LockedLook::lock).Field("openTint", &LockedLook::openTint);
 }
 
-ZORVA_COMPONENT(LockedLook)
-
 }  // namespace zorva

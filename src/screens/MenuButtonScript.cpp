@@ -4,6 +4,4 @@ namespace zorva {
 
 void MenuButtonScript::Bind(ClassBuilder<MenuButtonScript>&) {}
 
-ZORVA_COMPONENT(MenuButtonScript)
-
 }  // namespace zorva

@@ -21,6 +21,4 @@ void MenuManagerScript::Bind(ClassBuilder<MenuManagerScript>& b) {
         .Operation("ShowMenu", &MenuManagerScript::ShowMenu);
 }
 
-ZORVA_COMPONENT(MenuManagerScript)
-
 }  // namespace zorva

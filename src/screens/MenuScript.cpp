@@ -53,6 +53,4 @@ PanelGroup& MenuScript::Group() {
 
 void MenuScript::Bind(ClassBuilder<MenuScript>& b) { b.Needs<Animator>().Needs<PanelGroup>(); }
 
-ZORVA_COMPONENT(MenuScript)
-
 }  // namespace zorva

@@ -65,6 +65,4 @@ void ModeSign::Bind(ClassBuilder<ModeSign>& b) {
         .Field("ListPictureSize", &ModeSign::ListPictureSize);
 }
 
-ZORVA_COMPONENT(ModeSign)
-
 }  // namespace zorva

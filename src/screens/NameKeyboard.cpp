@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "model/Family.hpp"
 #include "engine/Engine.hpp"
+#include "model/Family.hpp"
 
 namespace zorva {
 
@@ -32,7 +32,7 @@ void NameKeyboard::Open(const std::string& heading, const std::string& name, Don
 void NameKeyboard::MakeKeys() {
     if (made_ || !keys) return;
     made_ = true;
-    const OperationInfo* type = ClassOf<NameKeyboard>().FindOperation("Type");
+    const OperationInfo* type = classInfo().FindOperation("Type");
     for (char l = 'a'; l <= 'z'; ++l) {
         Object& key = engine().CreateObject(std::string(1, l), keys.get());
         key.Add<LayoutRect>().size = kKeySize;
@@ -125,7 +125,5 @@ void NameKeyboard::Bind(ClassBuilder<NameKeyboard>& b) {
         .Operation("Ok", &NameKeyboard::Ok)
         .Operation("Cancel", &NameKeyboard::Cancel);
 }
-
-ZORVA_COMPONENT(NameKeyboard)
 
 }  // namespace zorva

@@ -35,6 +35,4 @@ void PanelResize::Bind(ClassBuilder<PanelResize>& b) {
         .Field("height", &PanelResize::height);
 }
 
-ZORVA_COMPONENT(PanelResize)
-
 }  // namespace zorva

@@ -129,6 +129,4 @@ void ParentGate::Bind(ClassBuilder<ParentGate>& b) {
         .Operation("Close", &ParentGate::Close);
 }
 
-ZORVA_COMPONENT(ParentGate)
-
 }  // namespace zorva

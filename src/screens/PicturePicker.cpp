@@ -56,7 +56,7 @@ void PicturePicker::Open(const std::string& heading, const std::string& current,
 
 void PicturePicker::MakeCells() {
     if (!cells_.empty()) return;
-    const OperationInfo* pick = ClassOf<PicturePicker>().FindOperation("Pick");
+    const OperationInfo* pick = classInfo().FindOperation("Pick");
     for (int i = 0; i < kPerPage; ++i) {
         Object& cell = engine().CreateObject("Cell" + std::to_string(i), grid.get());
         cell.Add<LayoutRect>().size = kCellSize;
@@ -131,7 +131,5 @@ void PicturePicker::Bind(ClassBuilder<PicturePicker>& b) {
         .Operation("Next", &PicturePicker::Next)
         .Operation("Cancel", &PicturePicker::Cancel);
 }
-
-ZORVA_COMPONENT(PicturePicker)
 
 }  // namespace zorva

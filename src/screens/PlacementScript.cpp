@@ -8,6 +8,4 @@ void PlacementScript::OnStart() {
 
 void PlacementScript::Bind(ClassBuilder<PlacementScript>&) {}
 
-ZORVA_COMPONENT(PlacementScript)
-
 }  // namespace zorva

@@ -202,6 +202,4 @@ void ProgressView::Bind(ClassBuilder<ProgressView>& b) {
         .Field("problem", &ProgressView::problem);
 }
 
-ZORVA_COMPONENT(ProgressView)
-
 }  // namespace zorva

@@ -153,6 +153,4 @@ void ResultScript::Bind(ClassBuilder<ResultScript>& b) {
         .Operation("Saving", &ResultScript::Saving);
 }
 
-ZORVA_COMPONENT(ResultScript)
-
 }  // namespace zorva

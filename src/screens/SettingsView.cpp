@@ -106,6 +106,4 @@ void SettingsView::Bind(ClassBuilder<SettingsView>& b) {
                                      [change = c.change](SettingsView& v) { v.Change(change); }));
 }
 
-ZORVA_COMPONENT(SettingsView)
-
 }  // namespace zorva

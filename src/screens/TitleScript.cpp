@@ -12,6 +12,4 @@ void TitleScript::OnFrame() {
 
 void TitleScript::Bind(ClassBuilder<TitleScript>& b) { b.Field("time", &TitleScript::time); }
 
-ZORVA_COMPONENT(TitleScript)
-
 }  // namespace zorva

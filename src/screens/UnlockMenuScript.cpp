@@ -67,6 +67,4 @@ void UnlockMenuScript::Bind(ClassBuilder<UnlockMenuScript>& b) {
         .Field("theButton", &UnlockMenuScript::theButton);
 }
 
-ZORVA_COMPONENT(UnlockMenuScript)
-
 }  // namespace zorva

@@ -76,6 +76,4 @@ void WordsCard::Bind(ClassBuilder<WordsCard>& b) {
         .Operation("PlayHard", &WordsCard::PlayHard);
 }
 
-ZORVA_COMPONENT(WordsCard)
-
 }  // namespace zorva

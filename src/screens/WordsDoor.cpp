@@ -59,6 +59,4 @@ void WordsDoor::Bind(ClassBuilder<WordsDoor>& b) {
         .Operation("Open", &WordsDoor::Open);
 }
 
-ZORVA_COMPONENT(WordsDoor)
-
 }  // namespace zorva

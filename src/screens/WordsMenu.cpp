@@ -66,6 +66,4 @@ void WordsMenu::Bind(ClassBuilder<WordsMenu>& b) {
         .Operation("Back", &WordsMenu::Back);
 }
 
-ZORVA_COMPONENT(WordsMenu)
-
 }  // namespace zorva

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestClasses.hpp"
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ TEST(FrameLog, EachFrameSplitsItsStepIntoUpdateAndPresentAndMarksEachSceneLoad) 
     log.CountShownWith([&] { return backend.shown; });
     EngineConfig config;
     config.dataDir = data.path();
-    Engine engine(log, config);
+    Engine engine(log, config, test::TestClasses());
     engine.StartWith("Menu");
 
     for (int i = 0; i < 3; ++i) {

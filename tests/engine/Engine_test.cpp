@@ -51,7 +51,7 @@ class Probe : public Component {
             .Operation("Survive", &Probe::Survive);
     }
 };
-ZORVA_COMPONENT(Probe)
+ZORVA_TEST_COMPONENT(Probe)
 
 // A routine that counts how often it woke and how many of its frames are alive.
 class Waiter : public Component {
@@ -74,7 +74,7 @@ class Waiter : public Component {
     void OnStart() override { StartRoutine(Run()); }
     static void Bind(ClassBuilder<Waiter>& b) { b.Field("seconds", &Waiter::seconds); }
 };
-ZORVA_COMPONENT(Waiter)
+ZORVA_TEST_COMPONENT(Waiter)
 
 // Has a late step, and a routine that wakes every frame.
 class LateProbe : public Component {
@@ -90,7 +90,7 @@ class LateProbe : public Component {
     void OnLateFrame() override { Probe::journal.push_back("late " + object().name()); }
     static void Bind(ClassBuilder<LateProbe>&) {}
 };
-ZORVA_COMPONENT(LateProbe)
+ZORVA_TEST_COMPONENT(LateProbe)
 
 // Fails its load or its start step, after starting a routine; counts what runs afterwards.
 class Fragile : public Component {
@@ -120,7 +120,7 @@ class Fragile : public Component {
         b.Field("failIn", &Fragile::failIn).Operation("Ping", &Fragile::Ping);
     }
 };
-ZORVA_COMPONENT(Fragile)
+ZORVA_TEST_COMPONENT(Fragile)
 
 namespace {
 

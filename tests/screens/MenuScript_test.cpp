@@ -18,7 +18,7 @@ class TouchLog : public Component {
         b.Operation("Under", &TouchLog::Under).Operation("Panel", &TouchLog::Panel);
     }
 };
-ZORVA_COMPONENT(TouchLog)
+ZORVA_TEST_COMPONENT(TouchLog)
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "TestClasses.hpp"
+
 #include <filesystem>
 #include <fstream>
 
@@ -30,7 +32,7 @@ object Box
     backend.SetPersistentDir(save.path());
     EngineConfig config;
     config.dataDir = data.path();
-    Engine engine(backend, config);
+    Engine engine(backend, config, test::TestClasses());
     engine.StartWith("S");
     for (int i = 0; i < 5; ++i)
         engine.Step();

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "TestClasses.hpp"
+
 #include <filesystem>
 #include <fstream>
 
@@ -28,7 +30,7 @@ object Box
     EngineConfig config;
     config.dataDir = data.path();
     config.persistentDir = save.path();
-    Engine engine(backend, config);
+    Engine engine(backend, config, test::TestClasses());
     engine.StartWith("S");
     auto steps = [&](int n) {
         for (int i = 0; i < n; ++i)
