@@ -81,6 +81,8 @@ play() {
   "$zorva" --headless --seed "$seed" --save-dir "$save" --script "$script" "$@" \
     >"$run.stdout.txt" 2>"$run.stderr.txt" </dev/null || status=$?
   echo "$status" >"$run.status"
+  # The fixture's messages name it by this tree's path: two clones compare equal.
+  sed -i "s#$root/#TREE/#g" "$run.stdout.txt" "$run.stderr.txt"
   if [ "$status" != 0 ]; then
     note "$(basename "$PWD")/$run exited with $status: $(tail -1 "$run.stderr.txt")"
     failed=1
