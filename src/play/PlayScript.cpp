@@ -33,7 +33,8 @@ void PlayScript::GetInfo() {
 }
 
 void PlayScript::GetFirstLetter() {
-    lControl->firstLetter = lControl->word.at(lControl->count.at(lControl->CompleteCount));
+    const auto letter = lControl->count.at(static_cast<size_t>(lControl->CompleteCount));
+    lControl->firstLetter = lControl->word.at(static_cast<size_t>(letter));
     start = false;
     select = true;
 }
@@ -62,7 +63,8 @@ void PlayScript::GetSecondLetter() {
     const std::string& expected = lControl->firstLetter->object().name();
     if (tapped->object().name() == expected) {
         PlayFrom(lControl->correctAudio, wordCountC, true);
-        lControl->word.at(lControl->count.at(lControl->CompleteCount))->visible = true;
+        const auto letter = lControl->count.at(static_cast<size_t>(lControl->CompleteCount));
+        lControl->word.at(static_cast<size_t>(letter))->visible = true;
         select = false;
         ++lControl->CompleteCount;
         if (lControl->CompleteCount < maxCount) {
@@ -80,7 +82,7 @@ void PlayScript::PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount,
                           bool evenIfPlaying) {
     int32_t i = engine().RandomRange(0, clipCount - 1);
     if (!sound || i < 0 || i >= static_cast<int32_t>(clips.size())) return;
-    sound->clip = clips[i];
+    sound->clip = clips[static_cast<size_t>(i)];
     if (evenIfPlaying || !sound->IsPlaying()) sound->Play();
 }
 
