@@ -18,7 +18,7 @@ namespace {
 // lands exactly on the frame 120 later; with frame / 60.0 a 2 s wait now and then rounds
 // one frame late, and routines started apart drift into the same frames over time.
 double FrameTime(uint64_t frame, bool exact) {
-    if (!exact) return frame / 60.0;
+    if (!exact) return static_cast<double>(frame) / 60.0;
     constexpr uint64_t kTicks = uint64_t{1} << 20;
     return static_cast<double>(frame * kTicks / 60) / kTicks;
 }

@@ -12,7 +12,7 @@ namespace {
 uint32_t U32(std::string_view b, size_t at) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<uint8_t>(b[at + i]);
+        v = (v << 8) | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
     return v;
 }
 uint64_t U64(std::string_view b, size_t at) {
@@ -26,7 +26,7 @@ std::optional<double> WavLength(std::string_view b) {
         uint32_t size = U32(b, at + 4);
         if (id == "fmt " && size >= 16 && at + 8 + 16 <= b.size()) {
             rate = U32(b, at + 12);
-            blockAlign = static_cast<uint8_t>(b[at + 20]) | (static_cast<uint8_t>(b[at + 21]) << 8);
+            blockAlign = U32(b, at + 20) & 0xFFFF;
         } else if (id == "data") {
             if (!rate || !blockAlign) return std::nullopt;
             uint64_t bytes = std::min<uint64_t>(size, b.size() - at - 8);

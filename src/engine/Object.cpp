@@ -47,6 +47,8 @@ Object* Object::FindChild(std::string_view name) const {
 
 void Object::MarkSurvive() { engine_.lifecycle().Survive(*this); }
 
+const Registry& Object::classes() const { return engine_.classes(); }
+
 void Object::Remove() { engine_.lifecycle().Remove(*this); }
 
 Component* Object::Get(std::string_view className) const {

@@ -15,6 +15,7 @@
 namespace zorva {
 
 class Engine;
+class Registry;
 class Scene;
 
 class Object {
@@ -65,6 +66,8 @@ class Object {
     std::unique_ptr<Object> Detach();
 
     Engine& engine() const { return engine_; }
+    // The component classes its engine was made with.
+    const Registry& classes() const;
     uint32_t slot() const { return slot_; }
     std::string Path() const;
     // Objects being built by the scene loader are not live yet: no steps run for them.
@@ -107,7 +110,7 @@ T* Object::Get() const {
 
 template <class T>
 T& Object::Add() {
-    return static_cast<T&>(AddComponent(ClassOf<T>(engine_.classes()).make()));
+    return static_cast<T&>(AddComponent(ClassOf<T>(classes()).make()));
 }
 }  // namespace zorva
 
@@ -116,7 +119,7 @@ template <class T>
 T* FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>>::ComponentOn(
     Object& object) {
     if (T* c = object.Get<T>()) return c;
-    const ClassInfo* info = object.engine().classes().Find(typeid(T));
+    const ClassInfo* info = object.classes().Find(typeid(T));
     throw FieldError("object " + object.Path() + " has no " + (info ? info->name : "such") +
                      " component");
 }

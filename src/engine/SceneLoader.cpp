@@ -193,7 +193,7 @@ class Placer {
         const bool include = decl.path.empty();
         std::string root;
         if (!include) {
-            size_t roots = std::count_if(part.objects.begin(), part.objects.end(), [](auto& o) {
+            auto roots = std::count_if(part.objects.begin(), part.objects.end(), [](auto& o) {
                 return o.path.find('/') == std::string::npos;
             });
             if (roots != 1)

@@ -13,7 +13,7 @@ int32_t& GameControl::Result(Mode m, int level) {
     if (level < 1 || level > zorva::LevelCount(m))
         throw std::out_of_range("no level " + std::to_string(level) + " in " +
                                 std::string(Row(m).title));
-    return levelResults[Index(m)][level - 1];
+    return levelResults[Index(m)][static_cast<size_t>(level - 1)];
 }
 
 void GameControl::OnLoad() {

@@ -56,7 +56,8 @@ int32_t GameScript::GettheNumbers() {
 void GameScript::SetOrder() { std::sort(lControl->count.begin(), lControl->count.end()); }
 
 Sprite& GameScript::LetterToFind() const {
-    return *lControl->word.at(lControl->count.at(lControl->CompleteCount));
+    const auto letter = lControl->count.at(static_cast<size_t>(lControl->CompleteCount));
+    return *lControl->word.at(static_cast<size_t>(letter));
 }
 
 void GameScript::PutIntoSlotZero(std::vector<Ref<Sprite>>& set) {
@@ -87,9 +88,9 @@ void GameScript::ShuffleBehindSlotZero(std::vector<Ref<Sprite>>& set) {
     for (int32_t i = 1; i < n; ++i) {
         int32_t j = engine().RandomRange(i, n - 2);  // gives i itself when i = n - 1
         thisLetter = j;
-        aRandom = set[i];
-        set[i] = set[j];
-        set[j] = aRandom;
+        aRandom = set[static_cast<size_t>(i)];
+        set[static_cast<size_t>(i)] = set[static_cast<size_t>(j)];
+        set[static_cast<size_t>(j)] = aRandom;
     }
 }
 
@@ -106,9 +107,9 @@ void GameScript::RandomLocation() {
     auto m = static_cast<int32_t>(spots.size());
     for (int32_t i = 0; i < m; ++i) {
         int32_t j = engine().RandomRange(i, m - 1);
-        aLocation = spots[i];
-        spots[i] = spots[j];
-        spots[j] = aLocation;
+        aLocation = spots[static_cast<size_t>(i)];
+        spots[static_cast<size_t>(i)] = spots[static_cast<size_t>(j)];
+        spots[static_cast<size_t>(j)] = aLocation;
     }
 }
 
@@ -167,8 +168,10 @@ Routine GameScript::HideLetter() {
     if (!wRandom) co_return;
     for (auto& letter : lControl->word)
         letter->visible = true;
-    for (int32_t k = 0; k < maxCount; ++k)
-        lControl->word[lControl->count[k]]->visible = false;
+    for (int32_t k = 0; k < maxCount; ++k) {
+        const auto letter = lControl->count[static_cast<size_t>(k)];
+        lControl->word[static_cast<size_t>(letter)]->visible = false;
+    }
     for (auto& copy : lList)
         if (auto* s = copy->Get<Sprite>()) s->visible = true;
     wRandom = false;

@@ -55,9 +55,9 @@ void LevelControllerScript::CheckFields() const {
             throw FieldValueError("count", "position " + std::to_string(position) + " is outside " +
                                                theWord + " (0 to " +
                                                std::to_string(letterCount - 1) + ")");
-        if (seen[position])
+        if (seen[static_cast<size_t>(position)])
             throw FieldValueError("count", "position " + std::to_string(position) + " twice");
-        seen[position] = true;
+        seen[static_cast<size_t>(position)] = true;
     }
     if (CompleteCount < 0 || CompleteCount > letterCount)
         throw FieldValueError("CompleteCount",

@@ -176,7 +176,9 @@ ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size
     size_t turn = 0;
     for (char c : word)
         turn = turn * 31 + static_cast<size_t>(c);
-    if (!pool.empty()) std::rotate(pool.begin(), pool.begin() + turn % pool.size(), pool.end());
+    if (!pool.empty())
+        std::rotate(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(turn % pool.size()),
+                    pool.end());
     std::string vowelFill, otherFill;
     for (char c : pool)
         (IsVowel(c) ? vowelFill : otherFill) += c;
@@ -402,7 +404,7 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     for (int d = 0; d < 3; ++d)
         for (int stars = 3; stars >= 1; --stars)
             level("Star" + std::to_string(stars) + difficulty[d] + "GoldTime",
-                  Float(e.gold[3 * d + (3 - stars)]));
+                  Float(e.gold[static_cast<size_t>(3 * d + (3 - stars))]));
     if (layout.picture && e.picture && e.picture->empty())
         changes.push_back(field(std::string(kWordPicture) + "/shown", Bool(false)));
     else if (layout.picture)
@@ -498,18 +500,17 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
 
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
     auto library = std::make_shared<Library>();
-    Library& lib = *library;
-    lib.dataDir = dataDir;
+    library->dataDir = dataDir;
     std::string wordList = dataDir + "/words.txt";
     // Read at start, so that a list that makes no level is told before a child taps one.
     try {
         auto text = ReadSceneText(wordList);
         if (!text) throw SceneError(wordList, 0, "", "no word list: every level is made from it");
-        lib.entries = ReadWordList(*text, wordList);
-        if (lib.entries.empty())
+        library->entries = ReadWordList(*text, wordList);
+        if (library->entries.empty())
             throw SceneError(wordList, 0, "", "the word list names no level: add a line for each");
     } catch (const SceneError& e) {
-        lib.broken = e;
+        library->broken = e;
         engine.Log(std::string("no level can be played: ") + e.what());
     }
     engine.AddSceneSource(

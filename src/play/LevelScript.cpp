@@ -28,7 +28,7 @@ Routine LevelScript::PlaytheWord() {
         // A clip beyond the last letter has no letter to highlight: the presentation stops.
         if (wordANumber > static_cast<int32_t>(lControl->word.size())) co_return;
         TheWord();
-        const ClipRef& clip = lControl->wordAudio[wordANumber];
+        const ClipRef& clip = lControl->wordAudio[static_cast<size_t>(wordANumber)];
         if (sound) {
             sound->clip = clip;
             sound->Play();
@@ -49,8 +49,8 @@ void LevelScript::TheWord() {
     int32_t k = wordANumber;
     if (k == 1) lControl->word[0]->tint = Color::Blue();
     if (k >= 2) {
-        lControl->word[k - 1]->tint = Color::Blue();
-        lControl->word[k - 2]->tint = Color::Black();
+        lControl->word[static_cast<size_t>(k - 1)]->tint = Color::Blue();
+        lControl->word[static_cast<size_t>(k - 2)]->tint = Color::Black();
     }
 }
 

@@ -34,7 +34,8 @@ void PlayScript::GetInfo() {
 }
 
 void PlayScript::GetFirstLetter() {
-    lControl->firstLetter = lControl->word.at(lControl->count.at(lControl->CompleteCount));
+    const auto letter = lControl->count.at(static_cast<size_t>(lControl->CompleteCount));
+    lControl->firstLetter = lControl->word.at(static_cast<size_t>(letter));
     start = false;
     select = true;
 }
@@ -63,7 +64,8 @@ void PlayScript::GetSecondLetter() {
     const std::string& expected = lControl->firstLetter->object().name();
     if (tapped->object().name() == expected) {
         PlayFrom(lControl->correctAudio, wordCountC, true);
-        lControl->word.at(lControl->count.at(lControl->CompleteCount))->visible = true;
+        const auto letter = lControl->count.at(static_cast<size_t>(lControl->CompleteCount));
+        lControl->word.at(static_cast<size_t>(letter))->visible = true;
         select = false;
         ++lControl->CompleteCount;
         if (lControl->CompleteCount < maxCount) {
@@ -81,7 +83,7 @@ void PlayScript::PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount,
                           bool evenIfPlaying) {
     int32_t i = engine().RandomRange(0, clipCount - 1);
     if (!sound || i < 0 || i >= static_cast<int32_t>(clips.size())) return;
-    sound->clip = clips[i];
+    sound->clip = clips[static_cast<size_t>(i)];
     if (evenIfPlaying || !sound->IsPlaying()) sound->Play();
 }
 
@@ -220,7 +222,7 @@ void PlayScript::UpdateStars() {
 }
 
 void PlayScript::UpdateLevel() {
-    if (ListStage* list = ListPlay::OfScene(engine())) {
+    if (ListPlay::OfScene(engine())) {
         if (!listWon) ListPlay::Won(engine(), lControl->CurrentLevelNum, lControl->score);
         listWon = true;
         return;

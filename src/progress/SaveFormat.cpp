@@ -430,9 +430,10 @@ class MemberListReader {
     void Claim(size_t first, size_t n) {
         uint8_t* from = seen_.data() + first;
         const void* twice = n == 1 ? (*from ? from : nullptr) : std::memchr(from, 1, n);
-        if (twice)
-            Fail("member '" + members_[static_cast<const uint8_t*>(twice) - seen_.data()].name +
-                 "' appears twice");
+        if (twice) {
+            const auto m = static_cast<size_t>(static_cast<const uint8_t*>(twice) - seen_.data());
+            Fail("member '" + members_[m].name + "' appears twice");
+        }
         std::memset(from, 1, n);
     }
 

@@ -29,7 +29,8 @@ void ChildrenScript::OnLoad() {
         grid->columns = many ? kSmallColumns : kBigColumns;
         // The rows stand in the middle of the grid's place, however many there are.
         if (auto* area = object().Get<LayoutRect>(); area && !children.empty()) {
-            auto rows = static_cast<float>((children.size() + grid->columns - 1) / grid->columns);
+            const auto columns = static_cast<size_t>(grid->columns);
+            auto rows = static_cast<float>((children.size() + columns - 1) / columns);
             area->size.y = rows * (grid->cellSize.y + grid->spacing.y) - grid->spacing.y;
         }
     }

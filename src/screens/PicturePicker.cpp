@@ -68,9 +68,9 @@ void PicturePicker::MakeCells() {
 }
 
 void PicturePicker::Look() {
-    for (int i = 0; i < kPerPage; ++i) {
+    for (size_t i = 0; i < kPerPage; ++i) {
         if (!cells_[i]) continue;
-        size_t at = static_cast<size_t>(page_ * kPerPage + i);
+        size_t at = static_cast<size_t>(page_ * kPerPage) + i;
         Object& cell = cells_[i]->object();
         cell.SetShown(at < pictures_.size());
         if (at >= pictures_.size()) continue;

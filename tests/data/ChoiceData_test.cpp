@@ -72,7 +72,9 @@ TEST(ChoiceData, WrongAnswersAreLettersOutsideTheWordAndLookAlikesComeLate) {
             }
         }
     }
-    auto percent = [&](long n) { return 100.0 * static_cast<double>(n) / t.wrongOffers; };
+    auto percent = [&](long n) {
+        return 100.0 * static_cast<double>(n) / static_cast<double>(t.wrongOffers);
+    };
     std::cout << "wrong answers offered: " << t.wrongOffers
               << "; seen in the word: " << t.seenInWord << " (" << percent(t.seenInWord)
               << " %); of the word at all: " << t.inWord << " (" << percent(t.inWord)

@@ -327,8 +327,9 @@ TEST(LevelTemplate, EveryWordHasItsPictureAboveTheWord) {
         in.read(reinterpret_cast<char*>(head), sizeof head);
         ASSERT_TRUE(in) << "no picture of \"" << e.word << "\": " << file;
         EXPECT_EQ(std::string(head + 1, head + 4), "PNG") << file;
-        auto number = [&](int at) {
-            return float(head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]);
+        auto number = [&](int from) {
+            return float(head[from] << 24 | head[from + 1] << 16 | head[from + 2] << 8 |
+                         head[from + 3]);
         };
         EXPECT_NEAR(number(16), size.x, 1) << file;
         EXPECT_NEAR(number(20), size.y, 1) << file;

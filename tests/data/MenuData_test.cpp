@@ -140,7 +140,8 @@ TEST(LevelSelectionScene, ButtonsFollowTheActiveModesStageCounterAndStars) {
             // The lock keeps off the number.
             const Object& number = game.Obj(o.Path() + "/Number");
             float em = static_cast<float>(number.Get<Text>()->fontSize);
-            float halfWidth = number.Get<Text>()->text.size() * kDigitWidth * em / 2;
+            float halfWidth =
+                static_cast<float>(number.Get<Text>()->text.size()) * kDigitWidth * em / 2;
             Vec2 lock = button->LockedImage->Get<LayoutRect>()->size;
             Vec2 apart = button->LockedImage->position - number.position;
             EXPECT_TRUE(std::abs(apart.x) >= halfWidth + lock.x / 2 ||

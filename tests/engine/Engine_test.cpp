@@ -290,30 +290,30 @@ object Good
 
 TEST_F(EngineTest, AComponentWhoseSetUpFailedIsSwitchedOffForGood) {
     for (std::string step : {"load", "start"}) {
-        TestGame game;
-        game.AddScene("One", "object F\n  component Fragile\n    failIn = \"" + step +
-                                 "\"\n  component Button\n  component LayoutRect\n"
-                                 "object G\n  component Fragile\nbind F -> F.Ping\n");
-        game.engine.StartWith("One");
-        auto& bad = game.Get<Fragile>("F");
-        game.Frames(3);
-        game.TapControl("F");
-        game.Frames(1);
-        game.engine.Invoke(bad, "Ping");
-        game.Obj("F").SetShown(false);
-        game.Obj("F").SetShown(true);
-        game.Frames(1);
+        TestGame fresh;
+        fresh.AddScene("One", "object F\n  component Fragile\n    failIn = \"" + step +
+                                  "\"\n  component Button\n  component LayoutRect\n"
+                                  "object G\n  component Fragile\nbind F -> F.Ping\n");
+        fresh.engine.StartWith("One");
+        auto& bad = fresh.Get<Fragile>("F");
+        fresh.Frames(3);
+        fresh.TapControl("F");
+        fresh.Frames(1);
+        fresh.engine.Invoke(bad, "Ping");
+        fresh.Obj("F").SetShown(false);
+        fresh.Obj("F").SetShown(true);
+        fresh.Frames(1);
         EXPECT_TRUE(bad.failed()) << step;
         EXPECT_EQ(bad.started(), step == "start") << step;
         EXPECT_EQ(bad.frames + bad.lates + bad.wakes + bad.pings, 0) << step;
         EXPECT_EQ(bad.shows, step == "start" ? 1 : 0) << step;
         // Its neighbour goes on as ever.
-        auto& good = game.Get<Fragile>("G");
+        auto& good = fresh.Get<Fragile>("G");
         EXPECT_FALSE(good.failed());
         EXPECT_EQ(good.frames, 5);
         EXPECT_GT(good.wakes, 0);
-        ASSERT_EQ(game.backend.log().size(), 1u) << step;
-        EXPECT_EQ(game.backend.log()[0],
+        ASSERT_EQ(fresh.backend.log().size(), 1u) << step;
+        EXPECT_EQ(fresh.backend.log()[0],
                   "Fragile on F: " + step + " step failed: no set-up; switched off");
     }
 }

@@ -135,7 +135,7 @@ TEST(RoutineWait, ResumesInTheFirstLaterFrameWhoseTimeHasReachedTheWake) {
     constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    auto at60 = [](uint64_t f) { return f / 60.0; };
+    auto at60 = [](uint64_t f) { return static_cast<double>(f) / 60.0; };
     struct Case {
         const char* name;
         double seconds;
@@ -152,12 +152,16 @@ TEST(RoutineWait, ResumesInTheFirstLaterFrameWhoseTimeHasReachedTheWake) {
         {"NaN is the next frame", nan, at60, 5, 6},
         {"zero while paused is still the next frame", 0.0, [](uint64_t) { return 7.0; }, 5, 6},
         {"paused for 100 frames stretches the wait", 1.0,
-         [](uint64_t f) { return f < 30    ? f / 60.0
-                                 : f < 130 ? 0.5
-                                           : (f - 100) / 60.0; }, 0, 160},
-        {"paused for good never wakes", 1.0, [](uint64_t f) { return f < 10 ? f / 60.0 : 0.5; }, 0,
-         kNever},
-        {"one long frame covers it", 3.0, [](uint64_t f) { return f == 0 ? 0.0 : 10.0 + f; }, 0, 1},
+         [](uint64_t f) {
+             return f < 30    ? static_cast<double>(f) / 60.0
+                    : f < 130 ? 0.5
+                              : static_cast<double>(f - 100) / 60.0;
+         },
+         0, 160},
+        {"paused for good never wakes", 1.0,
+         [](uint64_t f) { return f < 10 ? static_cast<double>(f) / 60.0 : 0.5; }, 0, kNever},
+        {"one long frame covers it", 3.0,
+         [](uint64_t f) { return f == 0 ? 0.0 : 10.0 + static_cast<double>(f); }, 0, 1},
         {"infinite never wakes", inf, at60, 0, kNever},
     };
     for (const Case& c : cases) {
@@ -249,7 +253,7 @@ TEST_F(RoutineTest, ManyRoutinesResumeInWakeOrderInTheirDueFramesAndCancelledOne
         Start(Recorded(order, resumedAt, i, waits[i], frame, destroyed), owners[i % 3]);
     }
     while (frame < 400) {
-        StepTo((frame + 1) / 60.0);
+        StepTo(static_cast<double>(frame + 1) / 60.0);
         if (frame == kCancelFrame) {
             sched.CancelOwner(owners[2]);
             // These reuse the cancelled slots; the old queue entries must not wake them.
@@ -263,7 +267,7 @@ TEST_F(RoutineTest, ManyRoutinesResumeInWakeOrderInTheirDueFramesAndCancelledOne
     std::vector<uint64_t> expectedAt(kCount + kLate, kNever);
     int cancelled = 0;
     for (int i = 0; i < kCount; ++i) {
-        uint64_t due = std::max<uint64_t>(1, std::ceil(waits[i] * 60));
+        uint64_t due = std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(waits[i] * 60)));
         if (i % 3 == 2 && due > kCancelFrame) {
             ++cancelled;
         } else {

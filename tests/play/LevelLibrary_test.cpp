@@ -83,8 +83,8 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
     auto& slots = game.Get<WordSlots>("Level").slots;
     ASSERT_EQ(slots.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(level.word[i]->object().position.x, places[i].x);
-        EXPECT_FLOAT_EQ(slots[i]->object().position.x, places[i].x);
+        EXPECT_FLOAT_EQ(level.word[i]->object().position.x, static_cast<float>(places[i].x));
+        EXPECT_FLOAT_EQ(slots[i]->object().position.x, static_cast<float>(places[i].x));
         EXPECT_FALSE(slots[i]->visible);
         EXPECT_FALSE(slots[i]->collider);
     }

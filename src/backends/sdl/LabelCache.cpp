@@ -60,7 +60,8 @@ void LabelCache::Clear() {
 size_t LabelCache::bytes() const {
     size_t total = 0;
     for (auto& [key, made] : labels_)
-        total += static_cast<size_t>(made.textureWidth) * made.textureHeight * 4;
+        total +=
+            static_cast<size_t>(made.textureWidth) * static_cast<size_t>(made.textureHeight) * 4;
     return total;
 }
 

@@ -33,7 +33,7 @@ void PictureCache::Clear() {
 size_t PictureCache::bytes() const {
     size_t total = 0;
     for (auto& [key, picture] : made_)
-        total += static_cast<size_t>(picture.width) * picture.height * 4;
+        total += static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4;
     return total;
 }
 

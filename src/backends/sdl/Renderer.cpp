@@ -323,7 +323,7 @@ void Renderer::PaintBurst(const DrawItem& item) {
         Vec2 p{c.x + std::cos(angle) * speed * t,
                c.y + std::sin(angle) * speed * t + kBurstGravity * t * t / 2};
         float size = kBurstSize * (1 - 0.6f * life) * (0.7f + 0.6f * Unit(h >> 13));
-        Color color = kBurstColors[i % std::size(kBurstColors)];
+        Color color = kBurstColors[static_cast<size_t>(i) % std::size(kBurstColors)];
         color.a = item.color.a * (1 - life);
         Rect r = Rect::Around(p, {size, size});
         if (texture) {
@@ -387,11 +387,11 @@ void Renderer::CopyVisible(SDL_Texture* texture, int textureW, int textureH, SDL
         return;
     }
     // The visible span along one axis, widened to whole texture pixels.
-    auto span = [](float at, float length, int texture, int out, int& from, int& count) {
-        float perPixel = length / static_cast<float>(texture);
+    auto span = [](float at, float length, int pixels, int out, int& from, int& count) {
+        float perPixel = length / static_cast<float>(pixels);
         float first = std::max(0.0f, (0 - at) / perPixel);
         float last =
-            std::min(static_cast<float>(texture), (static_cast<float>(out) - at) / perPixel);
+            std::min(static_cast<float>(pixels), (static_cast<float>(out) - at) / perPixel);
         from = static_cast<int>(std::floor(first));
         count = static_cast<int>(std::ceil(last)) - from;
         return std::pair{at + static_cast<float>(from) * perPixel,

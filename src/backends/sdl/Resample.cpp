@@ -15,24 +15,25 @@ constexpr int kMaxSide = 16384;
 
 // For each output pixel along one axis: the first source pixel it reads and the weights.
 struct Taps {
-    std::vector<int> first, count;
+    std::vector<size_t> first, count;
     std::vector<float> weights;  // `most` a pixel, the unused ones 0
-    int most = 0;
+    size_t most = 0;
 
     Taps(int source, int output) {
         double step = static_cast<double>(source) / output;
         double radius = std::max(1.0, step);
-        most = static_cast<int>(std::ceil(2 * radius)) + 1;
-        first.resize(output);
-        count.resize(output);
-        weights.assign(static_cast<size_t>(output) * most, 0.0f);
-        for (int i = 0; i < output; ++i) {
-            double centre = (i + 0.5) * step - 0.5;
+        most = static_cast<size_t>(std::ceil(2 * radius)) + 1;
+        const auto outputs = static_cast<size_t>(output);
+        first.resize(outputs);
+        count.resize(outputs);
+        weights.assign(outputs * most, 0.0f);
+        for (size_t i = 0; i < outputs; ++i) {
+            double centre = (static_cast<double>(i) + 0.5) * step - 0.5;
             int lo = std::max(0, static_cast<int>(std::ceil(centre - radius)));
             int hi = std::min(source - 1, static_cast<int>(std::floor(centre + radius)));
-            float* w = &weights[static_cast<size_t>(i) * most];
+            float* w = &weights[i * most];
             double sum = 0;
-            int n = 0;
+            size_t n = 0;
             for (int j = lo; j <= hi && n < most; ++j, ++n) {
                 double weight = std::max(0.0, 1 - std::abs(j - centre) / radius);
                 w[n] = static_cast<float>(weight);
@@ -44,9 +45,9 @@ struct Taps {
                 w[0] = 1;
                 sum = 1;
             }
-            for (int k = 0; k < n; ++k)
+            for (size_t k = 0; k < n; ++k)
                 w[k] = static_cast<float>(w[k] / sum);
-            first[i] = lo;
+            first[i] = static_cast<size_t>(lo);
             count[i] = n;
         }
     }
@@ -69,22 +70,23 @@ SDL_Surface* Resample(SDL_Surface* source, int width, int height) {
     }
     const int sw = argb->w, sh = argb->h;
     Taps across(sw, width), down(sh, height);
+    const auto columns = static_cast<size_t>(width), lines = static_cast<size_t>(height);
 
     // Source rows filtered across, kept in a ring as tall as the widest vertical filter.
-    const int ring = down.most;
-    std::vector<float> rows(static_cast<size_t>(ring) * width * 4);
-    std::vector<int> held(ring, -1);
-    auto row = [&](int y) -> const float* {
-        int slot = y % ring;
-        float* dst = &rows[static_cast<size_t>(slot) * width * 4];
+    const size_t ring = down.most;
+    std::vector<float> rows(ring * columns * 4);
+    std::vector<size_t> held(ring, SIZE_MAX);
+    auto row = [&](size_t y) -> const float* {
+        size_t slot = y % ring;
+        float* dst = &rows[slot * columns * 4];
         if (held[slot] == y) return dst;
         held[slot] = y;
         auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                      static_cast<size_t>(y) * argb->pitch);
-        for (int x = 0; x < width; ++x) {
+                                                      y * static_cast<size_t>(argb->pitch));
+        for (size_t x = 0; x < columns; ++x) {
             float a = 0, r = 0, g = 0, b = 0;
-            const float* w = &across.weights[static_cast<size_t>(x) * across.most];
-            for (int k = 0; k < across.count[x]; ++k) {
+            const float* w = &across.weights[x * across.most];
+            for (size_t k = 0; k < across.count[x]; ++k) {
                 uint32_t p = src[across.first[x] + k];
                 float pa = static_cast<float>(p >> 24) * w[k];
                 a += pa;
@@ -101,15 +103,15 @@ SDL_Surface* Resample(SDL_Surface* source, int width, int height) {
     };
 
     std::vector<const float*> taps(down.most);
-    for (int y = 0; y < height; ++y) {
-        for (int k = 0; k < down.count[y]; ++k)
+    for (size_t y = 0; y < lines; ++y) {
+        for (size_t k = 0; k < down.count[y]; ++k)
             taps[k] = row(down.first[y] + k);
-        const float* w = &down.weights[static_cast<size_t>(y) * down.most];
+        const float* w = &down.weights[y * down.most];
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
-                                                static_cast<size_t>(y) * out->pitch);
-        for (int x = 0; x < width; ++x) {
+                                                y * static_cast<size_t>(out->pitch));
+        for (size_t x = 0; x < columns; ++x) {
             float a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < down.count[y]; ++k) {
+            for (size_t k = 0; k < down.count[y]; ++k) {
                 const float* p = taps[k] + x * 4;
                 a += p[0] * w[k];
                 r += p[1] * w[k];
@@ -132,7 +134,8 @@ bool Opaque(const SDL_Surface* surface) {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     for (int y = 0; y < surface->h; ++y) {
         auto* p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                    static_cast<size_t>(y) * surface->pitch);
+                                                    static_cast<size_t>(y) *
+                                                        static_cast<size_t>(surface->pitch));
         for (int x = 0; x < surface->w; ++x)
             if ((p[x] >> 24) != 0xFF) return false;
     }

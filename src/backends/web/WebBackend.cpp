@@ -52,7 +52,11 @@ void WebBackend::Present(Engine& engine) {
             bool ready = laterData_ || InFirstPackage(scene);
             if (ready != !waiting_) {
                 waiting_ = !ready;
+                // $0, $1 are EM_ASM's JavaScript arguments, not C++ names.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdollar-in-identifier-extension"
                 EM_ASM({ Module.zorvaWaiting&& Module.zorvaWaiting($0); }, waiting_);
+#pragma GCC diagnostic pop
             }
             return ready;
         });
@@ -65,8 +69,12 @@ void WebBackend::Present(Engine& engine) {
     // The page keeps when each scene first showed and how far apart the frames came.
     bool newScene = engine.sceneSerial() != shownScene_;
     shownScene_ = engine.sceneSerial();
+    // $0, $1 are EM_ASM's JavaScript arguments, not C++ names.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdollar-in-identifier-extension"
     EM_ASM({ Module.zorvaFrame&& Module.zorvaFrame($0 ? UTF8ToString($1) : ""); }, newScene,
            engine.sceneName().c_str());
+#pragma GCC diagnostic pop
     SyncSaveIfChanged(engine);
 }
 

@@ -22,7 +22,11 @@ void OneFrame() {
         SpareTime::Run(start);
         double ms =
             std::chrono::duration<double, std::milli>(SpareTime::Clock::now() - start).count();
+        // $0, $1 are EM_ASM's JavaScript arguments, not C++ names.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdollar-in-identifier-extension"
         EM_ASM({ Module.zorvaFrameWork&& Module.zorvaFrameWork($0); }, ms);
+#pragma GCC diagnostic pop
         return;
     }
     // The run stays in memory, stopped: the page shows its goodbye instead of the canvas.

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"ultra wide: bars at the sides", 3440, 1440, 2, 440, 0},
                       FitCase{"4:3 screen", 1024, 768, 0.8f, 0, 96},
                       FitCase{"odd bar rounds down", 1281, 720, 1, 0, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& paramInfo) {
+        std::string name = paramInfo.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

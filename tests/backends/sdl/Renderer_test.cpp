@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpriteCase{"centre", "0, 0", "0, 0", {604, 324, 72, 72}},
                       SpriteCase{"up and right", "0, 0", "2, 1", {748, 252, 72, 72}},
                       SpriteCase{"camera moved", "3, -1", "2, 1", {532, 180, 72, 72}}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& paramInfo) {
+        std::string n = paramInfo.param.what;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;
@@ -521,7 +521,8 @@ TEST_F(RendererTest, PicturesAreHeldAtTheSizeTheyAreDrawnAt) {
         Paint(c.width, c.height);
         EXPECT_EQ(canvas->renderer().held().pictures, 1u);
         EXPECT_EQ(canvas->renderer().held().pictureBytes, c.bytes);
-        EXPECT_EQ(At(c.width / 2.0f, c.height / 2.0f), (Rgb{0, 255, 0}));
+        EXPECT_EQ(At(static_cast<float>(c.width) / 2.0f, static_cast<float>(c.height) / 2.0f),
+                  (Rgb{0, 255, 0}));
     }
 }
 

@@ -51,8 +51,8 @@ class SdlAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string why;
-        if (!audio.Open(why)) GTEST_SKIP() << "SDL has no dummy audio output: " << why;
+        std::string whyNot;
+        if (!audio.Open(whyNot)) GTEST_SKIP() << "SDL has no dummy audio output: " << whyNot;
     }
     void TearDown() override { SDL_setenv("SDL_AUDIODRIVER", "", 1); }
 
