@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Input.hpp"
 #include "core/Math.hpp"
+#include "engine/Input.hpp"
 
 namespace zorva {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/InputScript.hpp"
-#include "engine/Engine.hpp"
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Drivable.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Math.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Input.hpp"
-#include "core/Math.hpp"
 
 namespace zorva {
 

@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Audio.hpp"
 #include "core/Math.hpp"
+#include "engine/Audio.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneText.hpp"
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/Family.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
+#include "model/Family.hpp"
 
 namespace zorva {
 

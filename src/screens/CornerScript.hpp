@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Family.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
+#include "model/Family.hpp"
 
 namespace zorva {
 

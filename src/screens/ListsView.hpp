@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "model/WordLists.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
+#include "model/WordLists.hpp"
 
 namespace zorva {
 

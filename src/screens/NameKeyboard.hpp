@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "model/Family.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
+#include "model/Family.hpp"
 
 namespace zorva {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Family.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
+#include "model/Family.hpp"
 #include "progress/GameData.hpp"
 
 namespace zorva {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.hpp"
 #include "core/Math.hpp"
+#include "engine/Engine.hpp"
 
 namespace zorva {
 

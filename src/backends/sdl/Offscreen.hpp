@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.hpp"
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Renderer.hpp"
+#include "engine/Engine.hpp"
 
 struct SDL_Surface;
 

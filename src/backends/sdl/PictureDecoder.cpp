@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "backends/sdl/Resample.hpp"
 #include "core/BoundedFile.hpp"
 #include "core/Threads.hpp"
-#include "backends/sdl/Resample.hpp"
 
 namespace zorva {
 

@@ -14,10 +14,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "backends/sdl/MixerCalls.hpp"
 #include "core/BoundedFile.hpp"
 #include "core/ClipFile.hpp"
 #include "core/Threads.hpp"
-#include "backends/sdl/MixerCalls.hpp"
 
 namespace zorva {
 

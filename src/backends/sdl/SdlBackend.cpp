@@ -9,8 +9,8 @@
 #include <thread>
 #include <utility>
 
-#include "core/ClipFile.hpp"
 #include "backends/sdl/SoftwareDisplay.hpp"
+#include "core/ClipFile.hpp"
 
 namespace zorva {
 

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/Backend.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Drivable.hpp"
@@ -23,6 +22,7 @@
 #include "backends/sdl/Offscreen.hpp"
 #include "backends/sdl/Renderer.hpp"
 #include "backends/sdl/SdlAudio.hpp"
+#include "engine/Backend.hpp"
 
 struct SDL_Window;
 union SDL_Event;

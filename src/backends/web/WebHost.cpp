@@ -2,9 +2,9 @@
 // emscripten_set_main_loop, and the functions the page script calls.
 #include <emscripten.h>
 
-#include "core/SpareTime.hpp"
 #include "backends/sdl/Host.hpp"
 #include "backends/web/WebBackend.hpp"
+#include "core/SpareTime.hpp"
 
 namespace zorva {
 

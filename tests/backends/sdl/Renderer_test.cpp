@@ -13,9 +13,9 @@
 #include <string>
 
 #include "TestGame.hpp"
-#include "engine/Layout.hpp"
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Offscreen.hpp"
+#include "engine/Layout.hpp"
 
 namespace zorva {
 namespace {
