@@ -1,9 +1,13 @@
 #include "model/ListStage.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
+#include <stdexcept>
 
 #include "model/HistoryWriter.hpp"
+#include "model/Session.hpp"
+#include "progress/ScreenModes.hpp"
 
 namespace zorva {
 
@@ -13,6 +17,27 @@ constexpr std::string_view kDifficultyLetters = "ENH";
 constexpr int kMostStars = 3;
 
 }  // namespace
+
+std::string ListScenePrefix(int64_t listId) { return "W" + std::to_string(listId) + "-"; }
+
+std::optional<std::pair<int64_t, int>> ParseListScene(std::string_view scene) {
+    if (scene.size() < 4 || scene[0] != 'W') return std::nullopt;
+    size_t dash = scene.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view digits, auto& out) {
+        // Digits only, no leading zero: one name for each level.
+        if (digits.empty() || digits[0] == '0' ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return ec == std::errc() && end == digits.data() + digits.size();
+    };
+    int64_t id = 0;
+    int level = 0;
+    if (!number(scene.substr(1, dash - 1), id) || !number(scene.substr(dash + 1), level))
+        return std::nullopt;
+    return std::pair{id, level};
+}
 
 ListRules::ListRules(int levelCount, ListStanding s) : levels(levelCount), standing(std::move(s)) {
     for (size_t d = 0; d < 3; ++d) {
@@ -106,5 +131,51 @@ std::optional<Difficulty> ListPlayState::Won(int level, int stars, HistoryWriter
     Merge(kept[{playing->historyPath(), playing->listId()}], playing->Standing());
     return opened;
 }
+
+ListStage& ListProgress::List() const {
+    ListStage* list = session_.lists().playing.get();
+    if (!list) throw std::logic_error("no word list is being played");
+    return *list;
+}
+
+std::vector<Difficulty> ListProgress::GradedIn() const { return {List().difficulty()}; }
+
+std::optional<int> ListProgress::KeptStars(int level) const { return List().Stars(level); }
+
+void ListProgress::Won(int level, int stars, uint64_t visit) {
+    if (wonIn_ == visit) return;
+    wonIn_ = visit;
+    session_.lists().Won(level, stars, session_.histories());
+}
+
+std::string ListProgress::ModeName() const { return List().ModeName(); }
+
+bool ListProgress::Has(int level) const { return level <= List().levels(); }
+
+std::optional<int> ListProgress::ShownStars(int level) const { return List().Stars(level); }
+
+bool ListProgress::Open(int level) const { return List().Reached() >= level; }
+
+std::optional<std::string> ListProgress::SceneOf(int level) const {
+    return LevelSceneName(ListScenePrefix(List().listId()), level);
+}
+
+std::optional<Difficulty> ListProgress::ShownDifficulty() const { return List().difficulty(); }
+
+std::optional<std::string> ListProgress::OwnPicture() const { return List().picture(); }
+
+std::string ListProgress::Name() const { return List().name(); }
+
+std::optional<ResultsCard> ListProgress::Card() const {
+    const ListStage& list = List();
+    auto opened = list.opened();
+    const int most = 3 * list.levels();
+    return ResultsCard{list.name() + " " + std::string(NameOf(list.difficulty())),
+                       opened ? std::string(NameOf(*opened)) + " Unlock" : std::string(), "", most,
+                       static_cast<float>(most)};
+}
+
+// A list opened its next difficulty as its levels were won: nothing opens here.
+std::optional<int64_t> ListProgress::Finish() { return List().TotalStars(); }
 
 }  // namespace zorva

@@ -15,15 +15,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "model/History.hpp"
+#include "model/PlayedStage.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {
 
 class HistoryWriter;
+class Session;
+
+// "W7-": the prefix of list 7's level scenes, the Stage field of their LevelControl.
+std::string ListScenePrefix(int64_t listId);
+// The list and the level of a list level's scene name ("W7-3" -> {7, 3}), else nothing.
+std::optional<std::pair<int64_t, int>> ParseListScene(std::string_view scene);
 
 // The rules, on a standing cut to a list's levels.
 struct ListRules {
@@ -106,6 +114,40 @@ struct ListPlayState {
 
     // The list being played won at a level (ListStage::Won), the standing kept for the run.
     std::optional<Difficulty> Won(int level, int stars, HistoryWriter& writer);
+};
+
+// The list being played as the stage being played (PlayedStage.hpp).
+class ListProgress : public PlayedStage {
+  public:
+    explicit ListProgress(Session& session) : session_(session) {}
+
+    std::vector<Difficulty> GradedIn() const override;
+    std::optional<int> KeptStars(int level) const override;
+    void KeepStars(int, int) override {}
+    void Won(int level, int stars, uint64_t visit) override;
+    void Keep() override {}
+    std::string ModeName() const override;
+
+    bool Has(int level) const override;
+    std::vector<Stage> ShownStages() const override { return {Stage::BLevel1}; }
+    std::optional<int> ShownStars(int level) const override;
+    bool Open(int level) const override;
+    std::optional<std::string> SceneOf(int level) const override;
+
+    std::optional<Difficulty> ShownDifficulty() const override;
+    std::optional<Stage> ShownStage() const override { return std::nullopt; }
+    std::optional<std::string> OwnPicture() const override;
+    std::string Name() const override;
+
+    std::optional<ResultsCard> Card() const override;
+    std::optional<int64_t> Finish() override;
+
+  private:
+    // The list being played; throws std::logic_error when none is.
+    ListStage& List() const;
+
+    Session& session_;
+    std::optional<uint64_t> wonIn_;  // the visit whose win was recorded
 };
 
 }  // namespace zorva

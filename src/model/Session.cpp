@@ -35,6 +35,17 @@ ChildSettings Session::FreshSettings() {
     return household_ ? household_->FreshSettings() : ChildSettings{};
 }
 
+PlayedStage& Session::Stage() {
+    if (lists_.playing) return list_;
+    return shipped_;
+}
+
+PlayedStage& Session::StageOfLevel(std::string_view scene) {
+    auto level = ParseListScene(scene);
+    if (lists_.playing && level && level->first == lists_.playing->listId()) return list_;
+    return shipped_;
+}
+
 HistoryWriter& Session::histories() {
     // Problems are told on the game's thread, by whoever posted.
     if (!histories_) histories_ = std::make_unique<HistoryWriter>(nullptr);

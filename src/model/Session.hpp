@@ -21,6 +21,7 @@
 #include "model/Household.hpp"
 #include "model/ListStage.hpp"
 #include "model/ListVoice.hpp"
+#include "model/ShippedModes.hpp"
 
 namespace zorva {
 
@@ -74,12 +75,20 @@ class Session {
     // The word list being played, the wins this run posted, the levels waiting for a word.
     ListPlayState& lists() { return lists_; }
 
+    // What is being played: the word list begun, else the shipped modes.
+    PlayedStage& Stage();
+    // What a level scene plays: the list being played if the scene is one of its levels,
+    // else the shipped modes (a shipped level never takes a list's path).
+    PlayedStage& StageOfLevel(std::string_view scene);
+
   private:
     std::map<std::type_index, Ref<Component>> claimed_;
     std::unique_ptr<Household> household_;
     std::unique_ptr<HistoryWriter> histories_;
     ListVoice voice_;
     ListPlayState lists_;
+    ShippedModes shipped_{*this};
+    ListProgress list_{*this};
 };
 
 }  // namespace zorva

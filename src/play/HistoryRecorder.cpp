@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "engine/Engine.hpp"
-#include "model/GameControl.hpp"
 #include "model/HistoryWriter.hpp"
 #include "model/Session.hpp"
-#include "play/ListPlay.hpp"
 
 namespace zorva {
 
@@ -46,15 +44,7 @@ void HistoryRecorder::OnLateFrame() {
 LevelAttempt HistoryRecorder::Attempt() const {
     LevelAttempt a;
     a.playedAt = UtcNow();
-    if (const ListStage* list = ListPlay::OfScene(engine()))
-        a.mode = list->ModeName();
-    else
-        for (const ModeRow& row : kModes)
-            if (GameControl* progress = Session::Of(engine()).progress();
-                progress && progress->Flag(row.mode)) {
-                a.mode = std::string(row.flag);
-                break;
-            }
+    a.mode = Session::Of(engine()).StageOfLevel(engine().sceneName()).ModeName();
     a.level = lControl->CurrentLevelNum;
     for (const Ref<Sprite>& letter : lControl->word)
         if (letter) a.word += letter->object().name();

@@ -63,27 +63,6 @@ int MaxCountOf(Difficulty difficulty) {
 
 }  // namespace
 
-std::string ListScenePrefix(int64_t listId) { return "W" + std::to_string(listId) + "-"; }
-
-std::optional<std::pair<int64_t, int>> ParseListScene(std::string_view scene) {
-    if (scene.size() < 4 || scene[0] != 'W') return std::nullopt;
-    size_t dash = scene.find('-');
-    if (dash == std::string_view::npos) return std::nullopt;
-    auto number = [](std::string_view digits, auto& out) {
-        // Digits only, no leading zero: one name for each level.
-        if (digits.empty() || digits[0] == '0' ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-        return ec == std::errc() && end == digits.data() + digits.size();
-    };
-    int64_t id = 0;
-    int level = 0;
-    if (!number(scene.substr(1, dash - 1), id) || !number(scene.substr(dash + 1), level))
-        return std::nullopt;
-    return std::pair{id, level};
-}
-
 WordClipState ListPlay::RequestClip(Engine& engine, const fs::path& folder,
                                     const std::string& word) {
     const ListVoice& voice = Session::Of(engine).voice();

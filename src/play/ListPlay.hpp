@@ -26,11 +26,6 @@ namespace zorva {
 
 class Engine;
 
-// "W7-": the prefix of list 7's level scenes, the Stage field of their LevelControl.
-std::string ListScenePrefix(int64_t listId);
-// The list and the level of a list level's scene name ("W7-3" -> {7, 3}), else nothing.
-std::optional<std::pair<int64_t, int>> ParseListScene(std::string_view scene);
-
 // What the main menu's "My words" shows of one list for the child now playing.
 struct ListStageView {
     int64_t id = 0;

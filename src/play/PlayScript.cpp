@@ -5,7 +5,6 @@
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
 #include "model/Session.hpp"
-#include "play/ListPlay.hpp"
 #include "progress/SaveFormat.hpp"
 
 namespace zorva {
@@ -116,38 +115,16 @@ void PlayScript::Grade(float three, float two, float one) {
 }
 
 void PlayScript::ScoreCard() {
-    if (const ListStage* list = ListPlay::OfScene(engine())) {
-        // A list is graded by the difficulty it is played in; no mode flag is asked.
-        using L = LevelControllerScript;
-        static constexpr std::array<std::array<float L::*, 3>, 3> kGold{{
-            {&L::Star3EGoldTime, &L::Star2EGoldTime, &L::Star1EGoldTime},
-            {&L::Star3NGoldTime, &L::Star2NGoldTime, &L::Star1NGoldTime},
-            {&L::Star3HGoldTime, &L::Star2HGoldTime, &L::Star1HGoldTime},
-        }};
-        const auto& gold = kGold[Index(list->difficulty())];
-        Grade(lControl->*gold[0], lControl->*gold[1], lControl->*gold[2]);
-        EndingStars();
-        return;
-    }
-    GameControl& gc = Session::Of(engine()).Record();
-    struct Group {
-        Difficulty difficulty;
-        float LevelControllerScript::*three;
-        float LevelControllerScript::*two;
-        float LevelControllerScript::*one;
-    };
     using L = LevelControllerScript;
-    static constexpr Group kGroups[] = {
-        {Difficulty::Easy, &L::Star3EGoldTime, &L::Star2EGoldTime, &L::Star1EGoldTime},
-        {Difficulty::Normal, &L::Star3NGoldTime, &L::Star2NGoldTime, &L::Star1NGoldTime},
-        {Difficulty::Hard, &L::Star3HGoldTime, &L::Star2HGoldTime, &L::Star1HGoldTime},
-    };
-    for (const Group& g : kGroups) {
-        bool any = false;
-        for (const ModeRow& row : kModes)
-            any = any || (row.difficulty == g.difficulty && gc.Flag(row.mode));
-        if (!any) continue;
-        Grade(lControl->*g.three, lControl->*g.two, lControl->*g.one);
+    // The gold times of each difficulty, from three stars down.
+    static constexpr std::array<std::array<float L::*, 3>, 3> kGold{{
+        {&L::Star3EGoldTime, &L::Star2EGoldTime, &L::Star1EGoldTime},
+        {&L::Star3NGoldTime, &L::Star2NGoldTime, &L::Star1NGoldTime},
+        {&L::Star3HGoldTime, &L::Star2HGoldTime, &L::Star1HGoldTime},
+    }};
+    for (Difficulty d : Played().GradedIn()) {
+        const auto& gold = kGold[Index(d)];
+        Grade(lControl->*gold[0], lControl->*gold[1], lControl->*gold[2]);
         EndingStars();
     }
     EndingStars();
@@ -170,13 +147,8 @@ void PlayScript::EndingStars() {
 
 void PlayScript::LevelWon() {
     UpdateLevel();
-    // A list's win is kept in the child's history; the save file has nothing new to hold.
-    if (ListPlay::OfScene(engine())) {
-        ShowEndPanel();
-        return;
-    }
     try {
-        Session::Of(engine()).Record().Save();
+        Played().Keep();
     } catch (const SaveError& e) {
         // The child still gets the end panel; the next frame tries the save again.
         engine().LogOnce(std::string("cannot save progress: ") + e.what());
@@ -192,45 +164,24 @@ void PlayScript::ShowEndPanel() {
         if (*button) (*button)->interactable = true;
 }
 
-// Reading and writing progress: for the mode whose flag is set, level CurrentLevelNum.
+// Reading and writing progress: the stage the level belongs to, level CurrentLevelNum.
+
+PlayedStage& PlayScript::Played() const {
+    return Session::Of(engine()).StageOfLevel(engine().sceneName());
+}
 
 void PlayScript::SetScore() {
-    int32_t n = lControl->CurrentLevelNum;
-    if (const ListStage* list = ListPlay::OfScene(engine())) {
-        lControl->score = list->Stars(n);
-        return;
-    }
-    GameControl& gc = Session::Of(engine()).Record();
-    for (const ModeRow& row : kModes)
-        if (gc.Flag(row.mode) && n >= 1 && n <= LevelCount(row.mode))
-            lControl->score = gc.Result(row.mode, n);
+    if (auto kept = Played().KeptStars(lControl->CurrentLevelNum)) lControl->score = *kept;
 }
 
 void PlayScript::UpdateStars() {
     if (over) return;
-    // A list keeps the better grade itself, as the win is told it (UpdateLevel).
-    if (ListPlay::OfScene(engine())) {
-        over = true;
-        return;
-    }
-    GameControl& gc = Session::Of(engine()).Record();
-    int32_t n = lControl->CurrentLevelNum;
-    for (const ModeRow& row : kModes)
-        if (gc.Flag(row.mode) && n >= 1 && n <= LevelCount(row.mode))
-            gc.Result(row.mode, n) = lControl->score;
+    Played().KeepStars(lControl->CurrentLevelNum, lControl->score);
     over = true;
 }
 
 void PlayScript::UpdateLevel() {
-    if (ListPlay::OfScene(engine())) {
-        if (!listWon) ListPlay::Won(engine(), lControl->CurrentLevelNum, lControl->score);
-        listWon = true;
-        return;
-    }
-    GameControl& gc = Session::Of(engine()).Record();
-    for (const ModeRow& row : kModes)
-        if (gc.Flag(row.mode) && lControl->CurrentLevelNum >= gc.Counter(row.mode))
-            ++gc.Counter(row.mode);
+    Played().Won(lControl->CurrentLevelNum, lControl->score, engine().sceneSerial());
 }
 
 void PlayScript::Bind(ClassBuilder<PlayScript>& b) {

@@ -8,6 +8,8 @@
 
 namespace zorva {
 
+class PlayedStage;
+
 class PlayScript : public Component {
   public:
     Ref<Sprite> secondLetter;  // left empty: the tapped letter is reset to it after a right tap
@@ -38,6 +40,8 @@ class PlayScript : public Component {
 
   private:
     bool Playing() const { return sound && sound->IsPlaying(); }
+    // The stage this level belongs to: the shipped modes or the list being played.
+    PlayedStage& Played() const;
     void PlayFrom(const std::vector<ClipRef>& clips, int32_t clipCount, bool evenIfPlaying);
     void Judge(Vec2 screen);
     void Grade(float three, float two, float one);
@@ -49,8 +53,7 @@ class PlayScript : public Component {
     int32_t wordCountI = 0;  // wrong-answer clips
     int32_t maxCount = 0;
     AudioPlayer* sound = nullptr;
-    bool start = true;     // the letter to find must be fetched
-    bool listWon = false;  // a list level's win was told to its list
+    bool start = true;  // the letter to find must be fetched
 };
 
 }  // namespace zorva

@@ -4,6 +4,10 @@
 
 namespace zorva {
 
+std::string LevelSceneName(std::string_view prefix, int32_t level) {
+    return std::string(prefix) + std::to_string(level);
+}
+
 std::string ResultName(Mode m, int level) {
     const ModeRow& row = Row(m);
     std::string name(Row(row.stage).resultStem);

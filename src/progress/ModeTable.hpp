@@ -16,6 +16,8 @@ namespace zorva {
 inline constexpr std::string_view kMainMenuScene = "MainMenuScene";
 inline constexpr std::string_view kLevelSelectionScene = "LevelSelectionScene";
 inline constexpr std::string_view kResultsScene = "ResultsScene";
+// A level scene's name: the stage's scene prefix and the number without leading zeros (BL1S3).
+std::string LevelSceneName(std::string_view prefix, int32_t level);
 
 enum class Stage : uint8_t { Level1, Level2, Level3, BLevel1, BLevel2, BLevel3, BLevel4 };
 enum class Difficulty : uint8_t { Easy, Normal, Hard };

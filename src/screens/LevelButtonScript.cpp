@@ -3,18 +3,12 @@
 #include <array>
 
 #include "engine/Engine.hpp"
-#include "model/GameControl.hpp"
 #include "model/Session.hpp"
-#include "play/ListPlay.hpp"
 #include "screens/LevelControl.hpp"
-#include "screens/ScreenModes.hpp"
 
 namespace zorva {
 
 namespace {
-bool Active(const Component& c, Mode mode) { return Session::Of(c.engine()).Record().Flag(mode); }
-const StageRow& StageOf(Mode mode) { return Row(Row(mode).stage); }
-
 // The stage pictures, by stage: the regular stages have one each, the bonus stages share Image0.
 constexpr std::array<Ref<Object> LevelButtonScript::*, kStageCount> kStagePictures{
     &LevelButtonScript::Image1, &LevelButtonScript::Image2, &LevelButtonScript::Image3,
@@ -31,10 +25,6 @@ void LevelButtonScript::CheckFields() const {
 }
 
 void LevelButtonScript::OnStart() {
-    if (ListStage* list = ListPlay::Current(engine())) {
-        ListStart(*list);
-        return;
-    }
     LevelCheck();
     ImageActive();
     CheckingStars();
@@ -42,29 +32,23 @@ void LevelButtonScript::OnStart() {
     CheckUnlocked();
 }
 
+PlayedStage& LevelButtonScript::Played() const { return Session::Of(engine()).Stage(); }
+
 void LevelButtonScript::Replay() {
     if (!unlocked) return;
-    if (ListStage* list = ListPlay::Current(engine())) {
-        engine().LoadScene(LevelSceneName(ListScenePrefix(list->listId()), Level));
-        return;
-    }
-    for (const ScreenModeRow& row : kScreenModes)
-        if (Active(*this, row.mode))
-            engine().LoadScene(LevelSceneName(StageOf(row.mode).scenePrefix, Level));
+    if (auto scene = Played().SceneOf(Level)) engine().LoadScene(*scene);
 }
 
 void LevelButtonScript::LevelCheck() {
-    GameControl& progress = Session::Of(engine()).Record();
-    for (const ScreenModeRow& row : kScreenModes)
-        if (Active(*this, row.mode) && progress.LevelCount(StageOf(row.mode).stage) < Level)
-            object().SetShown(false);
+    if (!Played().Has(Level)) object().SetShown(false);
 }
 
+// A list shows as a bonus stage: its picture is in the one the bonus stages share
+// (ModeSign puts it there).
 void LevelButtonScript::ImageActive() {
     DeactiveImages();
-    for (const ScreenModeRow& row : kScreenModes)
-        if (Active(*this, row.mode))
-            (this->*kStagePictures[Index(Row(row.mode).stage)])->SetShown(true);
+    for (Stage stage : Played().ShownStages())
+        (this->*kStagePictures[Index(stage)])->SetShown(true);
 }
 
 void LevelButtonScript::DeactiveImages() {
@@ -73,10 +57,7 @@ void LevelButtonScript::DeactiveImages() {
 }
 
 void LevelButtonScript::CheckingStars() {
-    GameControl& progress = Session::Of(engine()).Record();
-    for (const ScreenModeRow& row : kScreenModes)
-        if (Active(*this, row.mode) && Level >= 1 && Level <= LevelCount(row.mode))
-            pStarNumber = progress.Result(row.mode, Level);
+    if (auto stars = Played().ShownStars(Level)) pStarNumber = *stars;
 }
 
 void LevelButtonScript::StarActivate() {
@@ -88,25 +69,12 @@ void LevelButtonScript::StarActivate() {
 }
 
 void LevelButtonScript::CheckUnlocked() {
-    GameControl& progress = Session::Of(engine()).Record();
-    for (const ScreenModeRow& row : kScreenModes)
-        if (Active(*this, row.mode) && progress.Counter(row.mode) >= Level) UnlockedLevel();
+    if (Played().Open(Level)) UnlockedLevel();
 }
 
 void LevelButtonScript::UnlockedLevel() {
     unlocked = true;
     LockedImage->SetShown(false);
-}
-
-// A list is a stage of as many levels as words; its picture is shown in the one the
-// bonus stages share (ModeSign puts it there), its stars and locks are the list's.
-void LevelButtonScript::ListStart(const ListStage& list) {
-    if (Level > list.levels()) object().SetShown(false);
-    DeactiveImages();
-    Image0->SetShown(true);
-    pStarNumber = list.Stars(Level);
-    StarActivate();
-    if (list.Reached() >= Level) UnlockedLevel();
 }
 
 void LevelButtonScript::Bind(ClassBuilder<LevelButtonScript>& b) {

@@ -12,7 +12,7 @@
 
 namespace zorva {
 
-class ListStage;
+class PlayedStage;
 
 class LevelButtonScript : public Component {
   public:
@@ -35,7 +35,8 @@ class LevelButtonScript : public Component {
     static void Bind(ClassBuilder<LevelButtonScript>& b);
 
   private:
-    void ListStart(const ListStage& list);
+    // What is being played: the shipped modes or the list begun.
+    PlayedStage& Played() const;
     void LevelCheck();
     void ImageActive();
     void DeactiveImages();

@@ -6,10 +6,6 @@
 
 namespace zorva {
 
-std::string LevelSceneName(std::string_view prefix, int32_t level) {
-    return std::string(prefix) + std::to_string(level);
-}
-
 void LevelControl::LoadLevel() { engine().LoadScene(std::string(kLevelSelectionScene)); }
 
 void LevelControl::Next() { engine().LoadScene(LevelSceneName(Stage, NextLevelNum)); }

@@ -12,9 +12,6 @@
 
 namespace zorva {
 
-// A level scene's name: the stage's scene prefix and the number without leading zeros (BL1S3).
-std::string LevelSceneName(std::string_view prefix, int32_t level);
-
 class LevelControl : public Component {
   public:
     // Set by each level scene; the menus leave them as they are.

@@ -1,9 +1,7 @@
 #include "screens/ModeSign.hpp"
 
 #include "engine/Engine.hpp"
-#include "model/GameControl.hpp"
 #include "model/Session.hpp"
-#include "play/ListPlay.hpp"
 #include "screens/WordsCard.hpp"
 
 namespace zorva {
@@ -14,21 +12,20 @@ constexpr size_t BonusNumber(Stage stage) { return Index(stage) - Index(Stage::B
 }  // namespace
 
 void ModeSign::OnStart() {
-    if (ListStage* list = ListPlay::Current(engine())) {
-        ShowList(*list);
-        return;
-    }
-    const ModeRow* active = nullptr;
-    for (const ModeRow& row : kModes)
-        if (Session::Of(engine()).Record().Flag(row.mode)) active = &row;
-    if (!active) {
+    PlayedStage& played = Session::Of(engine()).Stage();
+    auto difficulty = played.ShownDifficulty();
+    if (!difficulty) {
         engine().Log("ModeSign: no mode is active");
         return;
     }
-    ShowBadge(active->difficulty);
-
-    if (active->stage < Stage::BLevel1) return;
-    size_t bonus = BonusNumber(active->stage);
+    ShowBadge(*difficulty);
+    if (auto own = played.OwnPicture()) {
+        ShowOwn(*own, played.Name());
+        return;
+    }
+    auto stage = played.ShownStage();
+    if (!stage || *stage < Stage::BLevel1) return;
+    size_t bonus = BonusNumber(*stage);
     Picture* picture = BonusImage ? BonusImage->Get<Picture>() : nullptr;
     if (!picture || bonus >= BonusPictures.size()) {
         engine().Log("ModeSign: no picture for Bonus Level " + std::to_string(bonus + 1));
@@ -44,15 +41,14 @@ void ModeSign::ShowBadge(Difficulty shown) {
         if (*badge) (*badge)->SetShown(shown == difficulty);
 }
 
-// The list's picture goes where a bonus stage's would; it is square, as the parent saw it.
-void ModeSign::ShowList(const ListStage& list) {
-    ShowBadge(list.difficulty());
+// A list's picture goes where a bonus stage's would; it is square, as the parent saw it.
+void ModeSign::ShowOwn(const std::string& own, const std::string& name) {
     Picture* picture = BonusImage ? BonusImage->Get<Picture>() : nullptr;
     if (!picture) {
-        engine().Log("ModeSign: no picture to show the list " + list.name() + " in");
+        engine().Log("ModeSign: no picture to show the list " + name + " in");
         return;
     }
-    picture->image = ListCardPicture(list.picture(), list.name());
+    picture->image = ListCardPicture(own, name);
     if (auto* area = BonusImage->Get<LayoutRect>()) area->size = ListPictureSize;
 }
 

@@ -13,8 +13,6 @@
 
 namespace zorva {
 
-class ListStage;
-
 class ModeSign : public Component {
   public:
     Ref<Object> Easy, Normal, Hard;  // the badges, laid out hidden
@@ -29,7 +27,7 @@ class ModeSign : public Component {
 
   private:
     void ShowBadge(Difficulty shown);
-    void ShowList(const ListStage& list);
+    void ShowOwn(const std::string& own, const std::string& name);
 };
 
 }  // namespace zorva

@@ -8,19 +8,10 @@
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
 #include "model/Session.hpp"
-#include "play/ListPlay.hpp"
-#include "screens/ScreenModes.hpp"
 
 namespace zorva {
 
 namespace {
-// Three stars a level at most, so the 10 levels of Bonus Level 1 make "/ 30".
-constexpr int kStarsPerLevel = 3;
-
-std::string UnlockLine(const std::optional<Mode>& opened) {
-    return opened ? std::string(Row(*opened).title) + " Unlock" : std::string();
-}
-
 float Progress(float from, float to, float at) {
     return from + (to - from) * std::clamp(at, 0.0f, 1.0f);
 }
@@ -35,17 +26,15 @@ int32_t Truncate(float v) {
 }  // namespace
 
 void ResultScript::OnStart() {
-    if (ListStage* list = ListPlay::Current(engine())) {
-        ListResults(*list);
-        HideFireworks();
-        return;
-    }
     UpdatetitleText();
     HideFireworks();
     // The menus reload the save file when they start: what this screen opened is saved now,
-    // or leaving for the menu would lock the follow-on modes again.
-    if (CountingStars()) Saving();
+    // or leaving for the menu would lock the follow-on modes again. A list opened its next
+    // difficulty as its levels were won, and keeps its stars out of the save file.
+    if (CountingStars()) Played().Keep();
 }
+
+PlayedStage& ResultScript::Played() const { return Session::Of(engine()).Stage(); }
 
 void ResultScript::HideFireworks() {
     for (Ref<ParticleEffect>* effect : {&firework1, &firework2, &firework3})
@@ -61,45 +50,23 @@ void ResultScript::OnFrame() {
 void ResultScript::Saving() { Session::Of(engine()).Record().Save(); }
 
 void ResultScript::UpdatetitleText() {
-    GameControl& progress = Session::Of(engine()).Record();
-    for (const ScreenModeRow& row : kScreenModes) {
-        if (!progress.Flag(row.mode)) continue;
-        titleText->text = Row(row.mode).title;
-        Unlock1->text = UnlockLine(row.opens[0]);
-        Unlock2->text = UnlockLine(row.opens[1]);
-        maxScoreText->text = "/ " + std::to_string(kStarsPerLevel * LevelCount(row.mode));
+    auto card = Played().Card();
+    if (!card) return;
+    titleText->text = card->title;
+    Unlock1->text = card->unlock1;
+    Unlock2->text = card->unlock2;
+    maxScoreText->text = "/ " + std::to_string(card->mostStars);
+    if (card->fireworksOutOf) {
+        // The shipped stages' rule, 30 of 60 and 60, in proportion to the stage's stars.
+        oneFireworkTotal_ = *card->fireworksOutOf * (kOneFireworkTotal / kAllFireworksTotal);
+        allFireworksTotal_ = *card->fireworksOutOf;
     }
 }
 
 bool ResultScript::CountingStars() {
-    GameControl& progress = Session::Of(engine()).Record();
-    bool counted = false;
-    for (const ScreenModeRow& row : kScreenModes) {
-        if (!progress.Flag(row.mode)) continue;
-        int64_t total = 0;  // results read from a file may be large: no overflow
-        for (int level = 1; level <= LevelCount(row.mode); ++level)
-            total += progress.Result(row.mode, level);
-        scoreValue = static_cast<float>(total);
-        for (const std::optional<Mode>& opened : row.opens)
-            if (opened && progress.Counter(*opened) == 0) progress.Counter(*opened) = 1;
-        counted = true;
-    }
-    return counted;
-}
-
-// A list opened its next difficulty as its levels were won, and keeps its stars out of
-// the progress record: nothing is opened or saved here.
-void ResultScript::ListResults(const ListStage& list) {
-    titleText->text = list.name() + " " + std::string(NameOf(list.difficulty()));
-    auto opened = list.opened();
-    Unlock1->text = opened ? std::string(NameOf(*opened)) + " Unlock" : std::string();
-    Unlock2->text = "";
-    int most = kStarsPerLevel * list.levels();
-    maxScoreText->text = "/ " + std::to_string(most);
-    scoreValue = static_cast<float>(list.TotalStars());
-    // The shipped stages' rule, 30 of 60 and 60, in proportion to the list's levels.
-    oneFireworkTotal_ = static_cast<float>(most) * (kOneFireworkTotal / kAllFireworksTotal);
-    allFireworksTotal_ = static_cast<float>(most);
+    auto stars = Played().Finish();
+    if (stars) scoreValue = static_cast<float>(*stars);
+    return stars.has_value();
 }
 
 void ResultScript::IncreaseScore() {

@@ -10,7 +10,7 @@
 
 namespace zorva {
 
-class ListStage;
+class PlayedStage;
 
 // The fireworks go by the total: up to this one effect, below a full 60 two.
 inline constexpr float kOneFireworkTotal = 30;
@@ -49,7 +49,8 @@ class ResultScript : public Component {
     static void Bind(ClassBuilder<ResultScript>& b);
 
   private:
-    void ListResults(const ListStage& list);
+    // What is being played: the shipped modes or the list begun.
+    PlayedStage& Played() const;
     void HideFireworks();
     void UpdatetitleText();
     bool CountingStars();
