@@ -19,6 +19,7 @@
 #include "engine/Engine.hpp"
 #include "model/HistoryWriter.hpp"
 #include "model/Household.hpp"
+#include "model/LevelEvents.hpp"
 #include "model/ListStage.hpp"
 #include "model/ListVoice.hpp"
 #include "model/ShippedModes.hpp"
@@ -75,6 +76,9 @@ class Session {
     // The word list being played, the wins this run posted, the levels waiting for a word.
     ListPlayState& lists() { return lists_; }
 
+    // What the level being played tells: its judged taps and its grading.
+    LevelEvents& levelEvents() { return levelEvents_; }
+
     // What is being played: the word list begun, else the shipped modes.
     PlayedStage& Stage();
     // What a level scene plays: the list being played if the scene is one of its levels,
@@ -87,6 +91,7 @@ class Session {
     std::unique_ptr<HistoryWriter> histories_;
     ListVoice voice_;
     ListPlayState lists_;
+    LevelEvents levelEvents_;
     ShippedModes shipped_{*this};
     ListProgress list_{*this};
 };

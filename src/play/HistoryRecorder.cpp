@@ -1,6 +1,6 @@
 #include "play/HistoryRecorder.hpp"
 
-#include <algorithm>
+#include <variant>
 
 #include "engine/Engine.hpp"
 #include "model/HistoryWriter.hpp"
@@ -10,41 +10,33 @@ namespace zorva {
 
 void HistoryRecorder::OnStart() {
     lControl = &LevelOf(*this);
-    sound = object().Get<AudioPlayer>();
-    if (sound) seenPlays = sound->plays();
+    subscription = Session::Of(engine()).levelEvents().Subscribe([this](const LevelEvent& event) {
+        std::visit([this](const auto& e) { Heard(e); }, event);
+    });
 }
 
-void HistoryRecorder::OnLateFrame() {
-    if (!lControl || recorded) return;
-    if (sound && sound->plays() != seenPlays) {
-        seenPlays = sound->plays();
-        const auto& wrong = lControl->notCorrectAudio;
-        bool tryAgain =
-            sound->clip && std::find(wrong.begin(), wrong.end(), sound->clip) != wrong.end();
-        const std::string& tapped =
-            lControl->secondLetter ? lControl->secondLetter->object().name() : "";
-        const std::string& asked =
-            lControl->firstLetter ? lControl->firstLetter->object().name() : "";
-        if (tryAgain && tapped.size() == 1 && asked.size() == 1)
-            wrongTaps.push_back({asked[0], tapped[0]});
-    }
-    // Graded: every hidden letter found and the stars given.
-    if (lControl->score <= 0 || lControl->Finishedtime <= 0 ||
-        lControl->CompleteCount < HiddenLetterCount(*lControl))
-        return;
+void HistoryRecorder::Heard(const JudgedTap& tap) {
+    if (!tap.right && tap.tapped.size() == 1 && tap.asked.size() == 1)
+        wrongTaps.push_back({tap.asked[0], tap.tapped[0]});
+}
+
+void HistoryRecorder::Heard(const LevelGraded& graded) {
+    // A level graded without a star is not kept.
+    if (recorded || graded.stars <= 0 || graded.seconds <= 0) return;
     recorded = true;
-    HistoryWriter& writer = Session::Of(engine()).histories();
+    Session& session = Session::Of(engine());
+    HistoryWriter& writer = session.histories();
     std::string path = engine().persistentDataPath() + "/" + History::kFileName;
-    writer.Post(path, Attempt());
+    writer.Post(path, Attempt(session.StageOfLevel(engine().sceneName()), graded));
     std::string problem = writer.problem();
     if (!problem.empty() && problem != seenProblem) engine().LogOnce(problem);
     seenProblem = problem;
 }
 
-LevelAttempt HistoryRecorder::Attempt() const {
+LevelAttempt HistoryRecorder::Attempt(const PlayedStage& stage, const LevelGraded& graded) const {
     LevelAttempt a;
     a.playedAt = UtcNow();
-    a.mode = Session::Of(engine()).StageOfLevel(engine().sceneName()).ModeName();
+    a.mode = stage.ModeName();
     a.level = lControl->CurrentLevelNum;
     for (const Ref<Sprite>& letter : lControl->word)
         if (letter) a.word += letter->object().name();
@@ -53,8 +45,8 @@ LevelAttempt HistoryRecorder::Attempt() const {
         if (i >= 0 && at < lControl->word.size() && lControl->word[at])
             a.asked += lControl->word[at]->object().name();
     }
-    a.seconds = lControl->Finishedtime;
-    a.stars = lControl->score;
+    a.seconds = graded.seconds;
+    a.stars = graded.stars;
     a.wrongTaps = wrongTaps;
     return a;
 }

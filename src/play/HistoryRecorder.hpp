@@ -1,36 +1,46 @@
 // Keeps the level being played in the child's history: the hidden letters asked for,
 // every wrong tap (the letter asked for and the one tapped), and once the level is
-// graded its time and stars. It only watches the level (a try-again clip starting marks
-// a wrong tap, as the wobble sees it) and posts the attempt to the history writer, which
-// writes it to `history.db` in the save folder off the frame.
+// graded its time and stars. The level tells it what happened (its judged taps and its
+// grading, through the session's level events); it posts the attempt to the history
+// writer, which writes it to `history.db` in the save folder off the frame.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "model/History.hpp"
+#include "model/LevelEvents.hpp"
 #include "play/LevelControllerScript.hpp"
 
 namespace zorva {
 
+class PlayedStage;
+
 class HistoryRecorder : public Component {
   public:
-    HistoryRecorder() { UseLateFrame(); }
+    HistoryRecorder() = default;
+    // A copy listens for itself once it starts.
+    HistoryRecorder(const HistoryRecorder& other)
+        : Component(other),
+          lControl(other.lControl),
+          wrongTaps(other.wrongTaps),
+          recorded(other.recorded),
+          seenProblem(other.seenProblem) {}
+
     void OnStart() override;
-    // Late, after the frame's taps have been judged and the level graded.
-    void OnLateFrame() override;
 
     static void Bind(ClassBuilder<HistoryRecorder>& b) { b.Needs<LevelControllerScript>(); }
 
   private:
-    LevelAttempt Attempt() const;
+    void Heard(const JudgedTap& tap);
+    void Heard(const LevelGraded& graded);
+    LevelAttempt Attempt(const PlayedStage& stage, const LevelGraded& graded) const;
 
     LevelControllerScript* lControl = nullptr;
-    AudioPlayer* sound = nullptr;  // the level audio player
-    uint64_t seenPlays = 0;
     std::vector<WrongTap> wrongTaps;
     bool recorded = false;
     std::string seenProblem;
+    LevelEvents::Subscription subscription;
 };
 
 }  // namespace zorva

@@ -61,7 +61,9 @@ void PlayScript::GetSecondLetter() {
     lControl->secondLetter = Ref<Sprite>(tapped);
     if (!tapped) return;
     const std::string& expected = lControl->firstLetter->object().name();
-    if (tapped->object().name() == expected) {
+    const bool right = tapped->object().name() == expected;
+    Session::Of(engine()).levelEvents().Tell(JudgedTap{expected, tapped->object().name(), right});
+    if (right) {
         PlayFrom(lControl->correctAudio, wordCountC, true);
         const auto letter = lControl->count.at(static_cast<size_t>(lControl->CompleteCount));
         lControl->word.at(static_cast<size_t>(letter))->visible = true;
@@ -128,6 +130,11 @@ void PlayScript::ScoreCard() {
         EndingStars();
     }
     EndingStars();
+    if (!graded) {
+        graded = true;
+        Session::Of(engine()).levelEvents().Tell(
+            LevelGraded{lControl->score, lControl->Finishedtime});
+    }
 }
 
 void PlayScript::EndingStars() {

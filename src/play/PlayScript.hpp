@@ -53,7 +53,8 @@ class PlayScript : public Component {
     int32_t wordCountI = 0;  // wrong-answer clips
     int32_t maxCount = 0;
     AudioPlayer* sound = nullptr;
-    bool start = true;  // the letter to find must be fetched
+    bool start = true;    // the letter to find must be fetched
+    bool graded = false;  // the grading was told
 };
 
 }  // namespace zorva

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.hpp"
+#include "model/Session.hpp"
 #include "progress/SaveFile.hpp"
 
 namespace zorva {
@@ -57,6 +58,36 @@ TEST(PlayScript, AWrongTapOnlyPlaysTryAgainAndTheNextTapWaitsForTheClip) {
     g.TapCopy(g.Expected());
     g.Frames(1);
     EXPECT_EQ(g.level().CompleteCount, 1);
+}
+
+TEST(PlayScript, TheLevelTellsEachJudgedTapAndItsGradingOnce) {
+    LevelGame g;
+    std::vector<LevelEvent> told;
+    auto listening =
+        g.session.levelEvents().Subscribe([&](const LevelEvent& event) { told.push_back(event); });
+    g.Enter(LevelSpec{}, Mode::Lev1E);
+    g.UntilReady();
+    g.UntilQuiet();
+    const std::string asked = g.Expected(), wrong = g.WrongName();
+    g.TapCopy(wrong);
+    g.Frames(1);
+    g.FindAll();
+    g.RunFor(3);  // the end state goes on for many frames
+    ASSERT_EQ(told.size(), 3u);
+    const auto* miss = std::get_if<JudgedTap>(&told[0]);
+    ASSERT_NE(miss, nullptr);
+    EXPECT_EQ(miss->asked, asked);
+    EXPECT_EQ(miss->tapped, wrong);
+    EXPECT_FALSE(miss->right);
+    const auto* hit = std::get_if<JudgedTap>(&told[1]);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->tapped, asked);
+    EXPECT_TRUE(hit->right);
+    const auto* graded = std::get_if<LevelGraded>(&told[2]);
+    ASSERT_NE(graded, nullptr);
+    EXPECT_EQ(graded->stars, g.level().score);
+    EXPECT_EQ(graded->seconds, g.level().Finishedtime);
+    EXPECT_GT(graded->seconds, 0);
 }
 
 TEST(PlayScript, TapsOnNothingAndTapsDuringThePresentationChangeNothing) {
