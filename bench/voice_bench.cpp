@@ -64,7 +64,8 @@ void BM_NewEightLetterWordReady(benchmark::State& state) {
     Mixer mixer;
     if (!mixer.open) return state.SkipWithError("no audio device");
     fs::path root = fs::temp_directory_path() / ("zorva-voice-bench-" + std::to_string(getpid()));
-    WordClips clips;
+    SpareTime spare;
+    WordClips clips(spare);
     int run = 0;
     for (auto _ : state) {
         // A folder no word has been spoken into: every word is new.

@@ -92,7 +92,7 @@ class TestGame {
           engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed), TestClasses()) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
-        session.SetVoice(BuiltInVoice());
+        session.SetVoice(BuiltInVoice(spare));
         engine.Provide(session);
     }
 
@@ -146,6 +146,7 @@ class TestGame {
     TempDir data;
     TempDir save;
     HeadlessBackend backend;
+    SpareTime spare;  // the voice's, where it works between frames
     Session session;
     Engine engine;
 

@@ -97,6 +97,8 @@ struct Run {
     SdlBackend* window = nullptr;  // when the game runs in one
     std::ofstream frameFile;
     std::unique_ptr<FrameLog> frames;
+    // What a build without threads does between frames (the lists' voice).
+    SpareTime spare;
     // The game's run-wide state: before the engine, so that it outlives the scenes.
     Session session;
     std::unique_ptr<Engine> engine;
@@ -107,6 +109,7 @@ struct Run {
 
     // One frame; false once the run is over.
     bool Frame() {
+        const SpareTime::Clock::time_point start = SpareTime::Clock::now();
         if (frames) frames->BeginFrame();
         engine->Step();
         // Headless, the built-in voice's work ends with the frame that asked for it, so a
@@ -124,6 +127,8 @@ struct Run {
         if (engine->frame() >= limit) return false;
         // Headless, a script without quit ends with its last event.
         if (options.headless && !runner->empty() && runner->done() && !options.frames) return false;
+        // What a desktop leaves to its threads, in the time this frame leaves.
+        spare.Run(start);
         return true;
     }
 };
@@ -182,7 +187,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     run->engine =
         std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config, GameClasses());
     Engine& engine = *run->engine;
-    run->session.SetVoice(BuiltInVoice());
+    run->session.SetVoice(BuiltInVoice(run->spare));
     engine.Provide(run->session);
     // Level scenes without a file of their own come from the template and the word list.
     InstallLevelLibrary(engine, config.dataDir);

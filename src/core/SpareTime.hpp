@@ -1,11 +1,12 @@
 // Work a build without threads does on the game's one thread, after a frame's own work and
-// only in the time that frame leaves: the browser's host runs the tasks after every frame.
+// only in the time that frame leaves: the app runs its tasks after every frame.
 // A task does one small piece of its work a call at most, and only if it fits before the
 // deadline it is given; where there are threads, nothing is added here.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <map>
 
 namespace zorva {
 
@@ -18,11 +19,15 @@ class SpareTime {
 
     using Task = std::function<void(Clock::time_point deadline)>;
     // Returns the id Remove takes.
-    static int Add(Task task);
-    static void Remove(int id);
+    int Add(Task task);
+    void Remove(int id);
     // After a frame that began at `frameStart`: every task, in the order they were added.
-    static void Run(Clock::time_point frameStart);
+    void Run(Clock::time_point frameStart);
     static Clock::time_point Deadline(Clock::time_point frameStart);
+
+  private:
+    int next_ = 1;
+    std::map<int, Task> tasks_;  // ids grow, so the map keeps the order of adding
 };
 
 }  // namespace zorva

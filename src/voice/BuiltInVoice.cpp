@@ -23,19 +23,21 @@ WordClipState StateOf(WordClips::State state) {
 // The clips, made on first use: a run that never speaks a list's word starts no voice.
 class LazyClips {
   public:
+    explicit LazyClips(SpareTime& spare) : spare_(spare) {}
     WordClips& get() {
-        if (!clips_) clips_ = std::make_unique<WordClips>();
+        if (!clips_) clips_ = std::make_unique<WordClips>(spare_);
         return *clips_;
     }
 
   private:
+    SpareTime& spare_;
     std::unique_ptr<WordClips> clips_;
 };
 
 }  // namespace
 
-ListVoice BuiltInVoice() {
-    auto clips = std::make_shared<LazyClips>();
+ListVoice BuiltInVoice(SpareTime& spare) {
+    auto clips = std::make_shared<LazyClips>(spare);
     return {
         [clips](const std::filesystem::path& folder, const std::string& word) {
             return StateOf(clips->get().Request(folder, word));

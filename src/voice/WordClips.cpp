@@ -18,11 +18,11 @@ double SecondsSince(Clock::time_point since) {
 }
 }  // namespace
 
-WordClips::WordClips(Making making) : making_(making) {
+WordClips::WordClips(SpareTime& spare, Making making) : spare_(spare), making_(making) {
     if (making_ == Making::OnWorker)
         worker_ = std::thread([this] { Work(); });
     else
-        spareTask_ = SpareTime::Add([this](Clock::time_point deadline) { MakeNext(deadline); });
+        spareTask_ = spare_.Add([this](Clock::time_point deadline) { MakeNext(deadline); });
 }
 
 WordClips::~WordClips() {
@@ -32,7 +32,7 @@ WordClips::~WordClips() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
-    if (spareTask_) SpareTime::Remove(spareTask_);
+    if (spareTask_) spare_.Remove(spareTask_);
 }
 
 fs::path WordClips::ClipPath(const fs::path& folder, const std::string& word) {

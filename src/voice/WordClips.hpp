@@ -37,8 +37,9 @@ class WordClips {
     // again after this long, the words kept waiting.
     static constexpr double kVoiceRetrySeconds = 1.0;
 
-    explicit WordClips(Making making = kThreadsAvailable ? Making::OnWorker
-                                                         : Making::BetweenFrames);
+    // Between frames, the clips are made in `spare`, which must outlive this.
+    explicit WordClips(SpareTime& spare, Making making = kThreadsAvailable ? Making::OnWorker
+                                                                           : Making::BetweenFrames);
     ~WordClips();  // finishes the clip being made, drops the rest
     WordClips(const WordClips&) = delete;
     WordClips& operator=(const WordClips&) = delete;
@@ -76,6 +77,7 @@ class WordClips {
     // Speaks one word into its file; called without the lock held.
     Job Make(const Queued& queued);
 
+    SpareTime& spare_;
     Making making_;
     std::mutex lock_;
     std::condition_variable wake_, idle_;

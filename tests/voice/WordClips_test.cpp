@@ -21,7 +21,8 @@ TEST(WordClips, AWordIsMadeOnceAndThenTakenFromBesideTheList) {
     fs::path folder = dir / "lists/1";
     fs::path clip = WordClips::ClipPath(folder, "rocket");
     {
-        WordClips clips;
+        SpareTime spare;
+        WordClips clips(spare);
         EXPECT_EQ(clips.Request(folder, "rocket"), WordClips::State::Pending);
         EXPECT_EQ(clips.Request(folder, "c4t"), WordClips::State::Pending);
         clips.WaitIdle();
@@ -36,7 +37,8 @@ TEST(WordClips, AWordIsMadeOnceAndThenTakenFromBesideTheList) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     auto made = fs::last_write_time(clip);
-    WordClips again;
+    SpareTime spare;
+    WordClips again(spare);
     EXPECT_EQ(again.Request(folder, "rocket"), WordClips::State::Ready);
     again.WaitIdle();
     EXPECT_EQ(fs::last_write_time(clip), made);
@@ -61,7 +63,8 @@ TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
     test::TempDir dir;
     fs::path folder = dir / "lists/2";
     const std::vector<std::string> words = {"elephant", "c4t", "dinosaur"};
-    WordClips clips(WordClips::Making::BetweenFrames);
+    SpareTime spare;
+    WordClips clips(spare, WordClips::Making::BetweenFrames);
     EXPECT_EQ(States(clips, folder, words), (std::vector<S>{S::Pending, S::Pending, S::Pending}));
 
     const Clock::time_point now = Clock::now();
@@ -102,17 +105,18 @@ TEST(WordClips, BetweenFramesOneWordIsMadeACallInTheTimeLeft) {
 TEST(WordClips, BetweenFramesTheHostsSpareTimeMakesTheNextWord) {
     test::TempDir dir;
     fs::path folder = dir / "lists/3";
-    WordClips between(WordClips::Making::BetweenFrames);
+    SpareTime spare;
+    WordClips between(spare, WordClips::Making::BetweenFrames);
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Pending, S::Pending}));
     // A frame that began in an hour leaves all the time there is.
     int frames = 0;
     while (between.Request(folder, "cat") == S::Pending && frames++ < 10)
-        SpareTime::Run(Clock::now() + std::chrono::hours(1));
+        spare.Run(Clock::now() + std::chrono::hours(1));
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Ready, S::Pending}));
     between.WaitIdle();
     EXPECT_EQ(States(between, folder, {"cat", "dog"}), (std::vector<S>{S::Ready, S::Ready}));
 
-    WordClips worker(WordClips::Making::OnWorker);
+    WordClips worker(spare, WordClips::Making::OnWorker);
     fs::path other = dir / "lists/4";
     worker.Request(other, "sun");
     EXPECT_FALSE(worker.MakeNext(Clock::time_point::max()));

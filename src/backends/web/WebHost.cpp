@@ -17,9 +17,8 @@ bool ended = false;
 
 void OneFrame() {
     const SpareTime::Clock::time_point start = SpareTime::Clock::now();
+    // The frame ends with what a desktop leaves to its threads, in the time it leaves.
     if (!ended && frames && frames()) {
-        // What a desktop leaves to its threads, in the time this frame leaves.
-        SpareTime::Run(start);
         double ms =
             std::chrono::duration<double, std::milli>(SpareTime::Clock::now() - start).count();
         // $0, $1 are EM_ASM's JavaScript arguments, not C++ names.
