@@ -9,12 +9,6 @@
 namespace zorva {
 
 namespace {
-void Shift(Object& o, Vec2 by) {
-    o.position = o.position + by;
-    for (auto& child : o.children())
-        Shift(*child, by);
-}
-
 void LayOut(Object& o) {
     if (!o.shownSelf() || o.removing()) return;
     if (auto* grid = o.Get<GridLayout>()) {
@@ -35,7 +29,7 @@ void LayOut(Object& o) {
                 auto row = static_cast<float>(static_cast<int>(i) / columns);
                 Vec2 centre{left + col * step.x + grid->cellSize.x / 2,
                             top + row * step.y + grid->cellSize.y / 2};
-                Shift(*cells[i], centre - cells[i]->position);
+                MoveTree(*cells[i], centre - cells[i]->position);
                 if (auto* cell = cells[i]->Get<LayoutRect>()) cell->size = grid->cellSize;
             }
         }
