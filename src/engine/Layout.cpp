@@ -22,6 +22,11 @@ void LayOut(Object& o) {
             int perRow = std::min<int>(columns, static_cast<int>(cells.size()));
             Vec2 step = grid->cellSize + grid->spacing;
             float rowWidth = static_cast<float>(perRow) * step.x - grid->spacing.x;
+            if (grid->fitHeight) {
+                int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+                size.y = static_cast<float>(rows) * step.y - grid->spacing.y;
+                if (area) area->size.y = size.y;
+            }
             float left = o.position.x - rowWidth / 2;
             float top = o.position.y - size.y / 2;
             for (size_t i = 0; i < cells.size(); ++i) {
