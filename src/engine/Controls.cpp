@@ -73,7 +73,8 @@ void Picture::Bind(ClassBuilder<Picture>& b) {
 void GridLayout::Bind(ClassBuilder<GridLayout>& b) {
     b.Field("cellSize", &GridLayout::cellSize)
         .Field("spacing", &GridLayout::spacing)
-        .Field("columns", &GridLayout::columns);
+        .Field("columns", &GridLayout::columns)
+        .Field("fitHeight", &GridLayout::fitHeight);
 }
 
 // Audio.

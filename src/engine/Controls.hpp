@@ -112,6 +112,9 @@ class GridLayout : public Component {
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     int32_t columns = 5;
+    // The grid is as tall as its rows, which stand in the middle of its place: its
+    // LayoutRect, if it has one, takes their height.
+    bool fitHeight = false;
 
     static void Bind(ClassBuilder<GridLayout>& b);
 };

@@ -9,12 +9,6 @@
 namespace zorva {
 
 namespace {
-void Shift(Object& o, Vec2 by) {
-    o.position = o.position + by;
-    for (auto& child : o.children())
-        Shift(*child, by);
-}
-
 void LayOut(Object& o) {
     if (!o.shownSelf() || o.removing()) return;
     if (auto* grid = o.Get<GridLayout>()) {
@@ -28,6 +22,11 @@ void LayOut(Object& o) {
             int perRow = std::min<int>(columns, static_cast<int>(cells.size()));
             Vec2 step = grid->cellSize + grid->spacing;
             float rowWidth = static_cast<float>(perRow) * step.x - grid->spacing.x;
+            if (grid->fitHeight) {
+                int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+                size.y = static_cast<float>(rows) * step.y - grid->spacing.y;
+                if (area) area->size.y = size.y;
+            }
             float left = o.position.x - rowWidth / 2;
             float top = o.position.y - size.y / 2;
             for (size_t i = 0; i < cells.size(); ++i) {
@@ -35,7 +34,7 @@ void LayOut(Object& o) {
                 auto row = static_cast<float>(static_cast<int>(i) / columns);
                 Vec2 centre{left + col * step.x + grid->cellSize.x / 2,
                             top + row * step.y + grid->cellSize.y / 2};
-                Shift(*cells[i], centre - cells[i]->position);
+                MoveTree(*cells[i], centre - cells[i]->position);
                 if (auto* cell = cells[i]->Get<LayoutRect>()) cell->size = grid->cellSize;
             }
         }

@@ -104,6 +104,12 @@ std::unique_ptr<Object> CopyTree(const Object& source, Engine& engine) {
 }
 }  // namespace
 
+void MoveTree(Object& object, Vec2 by) {
+    object.position = object.position + by;
+    for (const auto& child : object.children())
+        MoveTree(*child, by);
+}
+
 Object& Object::Copy(Vec2 at) const {
     auto copy = CopyTree(*this, engine_);
     copy->position = at;

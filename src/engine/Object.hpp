@@ -90,6 +90,10 @@ class Object {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Moves an object and everything under it by `by`: positions are all the scene's (canvas
+// pixels or world units), not their parents', so a child moves only when it is moved too.
+void MoveTree(Object& object, Vec2 by);
+
 }  // namespace zorva
 
 #include "engine/Registry.hpp"

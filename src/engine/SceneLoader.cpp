@@ -535,14 +535,6 @@ std::unique_ptr<Object> BuildPart(Engine& engine, const std::string& file) {
     return std::move(roots.front());
 }
 
-namespace {
-void MoveTree(Object& o, Vec2 by) {
-    o.position = o.position + by;
-    for (auto& child : o.children())
-        MoveTree(*child, by);
-}
-}  // namespace
-
 Object& PlacePart(Engine& engine, const std::string& file, Object& parent, Vec2 at,
                   const std::function<void(Object&)>& prepare) {
     auto part = BuildPart(engine, file);

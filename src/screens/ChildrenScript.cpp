@@ -27,12 +27,6 @@ void ChildrenScript::OnLoad() {
         bool many = children.size() > 2 * kBigColumns;
         grid->cellSize = many ? kSmallCell : kBigCell;
         grid->columns = many ? kSmallColumns : kBigColumns;
-        // The rows stand in the middle of the grid's place, however many there are.
-        if (auto* area = object().Get<LayoutRect>(); area && !children.empty()) {
-            const auto columns = static_cast<size_t>(grid->columns);
-            auto rows = static_cast<float>((children.size() + columns - 1) / columns);
-            area->size.y = rows * (grid->cellSize.y + grid->spacing.y) - grid->spacing.y;
-        }
     }
     for (const Child& child : children)
         PlacePart(engine(), part, object(), object().position, [&](Object& button) {

@@ -7,10 +7,6 @@
 
 namespace zorva {
 
-namespace {
-constexpr Vec2 kKeySize{84, 84};
-}  // namespace
-
 void NameKeyboard::Open(const std::string& heading, const std::string& name, Done done,
                         Typing typing) {
     if (!panel) {
@@ -35,7 +31,7 @@ void NameKeyboard::MakeKeys() {
     const OperationInfo* type = classInfo().FindOperation("Type");
     for (char l = 'a'; l <= 'z'; ++l) {
         Object& key = engine().CreateObject(std::string(1, l), keys.get());
-        key.Add<LayoutRect>().size = kKeySize;
+        key.Add<LayoutRect>();  // the grid gives it its cell's size
         auto& picture = key.Add<Picture>();
         picture.image = std::string("pictures/letters/") + l + ".png";
         auto& button = key.Add<Button>();

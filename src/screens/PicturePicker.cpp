@@ -10,7 +10,6 @@
 namespace zorva {
 
 namespace {
-constexpr Vec2 kCellSize{110, 110};
 constexpr Color kCurrentCell = Color::White();
 constexpr Color kOtherCell{1, 1, 1, 0.8f};
 constexpr const char* kWordPictures = "pictures/words/";
@@ -59,7 +58,7 @@ void PicturePicker::MakeCells() {
     const OperationInfo* pick = classInfo().FindOperation("Pick");
     for (int i = 0; i < kPerPage; ++i) {
         Object& cell = engine().CreateObject("Cell" + std::to_string(i), grid.get());
-        cell.Add<LayoutRect>().size = kCellSize;
+        cell.Add<LayoutRect>();  // the grid gives it its cell's size
         auto& picture = cell.Add<Picture>();
         auto& button = cell.Add<Button>();
         button.bindings.push_back({Ref<Component>(this), pick, Ref<Component>(&picture)});

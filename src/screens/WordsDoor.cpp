@@ -9,12 +9,6 @@
 
 namespace zorva {
 
-void MoveTree(Object& object, Vec2 by) {
-    object.position = object.position + by;
-    for (const auto& child : object.children())
-        MoveTree(*child, by);
-}
-
 void WordsDoor::OnLoad() {
     // Back on the main menu, the shipped stages are played again until a list is picked.
     ListPlay::End(engine());

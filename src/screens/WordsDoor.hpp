@@ -13,9 +13,6 @@ namespace zorva {
 
 class WordsMenu;
 
-// Moves an object and everything under it: scene positions are all the canvas's.
-void MoveTree(Object& object, Vec2 by);
-
 class WordsDoor : public Component {
   public:
     Ref<Object> door;  // the way in, laid out hidden; its picture shows the first list's

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Engine.hpp"
-#include "screens/WordsDoor.hpp"  // MoveTree
 
 namespace zorva {
 

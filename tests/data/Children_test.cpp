@@ -77,6 +77,35 @@ TEST(Children, WhoIsPlayingComesUpOnlyWithTwoOrMoreChildren) {
     }
 }
 
+// However many children there are, their buttons' rows stand in the middle of the place
+// the screen has for them: up to four big buttons a row, six smaller ones with more.
+TEST(Children, TheButtonsRowsStandInTheMiddleOfTheirPlace) {
+    struct Case {
+        size_t children;
+        Vec2 first, last;  // the first and the last child's button
+        float height;      // of the rows together
+    } cases[] = {
+        {2, {503, 420}, {777, 420}, 270},
+        {5, {229, 273}, {229, 567}, 564},
+        {10, {80, 283}, {752, 557}, 524},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.children << " children");
+        ShippedGame game;
+        {
+            Family family(game.save.path());
+            for (size_t i = 1; i < c.children; ++i)
+                family.Add(std::string("Child ") + static_cast<char>('a' + i), "fox");
+        }
+        game.Boot();
+        ASSERT_TRUE(game.UntilScene("ChildrenScene")) << game.Log();
+        game.Frames(1);
+        EXPECT_EQ(game.Obj("Children/Child1").position, c.first);
+        EXPECT_EQ(game.Obj("Children/Child" + std::to_string(c.children)).position, c.last);
+        EXPECT_EQ(game.Get<LayoutRect>("Children").size, (Vec2{1200, c.height}));
+    }
+}
+
 // Two children play level 1, each in another mode: each save file holds that child's win
 // only, and coming back to a child brings back that child's progress.
 TEST(Children, EachChildsPlayGoesToTheirOwnSaveFile) {
