@@ -92,6 +92,45 @@ void BM_NothingDue(benchmark::State& state) {
 }
 BENCHMARK(BM_NothingDue)->Arg(15000)->Unit(benchmark::kNanosecond);
 
+// Waits, over and over, for the frame counter to come round to its offset: every routine
+// is checked every frame, and about N / 120 hold in each.
+Routine Watch(const uint64_t& frame, uint64_t offset) {
+    for (;;)
+        co_await WaitUntil([&frame, offset] { return frame % 120 == offset; });
+}
+
+// N condition waiters, and beside them a crowd of time waits with nothing due (second
+// argument): a frame costs one check per condition, whatever the crowd.
+void BM_ConditionWaiters(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int crowd = static_cast<int>(state.range(1));
+    Scheduler sched;
+    int owner = 0;
+    uint64_t frame = 0;
+    for (int i = 0; i < count; ++i)
+        sched.Start(Watch(frame, static_cast<uint64_t>(i) % 120), &owner, 0.0, 0);
+    const double never = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < crowd; ++i)
+        sched.Start(Loop(never, 2.0), &owner, 0.0, 0);
+
+    std::vector<double> us;
+    us.reserve(1 << 20);
+    for (auto _ : state) {
+        ++frame;
+        auto start = Clock::now();
+        sched.ResumeDue(FrameTime(frame, true), frame);
+        auto end = Clock::now();
+        if (us.size() < us.capacity()) us.push_back(Micros(end - start));
+    }
+    state.counters["live"] = static_cast<double>(sched.Live());
+    ReportFrames(state, us);
+}
+BENCHMARK(BM_ConditionWaiters)
+    ->Args({1000, 0})
+    ->Args({15000, 0})
+    ->Args({1000, 15000})
+    ->Unit(benchmark::kMicrosecond);
+
 std::array<float, 26> letterTints;
 
 Routine Hint(float& tint, int iterations) {

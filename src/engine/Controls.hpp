@@ -152,6 +152,17 @@ class AudioPlayer : public Component {
     uint64_t plays_ = 0;
 };
 
+// `co_await WaitUntilSilent(player)`: a WaitUntil (Routine.hpp) for the player to have
+// nothing playing and nothing waiting to follow (IsPlaying false). Sound follows the unscaled
+// clock, so this wait ends when the clip does, while the game is paused too. A player whose
+// object is removed meanwhile is silent.
+inline auto WaitUntilSilent(const AudioPlayer& player) {
+    return WaitUntil([sound = Ref<const AudioPlayer>(&player)] {
+        const AudioPlayer* playing = sound.get();
+        return !playing || !playing->IsPlaying();
+    });
+}
+
 // A state machine on layer 0. States are "Name" or "Name:seconds" (how long the
 // state's animation lasts); transitions are "From -> To" (taken when the state's
 // animation has run its length) or "From -> To if param" / "if !param".

@@ -3,7 +3,8 @@
 //   1. gather input (and deliver taps and clicks to screen controls)
 //   2. start steps of components made or shown since the last frame
 //   3. every component's per-frame step, in scene order (surviving objects first)
-//   4. routines whose wait is over resume, in wake order
+//   4. routines whose wait is over resume: those due by time in wake order, then
+//      those whose condition holds (Routine.hpp)
 //   5. late steps of the components that have one (animators, particle effects)
 //   6. objects removed in this frame go; a scene change requested in this frame
 //      takes effect: the old scene's objects and routines go, the new scene's
@@ -13,7 +14,8 @@
 //
 // The game clock reads the time at the start of the frame: the sum of the earlier
 // frames' durations times the speed factor. A factor of 0 stops the clock, so every
-// wait, timer and tween stands still. Sound follows the unscaled clock.
+// wait, timer and tween stands still; conditions are still checked. Sound follows the
+// unscaled clock, and so does a wait for a player's silence (WaitUntilSilent).
 //
 // A step that throws ends that component's work for the frame; the engine logs it
 // once and goes on. A load or start step that throws switches its component off

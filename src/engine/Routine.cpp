@@ -82,6 +82,13 @@ void Scheduler::Park(uint32_t index, double seconds) {
     std::push_heap(queue_.begin(), queue_.end(), Later{});
 }
 
+void Scheduler::Park(uint32_t index, bool (*check)(void*), void* condition) {
+    Slot& slot = slots_[index];
+    if (slot.cancelled) return;  // Run destroys it as soon as it has suspended
+    slot.waitFrame = frame_;
+    watched_.push_back({index, slots_.Generation(index), check, condition});
+}
+
 void Scheduler::Run(uint32_t index) {
     Routine::Handle handle = slots_[index].handle;
     slots_[index].running = true;
@@ -131,6 +138,7 @@ void Scheduler::ResumeDue(double now, uint64_t frame) {
     now_ = ToTicks(now);
     frame_ = frame;
     const uint64_t queuedDuringThisCall = nextOrder_;
+    const size_t watchedBeforeThisCall = watched_.size();
     while (!queue_.empty() && queue_.front().wake <= now_) {
         Entry entry = queue_.front();
         std::pop_heap(queue_.begin(), queue_.end(), Later{});
@@ -153,8 +161,49 @@ void Scheduler::ResumeDue(double now, uint64_t frame) {
         std::push_heap(queue_.begin(), queue_.end(), Later{});
     }
     deferred_.clear();
+    if (!checkedAny_ || checkedFrame_ != frame) {
+        checkedAny_ = true;
+        checkedFrame_ = frame;
+        CheckConditions(watchedBeforeThisCall, frame);
+    }
     resuming_ = false;
     DropCancelledEntries();
+}
+
+void Scheduler::CheckConditions(size_t count, uint64_t frame) {
+    // Entries [0, count) are checked; kept ones move down to `kept`. Those added meanwhile,
+    // by the routines resumed in this call, sit after `count` and stay for a later frame.
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Watch watch = watched_[i];
+        if (!slots_.Holds(watch.slot, watch.generation)) continue;  // the routine is gone
+        if (slots_[watch.slot].waitFrame >= frame) {
+            watched_[kept++] = watch;
+            continue;
+        }
+        bool holds = false;
+        std::exception_ptr error;
+        // Marked running: a condition that cancels its own routine must not destroy the
+        // frame it is in while it runs.
+        slots_[watch.slot].running = true;
+        try {
+            holds = watch.check(watch.condition);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        Slot& slot = slots_[watch.slot];  // the condition may have started routines
+        slot.running = false;
+        if (slot.cancelled || error) {
+            Finish(watch.slot);
+            if (error) Report(error);
+        } else if (holds) {
+            Run(watch.slot);
+        } else {
+            watched_[kept++] = watch;
+        }
+    }
+    watched_.erase(watched_.begin() + static_cast<std::ptrdiff_t>(kept),
+                   watched_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Scheduler::CancelOwner(Owner owner) {

@@ -206,6 +206,7 @@ void ListsView::NewList() {
             // Nothing is kept until the list has its first word.
             draft_ = listName;
             OpenWordKeyboard(0, listName, "The first word of " + listName);
+            StartRoutine(DropDraftWithoutAWord());
             return std::nullopt;
         },
         ListName());
@@ -238,25 +239,66 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
         return Sentence(e.what());
     }
     Waiting w{list, listName, now.back()};
+    // It takes the place of a word still waiting for the voice.
+    const uint64_t offer = ++offers_;
     // A build without a voice keeps the word as it is: it plays without being said.
-    if (!ListPlay::HasVoice(engine())) {
-        waiting_.reset();
-        return Join(w);
-    }
+    if (!ListPlay::HasVoice(engine())) return Join(w);
     fs::path folder = list ? all.ClipFolder(list) : family->saveDir() / "lists" / kDraftFolder;
     switch (ListPlay::RequestClip(engine(), folder, w.word)) {
         case WordClipState::Ready:
-            waiting_.reset();
             return Join(w);
         case WordClipState::Failed:
-            waiting_.reset();
             return NoVoice(w.word, ListPlay::ClipError(engine(), folder, w.word));
         case WordClipState::Pending:
             break;
     }
     // The keyboard stays open until the voice has said the word, or failed to.
-    waiting_ = w;
+    StartRoutine(JoinOnceSaid(w, folder, offer));
     return "The voice is saying " + Quoted(w.word) + "...";
+}
+
+bool ListsView::KeyboardOpen() const { return keyboard && keyboard->open(); }
+
+Routine ListsView::JoinOnceSaid(Waiting w, fs::path folder, uint64_t offer) {
+    WordClipState said = WordClipState::Pending;
+    // Cancel on the keyboard takes the word back, and so does a word offered after it.
+    co_await WaitUntil([&] {
+        if (offer != offers_ || !KeyboardOpen()) return true;
+        said = ListPlay::RequestClip(engine(), folder, w.word);
+        return said != WordClipState::Pending;
+    });
+    if (said == WordClipState::Pending) co_return;
+    std::optional<std::string> wrong =
+        said == WordClipState::Ready
+            ? Join(w)
+            : NoVoice(w.word, ListPlay::ClipError(engine(), folder, w.word));
+    if (wrong)
+        keyboard->Say(*wrong);
+    else
+        keyboard->Cancel();
+}
+
+Routine ListsView::DropDraftWithoutAWord() {
+    co_await WaitUntil([this] { return !draft_ || !KeyboardOpen(); });
+    if (!draft_) co_return;  // kept with its first word
+    draft_.reset();
+    Say("No list was made: a list needs at least one word");
+    // A first word spoken for a list never made is nobody's.
+    std::error_code ec;
+    if (Family* family = Session::Of(engine()).family())
+        fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
+}
+
+Routine ListsView::SayDroppedWord(fs::path folder, std::string word) {
+    WordClipState said = WordClipState::Pending;
+    auto decided = [&] {
+        said = ListPlay::RequestClip(engine(), folder, word);
+        return said != WordClipState::Pending;
+    };
+    // Asked at once, so that a word the voice already knows is told in this frame.
+    if (!decided()) co_await WaitUntil(decided);
+    if (said == WordClipState::Failed)
+        Say(NoVoice(word, ListPlay::ClipError(engine(), folder, word)));
 }
 
 std::optional<std::string> ListsView::Join(const Waiting& w) {
@@ -286,55 +328,6 @@ std::optional<std::string> ListsView::Join(const Waiting& w) {
         return Sentence(e.what());
     }
     return std::nullopt;
-}
-
-void ListsView::OnFrame() {
-    // Cancel on the keyboard takes back the word waiting for its voice.
-    if (waiting_ && (!keyboard || !keyboard->open())) waiting_.reset();
-    if (draft_ && !waiting_ && (!keyboard || !keyboard->open())) {
-        draft_.reset();
-        Say("No list was made: a list needs at least one word");
-        // A first word spoken for a list never made is nobody's.
-        std::error_code ec;
-        if (Family* family = Session::Of(engine()).family())
-            fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
-    }
-    // Words of a dropped file are spoken after it is kept; one the voice fails is told.
-    for (auto it = spoken_.begin(); it != spoken_.end();) {
-        auto state = ListPlay::RequestClip(engine(), it->first, it->second);
-        if (state == WordClipState::Pending) {
-            ++it;
-            continue;
-        }
-        if (state == WordClipState::Failed)
-            Say(NoVoice(it->second, ListPlay::ClipError(engine(), it->first, it->second)));
-        it = spoken_.erase(it);
-    }
-    if (!waiting_) return;
-    Family* family = Session::Of(engine()).family();
-    if (!family) return;
-    fs::path folder = waiting_->list ? WordLists(*family).ClipFolder(waiting_->list)
-                                     : family->saveDir() / "lists" / kDraftFolder;
-    std::optional<std::string> wrong;
-    switch (ListPlay::RequestClip(engine(), folder, waiting_->word)) {
-        case WordClipState::Pending:
-            return;
-        case WordClipState::Failed:
-            wrong = NoVoice(waiting_->word, ListPlay::ClipError(engine(), folder, waiting_->word));
-            break;
-        case WordClipState::Ready: {
-            Waiting w = *waiting_;
-            waiting_.reset();
-            wrong = Join(w);
-            break;
-        }
-    }
-    waiting_.reset();
-    if (!keyboard) return;
-    if (wrong)
-        keyboard->Say(*wrong);
-    else
-        keyboard->Cancel();
 }
 
 void ListsView::Rename() {
@@ -501,15 +494,13 @@ void ListsView::Import(const std::string& path) {
         Say(file + ": " + e.what());
         return;
     }
-    // Spoken now, so the words are ready by the time a child plays them.
-    for (const std::string& w : made.words)
-        if (ListPlay::HasVoice(engine())) {
-            ListPlay::RequestClip(engine(), all.ClipFolder(made.id), w);
-            spoken_.emplace_back(all.ClipFolder(made.id), w);
-        }
     Show(made.id);
     Say(made.name + " was made from " + file + " with " + std::to_string(made.words.size()) +
         (made.words.size() == 1 ? " word" : " words"));
+    // Spoken now, so the words are ready by the time a child plays them.
+    if (ListPlay::HasVoice(engine()))
+        for (const std::string& w : made.words)
+            StartRoutine(SayDroppedWord(all.ClipFolder(made.id), w));
 }
 
 void ListsView::Bind(ClassBuilder<ListsView>& b) {

@@ -50,8 +50,6 @@ class ListsView : public Component {
     void Say(const std::string& text);
     std::optional<int64_t> selected() const { return selected_; }
 
-    void OnFrame() override;
-
     void NewList();
     void ChooseList(Picture* button);  // the button's object is named "List<id>"
     void ChooseWord(Picture* button);  // named by its word
@@ -69,7 +67,8 @@ class ListsView : public Component {
     static void Bind(ClassBuilder<ListsView>& b);
 
   private:
-    // A word waiting for its clip before it joins a list (a new list when `list` is 0).
+    // A word offered on the keyboard, to join a list once it has its clip (a new list when
+    // `list` is 0).
     struct Waiting {
         int64_t list = 0;
         std::string listName;
@@ -84,16 +83,23 @@ class ListsView : public Component {
     // The clip is there: the word joins its list. Returns why not.
     std::optional<std::string> Join(const Waiting& w);
     void OpenWordKeyboard(int64_t list, const std::string& listName, const std::string& heading);
+    bool KeyboardOpen() const;
+
+    // Once the voice has said the word offered as number `offer` into `folder`, or failed
+    // to: the word joins its list and the keyboard closes, or the keyboard says why not.
+    Routine JoinOnceSaid(Waiting w, std::filesystem::path folder, uint64_t offer);
+    // The keyboard closed before the new list's first word was kept: no list is made.
+    Routine DropDraftWithoutAWord();
+    // A word of a dropped file, said into its list's folder; one the voice fails is told.
+    Routine SayDroppedWord(std::filesystem::path folder, std::string word);
 
     std::vector<WordList> lists_;
     std::vector<Ref<Object>> rowObjects_, wordObjects_;
     std::optional<int64_t> selected_;
     std::optional<std::string> selectedWord_;
     size_t firstRow_ = 0;
-    std::optional<Waiting> waiting_;
+    uint64_t offers_ = 0;  // words offered so far: one waiting for its voice is the last
     std::optional<std::string> draft_;  // a new list's name, until its first word is kept
-    // The words of dropped files whose clips are still being made, by clip folder.
-    std::vector<std::pair<std::filesystem::path, std::string>> spoken_;
 };
 
 }  // namespace zorva

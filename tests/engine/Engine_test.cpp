@@ -122,6 +122,26 @@ class Fragile : public Component {
 };
 ZORVA_TEST_COMPONENT(Fragile)
 
+// Plays its voice (and a clip to follow, if it names one), then waits for the silence.
+class Listener : public Component {
+  public:
+    Ref<AudioPlayer> voice;
+    std::string follow;
+    uint64_t heardAt = 0;  // the frame the routine went on in
+
+    Routine Listen() {
+        voice->Play();
+        if (!follow.empty()) voice->PlayAfter(engine().LoadClip(follow));
+        co_await WaitUntilSilent(*voice);
+        heardAt = engine().frame();
+    }
+    void OnStart() override { StartRoutine(Listen()); }
+    static void Bind(ClassBuilder<Listener>& b) {
+        b.Field("voice", &Listener::voice).Field("follow", &Listener::follow);
+    }
+};
+ZORVA_TEST_COMPONENT(Listener)
+
 namespace {
 
 using test::TestGame;
@@ -678,6 +698,57 @@ object Voice
     game.Frames(2);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(game.backend.audio().played(), (std::vector<std::string>{"silence:0.5"}));
+}
+
+// A routine waiting for the silence goes on in the first frame whose steps see the player
+// silent, or in the first after the player is gone.
+TEST_F(EngineTest, AWaitForTheSilenceEndsWithTheSoundEvenWhileTheGameIsPaused) {
+    struct Case {
+        const char* name;
+        const char* follow;
+        double speed;
+        int removeAfter;  // frames; 0: never
+        double heardBy;   // unscaled seconds, within a frame
+    };
+    const Case cases[] = {
+        {"one clip", "", 1, 0, 0.5},
+        {"one clip, the game paused", "", 0, 0, 0.5},
+        {"a clip to follow, paused", "silence:0.25", 0, 0, 0.75},
+        {"the player removed while it plays", "", 1, 10, 12.0 / 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.AddScene("Ear", std::string(R"(
+object Voice
+  component AudioPlayer
+    clip = "silence:0.5"
+object Ear
+  component Listener
+    voice = Voice
+    follow = ")") + c.follow + "\"\n");
+        game.engine.StartWith("Ear");
+        game.engine.SetSpeed(c.speed);
+        const double unscaled = game.engine.unscaledTime(), time = game.engine.time();
+        auto& ear = game.Get<Listener>("Ear");
+        AudioPlayer* voice = &game.Get<AudioPlayer>("Voice");
+        uint64_t expected = 0;
+        for (int i = 1; i <= 120 && !ear.heardAt; ++i) {
+            game.Frames(1);
+            const uint64_t frame = game.engine.frame();
+            if (i == c.removeAfter) game.engine.Find("Voice")->Remove();
+            if (voice && !game.engine.Find("Voice")) {
+                voice = nullptr;  // gone at the end of this frame
+                expected = frame + 1;
+            } else if (voice && !expected && !voice->IsPlaying()) {
+                expected = frame;
+            }
+            EXPECT_EQ(ear.heardAt, expected == frame ? expected : 0);
+        }
+        EXPECT_NE(ear.heardAt, 0u);
+        EXPECT_NEAR(game.engine.unscaledTime() - unscaled, c.heardBy, 1.0 / 60 + 1e-9);
+        // The game clock takes up a new speed in the frame after it is set.
+        if (c.speed == 0) EXPECT_LE(game.engine.time() - time, 1.0 / 60 + 1e-9);
+    }
 }
 
 // A clip to follow starts when the one playing ends; the player counts as playing

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -284,12 +285,16 @@ TEST_F(RoutineTest, ManyRoutinesResumeInWakeOrderInTheirDueFramesAndCancelledOne
     EXPECT_GT(cancelled, 100);
 }
 
-Routine Failing(int& destroyed, int waitsFirst, bool standard) {
+Routine Failing(int& destroyed, int waitsFirst, bool standard, bool inCondition) {
     Counted local{&destroyed};
     for (int i = 0; i < waitsFirst; ++i)
         co_await Wait{0};
-    if (standard) throw std::runtime_error("boom");
-    throw 7;
+    auto fail = [standard]() -> bool {
+        if (standard) throw std::runtime_error("boom");
+        throw 7;
+    };
+    if (inCondition) co_await WaitUntil(fail);
+    fail();
 }
 
 TEST_F(RoutineTest, AnEscapingExceptionEndsOnlyThatRoutineAndIsLoggedOnce) {
@@ -298,18 +303,22 @@ TEST_F(RoutineTest, AnEscapingExceptionEndsOnlyThatRoutineAndIsLoggedOnce) {
         int waitsFirst;
         bool standard;
         const char* line;
+        bool inCondition = false;
     };
     const Case cases[] = {
         {"while starting", 0, true, "routine failed: boom"},
         {"while resumed", 2, true, "routine failed: boom"},
         {"not a std::exception", 1, false, "routine failed: unknown exception"},
+        {"in a condition", 1, true, "routine failed: boom", true},
+        {"in a condition, not a std::exception", 0, false, "routine failed: unknown exception",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         logged.clear();
         int destroyed = 0, before = 0, after = 0;
         Start(Spin(before));
-        Start(Failing(destroyed, c.waitsFirst, c.standard));
+        Start(Failing(destroyed, c.waitsFirst, c.standard, c.inCondition));
         Start(Spin(after));
         for (int i = 0; i < 4; ++i)
             Step(1.0 / 60);
@@ -541,6 +550,175 @@ TEST_F(RoutineTest, AChildCancellingItsStartersOwnerWhileBothRun) {
     EXPECT_EQ(sched.Live(), 0u);
     Step(5.0);
     EXPECT_EQ(out, "p");
+}
+
+// Condition waits.
+
+Routine Until(std::function<bool()> holds, uint64_t& resumedAt, const uint64_t& frame) {
+    co_await WaitUntil([&] { return holds(); });
+    resumedAt = frame;
+}
+
+TEST(RoutineWaitUntil, ResumesInTheFirstLaterFrameWhoseCheckFindsItTrue) {
+    constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+    struct Case {
+        const char* name;
+        uint64_t trueFrom, trueUntil;  // the condition holds in frames [trueFrom, trueUntil)
+        bool paused;                   // the game clock stands still
+        uint64_t expected;
+        int checks;  // how often the condition was called
+    };
+    // Every case starts its routine in frame 5.
+    const Case cases[] = {
+        {"true at the await goes on in the next frame", 0, kNever, false, 6, 1},
+        {"true from a later frame on", 20, kNever, false, 20, 15},
+        {"true only in the frame it began waiting in", 5, 6, false, kNever, 594},
+        {"true for a single later frame", 30, 31, false, 30, 25},
+        {"never true", kNever, kNever, false, kNever, 594},
+        {"checked while the clock is paused", 10, kNever, true, 10, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scheduler sched;
+        uint64_t frame = 5, resumedAt = kNever;
+        int checks = 0;
+        auto holds = [&] {
+            ++checks;
+            return frame >= c.trueFrom && frame < c.trueUntil;
+        };
+        auto clock = [&] { return c.paused ? 1.0 : frame / 60.0; };
+        sched.Start(Until(holds, resumedAt, frame), nullptr, clock(), frame);
+        for (; frame < 600; ++frame) {
+            sched.ResumeDue(clock(), frame);
+            sched.ResumeDue(clock(), frame);  // a second call in a frame checks nothing again
+        }
+        EXPECT_EQ(resumedAt, c.expected);
+        EXPECT_EQ(checks, c.checks);
+        EXPECT_EQ(sched.Live(), c.expected == kNever ? 1u : 0u);
+    }
+}
+
+Routine TaggedWhen(std::string& out, char tag, char after) {
+    co_await WaitUntil([&out, after] { return out.find(after) != std::string::npos; });
+    out += tag;
+}
+
+// Each pass of the loop waits for a condition that always holds: one pass a frame.
+Routine SpinUntil(int& count) {
+    while (++count < 1000)
+        co_await WaitUntil([] { return true; });
+}
+
+TEST_F(RoutineTest, ConditionsAreCheckedAfterTheDueTimeWaitsInTheOrderTheyBeganWaiting) {
+    std::string out;
+    int spins = 0;
+    Start(TaggedWhen(out, 'B', 'A'));  // checked first, before A has run
+    Start(TaggedWhen(out, 'A', 'T'));
+    Start(Tagged(out, 'T', 1.0));
+    Start(SpinUntil(spins));
+    Step(0.5);
+    EXPECT_EQ(out, "");
+    Step(0.5);
+    EXPECT_EQ(out, "TA");  // T resumed by time, then A saw it; B was already checked
+    Step(0.5);
+    EXPECT_EQ(out, "TAB");
+    EXPECT_EQ(spins, 4);
+    EXPECT_EQ(sched.Live(), 1u);
+}
+
+Routine GuardedUntil(int& destroyed, bool& ran, const bool& flag) {
+    Counted local{&destroyed};
+    co_await WaitUntil([&flag] { return flag; });
+    ran = true;
+}
+
+TEST_F(RoutineTest, ConditionWaitsStayOutOfTheTimeQueueAndCancelledOnesLeaveTheirList) {
+    constexpr int kCount = 3000;
+    Owner owners[3] = {&owners[0], &owners[1], &owners[2]};
+    auto flags = std::make_unique<bool[]>(kCount);
+    auto ran = std::make_unique<bool[]>(kCount);
+    int destroyed = 0;
+    for (int i = 0; i < kCount; ++i)
+        Start(GuardedUntil(destroyed, ran[i], flags[i]), owners[i % 3]);
+    EXPECT_EQ(sched.Queued(), 0u);
+    EXPECT_EQ(sched.Watched(), static_cast<size_t>(kCount));
+    Step(1.0 / 60);
+    sched.CancelOwner(owners[2]);
+    EXPECT_EQ(destroyed, kCount / 3);
+    for (int i = 0; i < kCount; i += 2)
+        flags[i] = true;
+    Step(1.0 / 60);
+    int expectedRan = 0;
+    for (int i = 0; i < kCount; ++i) {
+        bool expected = i % 2 == 0 && i % 3 != 2;
+        expectedRan += expected;
+        EXPECT_EQ(ran[i], expected) << i;
+    }
+    EXPECT_EQ(destroyed, kCount / 3 + expectedRan);
+    EXPECT_EQ(sched.Live(), static_cast<size_t>(kCount - kCount / 3 - expectedRan));
+    EXPECT_EQ(sched.Watched(), sched.Live());
+    EXPECT_EQ(sched.Queued(), 0u);
+}
+
+// Waits for `flag`; its condition may cancel an owner (its own or another's) when called.
+Routine CancelsWhenChecked(Scheduler& sched, Owner victim, bool answer, int& destroyed,
+                           std::string& out, const bool& flag, char tag) {
+    Counted local{&destroyed};
+    co_await WaitUntil([&, victim, answer] {
+        if (!flag) return false;
+        if (victim) sched.CancelOwner(victim);
+        return answer;
+    });
+    out += tag;
+}
+
+TEST_F(RoutineTest, ACancelledConditionWaitNeverResumesAndItsConditionIsNotCalledAgain) {
+    struct Case {
+        const char* name;
+        bool cancelsOwn;    // the first routine's condition cancels its own owner
+        bool answer;        // what that condition then returns
+        bool cancelsOther;  // it cancels the second routine's owner
+        const char* out;
+    };
+    const Case cases[] = {
+        {"cancelled while waiting", false, false, false, "b"},
+        {"its condition cancels its own owner and holds", true, true, false, "b"},
+        {"its condition cancels its own owner and does not hold", true, false, false, "b"},
+        {"its condition cancels a later waiter", false, true, true, "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int first = 0, second = 0, destroyed = 0;
+        bool flag = false;
+        std::string out;
+        Owner victim = c.cancelsOwn ? Owner(&first) : c.cancelsOther ? Owner(&second) : nullptr;
+        Start(CancelsWhenChecked(sched, victim, c.answer, destroyed, out, flag, 'a'), &first);
+        Start(CancelsWhenChecked(sched, nullptr, true, destroyed, out, flag, 'b'), &second);
+        Step(1.0 / 60);
+        if (!c.cancelsOwn && !c.cancelsOther) sched.CancelOwner(&first);
+        flag = true;
+        Step(1.0 / 60);
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(destroyed, 2);  // one cancelled, the other ended
+        EXPECT_EQ(sched.Live(), 0u);
+        Step(1.0 / 60);
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(sched.Watched(), 0u);
+    }
+}
+
+TEST(RoutineScheduler, DestructionDestroysTheFramesOfConditionWaits) {
+    int destroyed = 0;
+    bool ran = false, never = false;
+    {
+        Scheduler sched;
+        for (int i = 0; i < 3; ++i)
+            sched.Start(GuardedUntil(destroyed, ran, never), nullptr, 0, 0);
+        sched.ResumeDue(0.5, 1);
+        EXPECT_EQ(sched.Live(), 3u);
+    }
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace
