@@ -747,7 +747,9 @@ object Ear
         EXPECT_NE(ear.heardAt, 0u);
         EXPECT_NEAR(game.engine.unscaledTime() - unscaled, c.heardBy, 1.0 / 60 + 1e-9);
         // The game clock takes up a new speed in the frame after it is set.
-        if (c.speed == 0) EXPECT_LE(game.engine.time() - time, 1.0 / 60 + 1e-9);
+        if (c.speed == 0) {
+            EXPECT_LE(game.engine.time() - time, 1.0 / 60 + 1e-9);
+        }
     }
 }
 

@@ -586,7 +586,7 @@ TEST(RoutineWaitUntil, ResumesInTheFirstLaterFrameWhoseCheckFindsItTrue) {
             ++checks;
             return frame >= c.trueFrom && frame < c.trueUntil;
         };
-        auto clock = [&] { return c.paused ? 1.0 : frame / 60.0; };
+        auto clock = [&] { return c.paused ? 1.0 : static_cast<double>(frame) / 60.0; };
         sched.Start(Until(holds, resumedAt, frame), nullptr, clock(), frame);
         for (; frame < 600; ++frame) {
             sched.ResumeDue(clock(), frame);
