@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: formatting, the normal build and the sanitizer
-# build, then each fuzz target for a short while.
+# builds, then each fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,18 @@ for preset in default asan; do
   echo "== tests ($preset)"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== build (tsan)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+echo "== tests (tsan): the suites that start threads, listed in the tsan test preset"
+# gcc 12's ThreadSanitizer expects the memory layout of older kernels: where mmap is
+# randomised with more bits (vm.mmap_rnd_bits=32 on some newer ones) it stops at once
+# with "unexpected memory mapping". The tests run with address randomisation off, which
+# setarch -R sets for ctest and every test it starts, where the kernel allows it.
+fixed_layout=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then fixed_layout=(setarch "$(uname -m)" -R); fi
+"${fixed_layout[@]}" ctest --preset tsan -j "$jobs"
 
 echo "== fuzz"
 cmake --preset fuzz >/dev/null
