@@ -32,6 +32,8 @@ size_t BytesOf(const SDL_Surface* surface) {
 SDL_Surface* LoadPicture(const std::string& path) {
     FileBytes read = ReadBoundedFile(path, kLargestPictureBytes);
     if (!read.bytes) return nullptr;
+    // The analyser takes optional's operator-> for a call that may reallocate the string.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.InnerPointer)
     SDL_RWops* rw = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
     return rw ? IMG_Load_RW(rw, 1) : nullptr;
 }
