@@ -12,6 +12,25 @@ files=$(git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.hpp' 'tests/*.
 clang-format --dry-run --Werror $files
 
 jobs=$(nproc)
+echo "== clang-tidy"
+# The checks of .clang-tidy over the game's sources under src/ as the default build
+# compiles them, with their headers; the browser's (web/) need emscripten's headers.
+# Clang reads g++'s flags; -Wno-error keeps its own warnings, which differ from gcc's,
+# from becoming errors that no check asked for.
+cmake --preset default >/dev/null
+tidy_files=$(jq -r --arg src "$(pwd -P)/src/" '.[]
+  | if (.file | startswith("/")) then .file else .directory + "/" + .file end
+  | select(startswith($src) and (contains("/web/") | not))' build/compile_commands.json | sort -u)
+if [ -z "$tidy_files" ]; then
+  echo "clang-tidy: build/compile_commands.json names no source under src/" >&2
+  exit 1
+fi
+printf '%s\n' "$tidy_files" \
+  | xargs -P "$jobs" -n 1 clang-tidy -p build --quiet \
+      --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-error 2>&1 \
+  | { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
+echo "clang-tidy: $(printf '%s\n' "$tidy_files" | wc -l) sources, no finding"
+
 for preset in default asan; do
   echo "== build ($preset)"
   cmake --preset "$preset" >/dev/null
