@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: formatting, the normal build and the sanitizer
-# builds, then each fuzz target for a short while.
+# Builds everything and runs every test: formatting and clang-tidy, the normal build and
+# the sanitizer builds, then each fuzz target for a short while and the browser build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
