@@ -20,6 +20,8 @@ package=(dpkg-dev help2man)
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  # tools/test.sh's checks of the code (clang-tidy-14, with clang's analyser).
+  clang-tidy
   # The fuzz preset: clang with libFuzzer and the sanitizers' runtimes.
   clang libclang-rt-14-dev
   mono-mcs mono-runtime

@@ -137,7 +137,7 @@ void AudioPlayer::Bind(ClassBuilder<AudioPlayer>& b) {
 // Animation.
 
 namespace {
-std::string Trim(std::string s) {
+std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }

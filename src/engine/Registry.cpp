@@ -20,7 +20,7 @@ ClassInfo& Registry::Add(std::string name, std::type_index type) {
     info->name = name;
     info->type = type;
     ClassInfo& ref = *info;
-    byName_[name] = std::move(info);
+    byName_[std::move(name)] = std::move(info);
     byType_[type] = &ref;
     return ref;
 }

@@ -121,7 +121,7 @@ class ClassBuilder {
         return *this;
     }
 
-    ClassBuilder& Operation(std::string name, void (T::*op)()) {
+    ClassBuilder& Operation(const std::string& name, void (T::*op)()) {
         OperationInfo o;
         o.name = name;
         o.invoke = [op](Component& c, Component*) { (static_cast<T&>(c).*op)(); };
@@ -129,7 +129,7 @@ class ClassBuilder {
         return *this;
     }
     // An operation written in place, for operations that differ only in the data they act on.
-    ClassBuilder& Operation(std::string name, std::function<void(T&)> op) {
+    ClassBuilder& Operation(const std::string& name, std::function<void(T&)> op) {
         OperationInfo o;
         o.name = name;
         o.invoke = [op = std::move(op)](Component& c, Component*) { op(static_cast<T&>(c)); };
@@ -138,7 +138,7 @@ class ClassBuilder {
     }
     // An operation taking one component, named in the binding by its object's path.
     template <class A>
-    ClassBuilder& Operation(std::string name, void (T::*op)(A*)) {
+    ClassBuilder& Operation(const std::string& name, void (T::*op)(A*)) {
         OperationInfo o;
         o.name = name;
         o.takesArgument = true;

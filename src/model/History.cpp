@@ -217,6 +217,7 @@ std::vector<LetterTrouble> History::Letters() {
         letters[letter[0]].wrong = static_cast<int>(wrong.Int(1));
     }
     std::vector<LetterTrouble> out;
+    out.reserve(letters.size());
     for (auto& [c, t] : letters)
         out.push_back(t);
     return out;

@@ -597,6 +597,7 @@ void EncodeGameData(const GameData& data, std::vector<uint8_t>& out) {
     // drop the accessor's switch. Unrolled, the loop runs at about a member a cycle.
 #pragma GCC unroll 4
     for (const GameDataMember *m = members.data(), *end = m + members.size(); m != end; ++m) {
+        // NOLINTNEXTLINE(bugprone-branch-clone): the likely branch first, as said above
         if (m->kind == GameDataMember::Kind::Result) [[likely]] {
             StoreInt32(p, MemberValue(data, *m));
             p += 4;
@@ -658,6 +659,7 @@ GameData DecodeGameData(std::span<const uint8_t> bytes) {
         // A local pointer: `data` may be the caller's, so the table's could not stay in a
         // register. Results first, as in the encoder.
         for (const GameDataMember *m = members.data() + first, *end = m + s.count; m != end; ++m) {
+            // NOLINTNEXTLINE(bugprone-branch-clone): the likely branch first, as said above
             if (m->kind == GameDataMember::Kind::Result) [[likely]] {
                 SetMemberValue(data, *m, LoadInt32(v));
                 v += 4;

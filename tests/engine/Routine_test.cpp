@@ -283,6 +283,9 @@ TEST_F(RoutineTest, ManyRoutinesResumeInWakeOrderInTheirDueFramesAndCancelledOne
     EXPECT_EQ(destroyed, kCount);
     EXPECT_EQ(sched.Live(), static_cast<size_t>(kLate));
     EXPECT_GT(cancelled, 100);
+    // The late ones still wait, counting into this test's locals: they go before those do.
+    sched.CancelOwner(owners[0]);
+    EXPECT_EQ(destroyed, kCount + kLate);
 }
 
 Routine Failing(int& destroyed, int waitsFirst, bool standard, bool inCondition) {
@@ -375,6 +378,9 @@ TEST_F(RoutineTest, CancelledLongWaitsDoNotPileUpInTheQueue) {
     EXPECT_EQ(destroyed, 200 * 100);
     EXPECT_EQ(sched.Live(), 1u);
     EXPECT_LT(sched.Queued(), 200u);
+    // The one still waiting counts into this test's locals: it goes before they do.
+    sched.CancelOwner(&keep);
+    EXPECT_EQ(destroyed, 200 * 100 + 1);
 }
 
 // Its destructor cancels another owner: frames reach back into the scheduler as they die.

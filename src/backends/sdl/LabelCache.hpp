@@ -19,7 +19,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for TTF_Font
 
 namespace zorva {
 

@@ -32,6 +32,8 @@ size_t BytesOf(const SDL_Surface* surface) {
 SDL_Surface* LoadPicture(const std::string& path) {
     FileBytes read = ReadBoundedFile(path, kLargestPictureBytes);
     if (!read.bytes) return nullptr;
+    // The analyser takes optional's operator-> for a call that may reallocate the string.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.InnerPointer)
     SDL_RWops* rw = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
     return rw ? IMG_Load_RW(rw, 1) : nullptr;
 }
@@ -39,6 +41,20 @@ SDL_Surface* LoadPicture(const std::string& path) {
 bool InsideData(const std::string& name) {
     return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos &&
            name.find('\\') == std::string::npos;
+}
+
+// SDL shares one pixel format among the surfaces of a kind, made and freed under a spin
+// lock inside SDL that ThreadSanitizer cannot see. The formats a PNG is read in (RGB,
+// RGBA) and the one it is sized to are made once, before any worker starts, and kept: no
+// worker makes or frees one, and every thread reads one made before the workers began.
+void KeepSharedFormats() {
+    static const bool kept = [] {
+        for (Uint32 format :
+             {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24})
+            SDL_AllocFormat(format);
+        return true;
+    }();
+    (void)kept;
 }
 
 void Free(PictureDecoder::Decoded& picture) {
@@ -78,7 +94,10 @@ int PictureDecoder::DefaultWorkers() {
 PictureDecoder::PictureDecoder(std::string dataDir, int workers) : dataDir_(std::move(dataDir)) {
     if (!kThreadsAvailable) workers = 0;
     // Done once here: the workers' decoders then share what it sets up.
-    if (workers > 0) IMG_Init(IMG_INIT_PNG);
+    if (workers > 0) {
+        IMG_Init(IMG_INIT_PNG);
+        KeepSharedFormats();
+    }
     for (int i = 0; i < workers; ++i)
         workers_.emplace_back([this] { Run(); });
 }

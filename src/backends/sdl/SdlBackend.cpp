@@ -31,7 +31,7 @@ std::runtime_error SdlError(const std::string& what) {
 }
 }  // namespace
 
-SdlBackend::SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config)
+SdlBackend::SdlBackend(Vec2 canvas, const WindowOptions& options, RendererConfig config)
     : canvas_(canvas), config_(std::move(config)), pace_(options.pace) {
     // Touches arrive as touches only; the back key of a phone comes as a key.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

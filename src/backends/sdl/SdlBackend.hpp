@@ -39,7 +39,7 @@ struct WindowOptions {
 class SdlBackend : public Backend, public Drivable {
   public:
     // Throws std::runtime_error when no window can be opened.
-    SdlBackend(Vec2 canvas, WindowOptions options, RendererConfig config);
+    SdlBackend(Vec2 canvas, const WindowOptions& options, RendererConfig config);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
