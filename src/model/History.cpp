@@ -49,21 +49,6 @@ constexpr int64_t kMostListLevels = 100;  // far past the longest list
 
 }  // namespace
 
-std::string FileStamp(const std::string& now) {
-    std::string stamp;
-    for (char c : now)
-        if (c != '-' && c != ':') stamp += c == ' ' ? '-' : c;
-    return stamp;
-}
-
-std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& now) {
-    std::string stamp = FileStamp(now);
-    std::filesystem::path aside = file.string() + ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n)
-        aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
-    return aside;
-}
-
 int History::SchemaVersion() { return static_cast<int>(kMigrations.size()); }
 
 History::History(const std::string& path, const std::string& now) {

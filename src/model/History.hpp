@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "store/Database.hpp"
+#include "store/SqliteFile.hpp"
 
 namespace zorva {
 
@@ -113,9 +114,5 @@ class History {
 
 // "YYYY-MM-DD HH:MM:SS" for now, in UTC.
 std::string UtcNow();
-// That time as a file name's part: "YYYYMMDD-HHMMSS".
-std::string FileStamp(const std::string& now);
-// Where a damaged file goes: beside it, named by the time, never over an earlier one.
-std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& now);
 
 }  // namespace zorva
