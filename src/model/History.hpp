@@ -106,9 +106,8 @@ class History {
     Database& database() { return *db_; }
 
   private:
-    void Migrate();
-
-    std::unique_ptr<Database> db_;
+    std::unique_ptr<SqliteFile> file_;
+    Database* db_;  // the file's
     std::string problem_;
 };
 
