@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "store/Database.hpp"
+#include "store/SqliteFile.hpp"
 
 namespace zorva {
 
@@ -74,12 +75,12 @@ class Family {
     std::filesystem::path FolderOf(const Child& child) const;
 
   private:
-    void Open();
     void Rebuild();
     std::string CheckedName(const std::string& name, int64_t except);
 
     std::filesystem::path saveDir_;
-    std::unique_ptr<Database> db_;
+    std::unique_ptr<SqliteFile> file_;
+    Database* db_;  // the file's
     std::string problem_;
 };
 
