@@ -110,10 +110,10 @@ Family::Family(fs::path saveDir)
     if (count.Step() && count.Int(0) == 0) Rebuild();
     t.Commit();
     if (const std::optional<SetAside>& aside = file_->setAside())
-        problem_ =
+        file_->Report(
             "The list of children was damaged; it was made again from their folders "
             "and the old file kept as " +
-            aside->Where();
+            aside->Where());
 }
 
 // The first child plays on the save folder itself; any children's folders already on

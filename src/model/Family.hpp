@@ -53,7 +53,9 @@ class Family {
     // children's folders; problem() says so.
     explicit Family(std::filesystem::path saveDir);
 
-    const std::string& problem() const { return problem_; }
+    // What was moved aside when the file was found damaged; empty once a later change
+    // was written.
+    const std::string& problem() const { return file_->problem(); }
     std::vector<Child> Children();
     std::optional<Child> Find(int64_t id);
     // By id ("2") or by name, ignoring case.
@@ -81,7 +83,6 @@ class Family {
     std::filesystem::path saveDir_;
     std::unique_ptr<SqliteFile> file_;
     Database* db_;  // the file's
-    std::string problem_;
 };
 
 }  // namespace zorva

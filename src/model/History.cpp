@@ -58,8 +58,8 @@ int History::SchemaVersion() { return static_cast<int>(kMigrations.back().versio
 History::History(const std::string& path, const std::string& now)
     : file_(std::make_unique<SqliteFile>(path, kMigrations, now)), db_(&file_->database()) {
     if (const std::optional<SetAside>& aside = file_->setAside())
-        problem_ = "The history was damaged (" + aside->why +
-                   "); a new one was started and the old file kept as " + aside->Where();
+        file_->Report("The history was damaged (" + aside->why +
+                      "); a new one was started and the old file kept as " + aside->Where());
 }
 
 void History::Record(const LevelAttempt& a) {

@@ -83,8 +83,9 @@ class History {
     // only when no history can be had at all (an unwritable folder, a newer schema).
     explicit History(const std::string& path, const std::string& now);
 
-    // What happened to the old file when it was found damaged; empty when nothing did.
-    const std::string& problem() const { return problem_; }
+    // What happened to the old file when it was found damaged; empty when nothing did, or
+    // once a later write was committed.
+    const std::string& problem() const { return file_->problem(); }
 
     // One transaction: the level and its wrong taps, or nothing.
     void Record(const LevelAttempt& attempt);
@@ -108,7 +109,6 @@ class History {
   private:
     std::unique_ptr<SqliteFile> file_;
     Database* db_;  // the file's
-    std::string problem_;
 };
 
 // "YYYY-MM-DD HH:MM:SS" for now, in UTC.

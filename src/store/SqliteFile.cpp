@@ -99,6 +99,7 @@ SqliteFile::SqliteFile(std::string path, const std::vector<Migration>& migration
 
 void SqliteFile::Open(const std::vector<Migration>& migrations) {
     db_ = std::make_unique<Database>(path_);
+    db_->OnCommit([this] { problem_.clear(); });
     // Per connection, and only outside a transaction: before anything else.
     db_->Exec("PRAGMA foreign_keys = ON");
     std::string check = db_->Check();

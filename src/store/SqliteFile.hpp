@@ -12,6 +12,9 @@
 //   - when it is not a database or fails its check, moved aside
 //     (`NAME.damaged-YYYYMMDD-HHMMSS`) with its -journal, -wal and -shm, and made anew;
 //     setAside() tells what moved.
+//
+// What its owner reports wrong with the file (Report) is problem() until a later write to
+// the file commits: a problem told once does not outlive the file's next success.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +61,10 @@ class SqliteFile {
     // What was moved aside when the file was opened; nothing when it was sound.
     const std::optional<SetAside>& setAside() const { return setAside_; }
 
+    // What went wrong, as the owner put it; empty once a later transaction committed.
+    const std::string& problem() const { return problem_; }
+    void Report(std::string problem) { problem_ = std::move(problem); }
+
   private:
     void Open(const std::vector<Migration>& migrations);
     void MoveAside(const DatabaseError& damage, const std::string& now);
@@ -65,6 +72,7 @@ class SqliteFile {
     std::string path_;
     std::unique_ptr<Database> db_;
     std::optional<SetAside> setAside_;
+    std::string problem_;
 };
 
 // That time as a file name's part: "YYYYMMDD-HHMMSS".

@@ -189,6 +189,66 @@ TEST(SqliteFile, OpensMigratesRefusesOrSetsAsideAsTheFileFoundThere) {
     }
 }
 
+// A problem told stays until a later write commits; reading, a write rolled back or
+// refused, or a transaction that wrote nothing leave it.
+TEST(SqliteFile, AProblemToldStaysUntilALaterWriteCommits) {
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> then;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"a read",
+         [](Database& db) {
+             Database::Statement s(db, "SELECT * FROM words");
+             s.Step();
+         },
+         false},
+        {"a write rolled back",
+         [](Database& db) {
+             Database::Transaction t(db);
+             db.Exec("INSERT INTO lists VALUES (1, 'pets')");
+         },
+         false},
+        {"a write refused",
+         [](Database& db) {
+             EXPECT_THROW(db.Exec("INSERT INTO words(list_id, word) VALUES (9, 'x')"),
+                          DatabaseError);
+         },
+         false},
+        {"a transaction that wrote nothing",
+         [](Database& db) { Database::Transaction(db).Commit(); }, false},
+        {"a transaction committed",
+         [](Database& db) {
+             Database::Transaction t(db);
+             db.Exec("INSERT INTO lists VALUES (1, 'pets')");
+             t.Commit();
+         },
+         true},
+        {"a write outside a transaction",
+         [](Database& db) { db.Exec("INSERT INTO lists VALUES (1, 'pets')"); }, true},
+        {"a change of the schema alone", [](Database& db) { db.Exec("CREATE TABLE more(x)"); },
+         true},
+        {"a statement's write",
+         [](Database& db) {
+             Database::Statement s(db, "INSERT INTO lists VALUES (?, 'pets')");
+             s.Bind(int64_t{1}).Run();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        std::ofstream(dir / "f.db") << "not a database";
+        SqliteFile file(dir / "f.db", kSchema, kNow);
+        ASSERT_TRUE(file.setAside());
+        EXPECT_EQ(file.problem(), "");  // the owner words it
+        file.Report("kept as " + file.setAside()->Where());
+        c.then(file.database());
+        EXPECT_EQ(file.problem().empty(), c.cleared) << file.problem();
+    }
+}
+
 // A step that fails leaves the file at the step before it, and the next start goes on
 // from there.
 TEST(SqliteFile, AStepThatFailsLeavesTheFileAtTheStepBefore) {
