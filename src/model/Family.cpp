@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/History.hpp"
+#include "progress/SaveFile.hpp"
 
 namespace zorva {
 
@@ -251,7 +252,7 @@ fs::path Family::Remove(int64_t id) {
     if (ec) throw FamilyError("cannot keep a copy of the child's files: " + ec.message());
     fs::path folder = FolderOf(*child);
     // The save folder itself holds other things too: only the child's own files move.
-    for (const char* file : {"Zorva.dat", History::kFileName}) {
+    for (const char* file : {SaveFile::kFileName, History::kFileName}) {
         fs::path from = folder / file;
         if (!fs::exists(from, ec)) continue;
         fs::rename(from, backup / file, ec);

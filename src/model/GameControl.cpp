@@ -41,7 +41,7 @@ std::string GameControl::SavePath() const {
     std::string dir = engine().persistentDataPath();
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
-    return dir + "/Zorva.dat";
+    return dir + "/" + SaveFile::kFileName;
 }
 
 GameData GameControl::Snapshot() const {

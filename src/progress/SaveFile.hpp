@@ -29,6 +29,9 @@ struct KeptFile {
 // disk write: the game saves on every frame of a won level's end.
 class SaveFile {
   public:
+    // The save file's name, in the save folder and in each child's.
+    static constexpr const char* kFileName = "Zorva.dat";
+
     // Replaces the file at path with data's bytes through a temporary file in the same
     // folder, so the file is always either the old save or the new one. Writes nothing when
     // the bytes are the ones last written or read here and the file is still that file.

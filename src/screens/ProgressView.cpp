@@ -107,7 +107,7 @@ void ProgressView::Show(const Child& child) {
         save = progress->Snapshot();
     } else {
         try {
-            save = ReadSaveFile(folder + "/Zorva.dat");
+            save = ReadSaveFile(folder + "/" + SaveFile::kFileName);
         } catch (const std::exception& e) {
             problems.push_back(std::string("The save file cannot be read: ") + e.what());
         }
