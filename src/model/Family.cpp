@@ -102,9 +102,9 @@ bool Family::ValidSettings(const ChildSettings& s) {
            (h == 0 || h == 10 || h == 20 || h == 30);
 }
 
-Family::Family(fs::path saveDir)
+Family::Family(fs::path saveDir, const Committed* committed)
     : saveDir_(std::move(saveDir)),
-      file_(std::make_unique<SqliteFile>(FileIn(saveDir_), kMigrations, UtcNow())),
+      file_(std::make_unique<SqliteFile>(FileIn(saveDir_), kMigrations, UtcNow(), committed)),
       db_(&file_->database()) {
     Database::Transaction t(*db_);
     Database::Statement count(*db_, "SELECT COUNT(*) FROM children");

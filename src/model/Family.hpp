@@ -50,8 +50,9 @@ class Family {
 
     // Opens the family of a save folder (creating the folder's file, and the first child,
     // on the first start). A damaged file is moved aside and the family rebuilt from the
-    // children's folders; problem() says so.
-    explicit Family(std::filesystem::path saveDir);
+    // children's folders; problem() says so. `committed`, if given, is told of every
+    // write and must outlive the family.
+    explicit Family(std::filesystem::path saveDir, const Committed* committed = nullptr);
 
     // What was moved aside when the file was found damaged; empty once a later change
     // was written.

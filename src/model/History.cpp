@@ -55,8 +55,9 @@ constexpr int64_t kMostListLevels = 100;  // far past the longest list
 
 int History::SchemaVersion() { return static_cast<int>(kMigrations.back().version); }
 
-History::History(const std::string& path, const std::string& now)
-    : file_(std::make_unique<SqliteFile>(path, kMigrations, now)), db_(&file_->database()) {
+History::History(const std::string& path, const std::string& now, const Committed* committed)
+    : file_(std::make_unique<SqliteFile>(path, kMigrations, now, committed)),
+      db_(&file_->database()) {
     if (const std::optional<SetAside>& aside = file_->setAside())
         file_->Report("The history was damaged (" + aside->why +
                       "); a new one was started and the old file kept as " + aside->Where());

@@ -81,7 +81,9 @@ class History {
 
     // Opens or creates the file; a damaged one is moved aside first. Throws DatabaseError
     // only when no history can be had at all (an unwritable folder, a newer schema).
-    explicit History(const std::string& path, const std::string& now);
+    // `committed`, if given, is told of every write and must outlive the history.
+    explicit History(const std::string& path, const std::string& now,
+                     const Committed* committed = nullptr);
 
     // What happened to the old file when it was found damaged; empty when nothing did, or
     // once a later write was committed.

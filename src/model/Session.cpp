@@ -37,7 +37,7 @@ ChildSettings Session::FreshSettings() {
 
 HistoryWriter& Session::histories() {
     // Problems are told on the game's thread, by whoever posted.
-    if (!histories_) histories_ = std::make_unique<HistoryWriter>(nullptr);
+    if (!histories_) histories_ = std::make_unique<HistoryWriter>(nullptr, &committed_);
     return *histories_;
 }
 

@@ -119,7 +119,8 @@ void ProgressView::Show(const Child& child) {
     std::vector<SlowWord> slow;
     std::vector<Day> recent;
     try {
-        History history((std::filesystem::path(folder) / History::kFileName).string(), UtcNow());
+        History history((std::filesystem::path(folder) / History::kFileName).string(), UtcNow(),
+                        &Session::Of(engine()).committed());
         if (!history.problem().empty()) problems.push_back(history.problem());
         trouble = history.Letters();
         mixed = history.Confusions(kShownConfusions);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/Committed.hpp"
+
 namespace zorva {
 
 namespace fs = std::filesystem;
@@ -83,8 +85,8 @@ std::string SetAside::Where() const {
 }
 
 SqliteFile::SqliteFile(std::string path, const std::vector<Migration>& migrations,
-                       const std::string& now)
-    : path_(std::move(path)) {
+                       const std::string& now, const Committed* committed)
+    : path_(std::move(path)), committed_(committed) {
     CheckOrder(migrations);
     try {
         Open(migrations);
@@ -99,7 +101,10 @@ SqliteFile::SqliteFile(std::string path, const std::vector<Migration>& migration
 
 void SqliteFile::Open(const std::vector<Migration>& migrations) {
     db_ = std::make_unique<Database>(path_);
-    db_->OnCommit([this] { problem_.clear(); });
+    db_->OnCommit([this] {
+        problem_.clear();
+        if (committed_) committed_->Tell(path_);
+    });
     // Per connection, and only outside a transaction: before anything else.
     db_->Exec("PRAGMA foreign_keys = ON");
     std::string check = db_->Check();

@@ -14,7 +14,8 @@
 //     setAside() tells what moved.
 //
 // What its owner reports wrong with the file (Report) is problem() until a later write to
-// the file commits: a problem told once does not outlive the file's next success.
+// the file commits: a problem told once does not outlive the file's next success. Each
+// commit that wrote to the file is told to the run's Committed, when one is given.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,8 @@
 #include "store/Database.hpp"
 
 namespace zorva {
+
+class Committed;
 
 // One step of a schema: it takes a file from version - 1 to `version`. Either SQL, run as
 // it is, or a function, for a step that SQL alone cannot take.
@@ -52,7 +55,9 @@ class SqliteFile {
     // `migrations`: versions 1, 2, 3 ... in order. `now`: the UTC time, "YYYY-MM-DD
     // HH:MM:SS", that names a file moved aside. Throws DatabaseError when no file can be
     // had (an unwritable folder, a newer schema, a damaged file that cannot be moved).
-    SqliteFile(std::string path, const std::vector<Migration>& migrations, const std::string& now);
+    // `committed`, if given, must outlive the file.
+    SqliteFile(std::string path, const std::vector<Migration>& migrations, const std::string& now,
+               const Committed* committed = nullptr);
     SqliteFile(const SqliteFile&) = delete;
     SqliteFile& operator=(const SqliteFile&) = delete;
 
@@ -70,6 +75,7 @@ class SqliteFile {
     void MoveAside(const DatabaseError& damage, const std::string& now);
 
     std::string path_;
+    const Committed* committed_;
     std::unique_ptr<Database> db_;
     std::optional<SetAside> setAside_;
     std::string problem_;

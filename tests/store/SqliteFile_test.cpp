@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "TestGame.hpp"
+#include "core/Committed.hpp"
 
 namespace zorva {
 namespace {
@@ -189,13 +190,13 @@ TEST(SqliteFile, OpensMigratesRefusesOrSetsAsideAsTheFileFoundThere) {
     }
 }
 
-// A problem told stays until a later write commits; reading, a write rolled back or
-// refused, or a transaction that wrote nothing leave it.
-TEST(SqliteFile, AProblemToldStaysUntilALaterWriteCommits) {
+// A commit that wrote to the file is told, and ends the problem its owner reported;
+// reading, a write rolled back or refused, or a transaction that wrote nothing do neither.
+TEST(SqliteFile, ACommitThatWroteIsToldAndEndsTheProblemReported) {
     struct Case {
         const char* name;
         std::function<void(Database&)> then;
-        bool cleared;
+        bool committed;
     };
     const Case cases[] = {
         {"a read",
@@ -239,13 +240,21 @@ TEST(SqliteFile, AProblemToldStaysUntilALaterWriteCommits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
-        std::ofstream(dir / "f.db") << "not a database";
-        SqliteFile file(dir / "f.db", kSchema, kNow);
+        const std::string path = dir / "f.db";
+        std::ofstream(path) << "not a database";
+        Committed committed;
+        std::vector<std::string> told;
+        committed.Listen([&](const std::string& file) { told.push_back(file); });
+        SqliteFile file(path, kSchema, kNow, &committed);
         ASSERT_TRUE(file.setAside());
+        // The new file's steps, each in place when told.
+        EXPECT_EQ(told, std::vector<std::string>(3, path));
         EXPECT_EQ(file.problem(), "");  // the owner words it
         file.Report("kept as " + file.setAside()->Where());
+        told.clear();
         c.then(file.database());
-        EXPECT_EQ(file.problem().empty(), c.cleared) << file.problem();
+        EXPECT_EQ(told, std::vector<std::string>(c.committed ? 1 : 0, path));
+        EXPECT_EQ(file.problem().empty(), c.committed) << file.problem();
     }
 }
 
