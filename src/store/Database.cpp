@@ -10,6 +10,14 @@ namespace {
 // How long a write waits for another connection to the same file (the game and the
 // command line may both have it open) before it gives up.
 constexpr int kBusyMilliseconds = 2000;
+
+// Pages this connection has written to its file so far (a transaction too large for the
+// cache writes some before its commit).
+int PagesWritten(sqlite3* db) {
+    int written = 0, highest = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
+    return written;
+}
 }  // namespace
 
 bool DatabaseError::damaged() const {
@@ -30,6 +38,7 @@ Database::Database(const std::string& path) : path_(path) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
     sqlite3_commit_hook(db_, &Database::Committing, this);
+    sqlite3_rollback_hook(db_, &Database::RolledBack, this);
     // Reading the schema is the first read of the file: a file that is not a database
     // fails here, not at the first write.
     try {
@@ -47,26 +56,22 @@ void Database::Fail(const std::string& doing, int code) {
     throw DatabaseError(path_ + ": " + doing + ": " + sqlite3_errmsg(db_), code);
 }
 
-namespace {
-// Pages this connection has written to its file so far.
-int PagesWritten(sqlite3* db) {
-    int written = 0, highest = 0;
-    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
-    return written;
-}
-}  // namespace
-
 int Database::Committing(void* self) {
-    auto* db = static_cast<Database*>(self);
-    db->committing_ = true;
-    db->writtenBefore_ = PagesWritten(db->db_);
+    static_cast<Database*>(self)->committing_ = true;
     return 0;  // the commit goes on
+}
+
+void Database::RolledBack(void* self) {
+    auto* db = static_cast<Database*>(self);
+    db->written_ = PagesWritten(db->db_);
 }
 
 void Database::Done(bool ok) {
     if (!std::exchange(committing_, false) || !ok) return;
     // A transaction that changed nothing ends without writing a page.
-    if (PagesWritten(db_) == writtenBefore_) return;
+    int written = PagesWritten(db_);
+    if (written == written_) return;
+    written_ = written;
     if (onCommit_) onCommit_();
 }
 

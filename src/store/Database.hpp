@@ -94,6 +94,7 @@ class Database {
 
   private:
     static int Committing(void* self);
+    static void RolledBack(void* self);
     // After a statement: tells of the commit it made, if it made one.
     void Done(bool ok);
 
@@ -101,7 +102,7 @@ class Database {
     std::string path_;
     std::function<void()> onCommit_;
     bool committing_ = false;  // SQLite began a commit in the statement running
-    int writtenBefore_ = 0;    // pages written before that commit
+    int written_ = 0;          // pages written when the last transaction ended
 };
 
 }  // namespace zorva

@@ -228,6 +228,18 @@ TEST(SqliteFile, ACommitThatWroteIsToldAndEndsTheProblemReported) {
          true},
         {"a write outside a transaction",
          [](Database& db) { db.Exec("INSERT INTO lists VALUES (1, 'pets')"); }, true},
+        {"a transaction larger than the cache, which writes pages before its commit",
+         [](Database& db) {
+             db.Exec("PRAGMA cache_size = 2");
+             Database::Transaction t(db);
+             db.Exec("INSERT INTO lists VALUES (1, 'pets')");
+             for (int i = 0; i < 200; ++i) {
+                 Database::Statement s(db, "INSERT INTO words(list_id, word) VALUES (1, ?)");
+                 s.Bind(std::string(200, static_cast<char>('a' + i % 26))).Run();
+             }
+             t.Commit();
+         },
+         true},
         {"a change of the schema alone", [](Database& db) { db.Exec("CREATE TABLE more(x)"); },
          true},
         {"a statement's write",
