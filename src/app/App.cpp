@@ -168,6 +168,10 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
         return 1;
     }
 
+    // The browser copies the save folder to its storage after a frame that wrote to it.
+    Backend* backend = run->backend.get();
+    run->session.committed().Listen([backend](const std::string&) { backend->FilesCommitted(); });
+
     // The log sits between the engine and the backend; the script still drives the backend.
     if (!options.frameLog.empty()) {
         std::string why;

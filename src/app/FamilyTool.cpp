@@ -114,7 +114,7 @@ int RunProgressCommand(const std::vector<std::string>& words, const std::string&
         fs::path folder = family.FolderOf(*child);
         json doc = {{"child", ChildJson(family, *child)}};
         try {
-            auto data = ReadSaveFile((folder / "Zorva.dat").string());
+            auto data = ReadSaveFile((folder / SaveFile::kFileName).string());
             doc["modes"] = ModesJson(data.value_or(GameData{}));
             if (!data) doc["save"] = "none yet";
         } catch (const std::exception& e) {

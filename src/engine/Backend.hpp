@@ -1,5 +1,6 @@
 // What a backend supplies to the engine: frame timing, input, pixels, sound,
-// clip loading, the per-user data folder, the log and the platform's name.
+// clip loading, the per-user data folder, the log and the platform's name; it hears when
+// the game has written its files.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,9 @@ class Backend {
     virtual void Log(std::string_view line) = 0;
     virtual std::string Platform() const = 0;
     virtual std::string DefaultPersistentDir() const = 0;
+    // A file of the persistent folder was written for good (the app passes on what the
+    // game's writers tell); it may come from any thread.
+    virtual void FilesCommitted() {}
 };
 
 }  // namespace zorva

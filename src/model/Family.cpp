@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/History.hpp"
+#include "progress/SaveFile.hpp"
 
 namespace zorva {
 
@@ -13,9 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each step takes the file from the version before it (its index) to the next one.
-const std::vector<const char*> kMigrations = {
-    R"(
+// Each step takes a file to its version. Only ever append.
+const std::vector<Migration> kMigrations = {
+    {1,
+     R"(
   CREATE TABLE IF NOT EXISTS children(
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT NOT NULL,
@@ -26,8 +28,10 @@ const std::vector<const char*> kMigrations = {
     capitals INTEGER NOT NULL DEFAULT 0,
     hint_seconds INTEGER NOT NULL DEFAULT 30,
     home_only INTEGER NOT NULL DEFAULT 0);)",
+     {}},
     // Teachers' word lists: a list's words in their order of play.
-    R"(
+    {2,
+     R"(
   CREATE TABLE lists(
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT NOT NULL UNIQUE COLLATE NOCASE,
@@ -38,12 +42,21 @@ const std::vector<const char*> kMigrations = {
     word TEXT NOT NULL,
     PRIMARY KEY(list_id, position),
     UNIQUE(list_id, word));)",
+     {}},
     // A word's own picture, picked by a parent: a shipped word picture, or empty for the
     // word's own picture if there is one, else a card of its first letter.
-    R"(
+    {3,
+     R"(
   ALTER TABLE list_words ADD COLUMN picture TEXT NOT NULL DEFAULT '';)",
+     {}},
 };
-const int64_t kFamilySchema = static_cast<int64_t>(kMigrations.size());
+
+// The family's file, in its folder made if need be.
+std::string FileIn(const fs::path& saveDir) {
+    std::error_code ec;
+    fs::create_directories(saveDir, ec);
+    return (saveDir / Family::kFileName).string();
+}
 
 const char* kColumns =
     "id, name, avatar, folder, music_volume, voice_volume, capitals, hint_seconds, home_only";
@@ -89,39 +102,19 @@ bool Family::ValidSettings(const ChildSettings& s) {
            (h == 0 || h == 10 || h == 20 || h == 30);
 }
 
-Family::Family(fs::path saveDir) : saveDir_(std::move(saveDir)) {
-    std::error_code ec;
-    fs::create_directories(saveDir_, ec);
-    std::string path = (saveDir_ / kFileName).string();
-    try {
-        Open();
-    } catch (const DatabaseError& e) {
-        if (!e.damaged()) throw;
-        db_.reset();
-        fs::path aside = AsideName(path, UtcNow());
-        fs::rename(path, aside, ec);
-        if (ec) throw DatabaseError(path + ": damaged, and cannot be moved aside", e.code());
-        problem_ =
-            "The list of children was damaged; it was made again from their folders "
-            "and the old file kept as " +
-            aside.string();
-        Open();
-    }
-}
-
-void Family::Open() {
-    db_ = std::make_unique<Database>((saveDir_ / kFileName).string());
-    std::string check = db_->Check();
-    if (!check.empty()) throw DatabaseError("family.db: damaged: " + check, 11);
+Family::Family(fs::path saveDir, const Committed* committed)
+    : saveDir_(std::move(saveDir)),
+      file_(std::make_unique<SqliteFile>(FileIn(saveDir_), kMigrations, UtcNow(), committed)),
+      db_(&file_->database()) {
     Database::Transaction t(*db_);
-    int64_t version = db_->UserVersion();
-    if (version > kFamilySchema) throw DatabaseError("family.db is newer than this game knows", 1);
-    for (int64_t v = version; v < kFamilySchema; ++v)
-        db_->Exec(kMigrations[static_cast<size_t>(v)]);
-    db_->SetUserVersion(kFamilySchema);
     Database::Statement count(*db_, "SELECT COUNT(*) FROM children");
     if (count.Step() && count.Int(0) == 0) Rebuild();
     t.Commit();
+    if (const std::optional<SetAside>& aside = file_->setAside())
+        file_->Report(
+            "The list of children was damaged; it was made again from their folders "
+            "and the old file kept as " +
+            aside->Where());
 }
 
 // The first child plays on the save folder itself; any children's folders already on
@@ -259,7 +252,7 @@ fs::path Family::Remove(int64_t id) {
     if (ec) throw FamilyError("cannot keep a copy of the child's files: " + ec.message());
     fs::path folder = FolderOf(*child);
     // The save folder itself holds other things too: only the child's own files move.
-    for (const char* file : {"Zorva.dat", History::kFileName}) {
+    for (const char* file : {SaveFile::kFileName, History::kFileName}) {
         fs::path from = folder / file;
         if (!fs::exists(from, ec)) continue;
         fs::rename(from, backup / file, ec);

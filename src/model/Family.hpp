@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "store/Database.hpp"
+#include "store/SqliteFile.hpp"
 
 namespace zorva {
 
@@ -49,10 +50,13 @@ class Family {
 
     // Opens the family of a save folder (creating the folder's file, and the first child,
     // on the first start). A damaged file is moved aside and the family rebuilt from the
-    // children's folders; problem() says so.
-    explicit Family(std::filesystem::path saveDir);
+    // children's folders; problem() says so. `committed`, if given, is told of every
+    // write and must outlive the family.
+    explicit Family(std::filesystem::path saveDir, const Committed* committed = nullptr);
 
-    const std::string& problem() const { return problem_; }
+    // What was moved aside when the file was found damaged; empty once a later change
+    // was written.
+    const std::string& problem() const { return file_->problem(); }
     std::vector<Child> Children();
     std::optional<Child> Find(int64_t id);
     // By id ("2") or by name, ignoring case.
@@ -74,13 +78,12 @@ class Family {
     std::filesystem::path FolderOf(const Child& child) const;
 
   private:
-    void Open();
     void Rebuild();
     std::string CheckedName(const std::string& name, int64_t except);
 
     std::filesystem::path saveDir_;
-    std::unique_ptr<Database> db_;
-    std::string problem_;
+    std::unique_ptr<SqliteFile> file_;
+    Database* db_;  // the file's
 };
 
 }  // namespace zorva

@@ -21,6 +21,7 @@ void GameControl::OnLoad() {
     if (session.progress() == this) return;
     if (session.Claim(*this)) {
         object().MarkSurvive();
+        saveFile = SaveFile(&session.committed());
         firstStart = Snapshot();
         // The app starts: what saves killed half-way left beside the save is of no use.
         if (int removed = SaveFile::RemoveStaleTemporaries(SavePath()))
@@ -41,7 +42,7 @@ std::string GameControl::SavePath() const {
     std::string dir = engine().persistentDataPath();
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
-    return dir + "/Zorva.dat";
+    return dir + "/" + SaveFile::kFileName;
 }
 
 GameData GameControl::Snapshot() const {
@@ -98,7 +99,7 @@ void GameControl::UseFolder(const std::string& dir) {
     Restore(firstStart);
     engine().SetPersistentDataPath(dir);
     // What the old file held, and whether it failed, says nothing of the new one.
-    saveFile = SaveFile();
+    saveFile = SaveFile(&Session::Of(engine()).committed());
     unsaved = false;
     toldUnsaved = false;
     if (int removed = SaveFile::RemoveStaleTemporaries(SavePath()))

@@ -48,7 +48,7 @@ class GameControl : public Component {
     // folder has no save. Nothing of one child's progress reaches another child's file.
     void UseFolder(const std::string& dir);
 
-    // The save file: the persistent data directory joined with "/Zorva.dat".
+    // The save file: SaveFile::kFileName in the persistent data directory.
     std::string SavePath() const;
     GameData Snapshot() const;
     void Restore(const GameData& data);

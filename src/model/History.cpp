@@ -11,9 +11,10 @@ namespace zorva {
 
 namespace {
 
-// Migration i takes a file from schema version i to i + 1. Only ever append.
-const std::vector<const char*> kMigrations = {
-    R"(CREATE TABLE levels(
+// Each step takes a file to its version. Only ever append.
+const std::vector<Migration> kMigrations = {
+    {1,
+     R"(CREATE TABLE levels(
          id INTEGER PRIMARY KEY,
          played_at TEXT NOT NULL,
          mode TEXT NOT NULL,
@@ -28,8 +29,10 @@ const std::vector<const char*> kMigrations = {
          tapped TEXT NOT NULL);
        CREATE INDEX levels_played_at ON levels(played_at);
        CREATE INDEX wrong_taps_level ON wrong_taps(level_id);)",
+     {}},
     // Word lists' progress: kept here, as the save file holds only the shipped stages.
-    R"(CREATE TABLE list_levels(
+    {2,
+     R"(CREATE TABLE list_levels(
          list_id INTEGER NOT NULL,
          difficulty TEXT NOT NULL,
          level INTEGER NOT NULL,
@@ -40,6 +43,7 @@ const std::vector<const char*> kMigrations = {
          difficulty TEXT NOT NULL,
          reached INTEGER NOT NULL,
          PRIMARY KEY(list_id, difficulty));)",
+     {}},
 };
 
 constexpr int kListTablesVersion = 2;
@@ -49,65 +53,14 @@ constexpr int64_t kMostListLevels = 100;  // far past the longest list
 
 }  // namespace
 
-std::string FileStamp(const std::string& now) {
-    std::string stamp;
-    for (char c : now)
-        if (c != '-' && c != ':') stamp += c == ' ' ? '-' : c;
-    return stamp;
-}
+int History::SchemaVersion() { return static_cast<int>(kMigrations.back().version); }
 
-std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& now) {
-    std::string stamp = FileStamp(now);
-    std::filesystem::path aside = file.string() + ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n)
-        aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
-    return aside;
-}
-
-int History::SchemaVersion() { return static_cast<int>(kMigrations.size()); }
-
-History::History(const std::string& path, const std::string& now) {
-    try {
-        db_ = std::make_unique<Database>(path);
-        std::string check = db_->Check();
-        if (!check.empty()) throw DatabaseError(path + ": damaged: " + check, SQLITE_CORRUPT);
-        Migrate();
-        return;
-    } catch (const DatabaseError& e) {
-        if (!e.damaged()) throw;
-        db_.reset();
-        std::filesystem::path file(path);
-        std::filesystem::path aside = AsideName(file, now);
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        if (ec)
-            throw DatabaseError(path + ": damaged, and cannot be moved aside: " + ec.message(),
-                                e.code());
-        // A journal left by a write that never finished belongs to the damaged file.
-        std::filesystem::path journal = path + "-journal";
-        if (std::filesystem::exists(journal, ec))
-            std::filesystem::rename(journal, aside.string() + "-journal", ec);
-        problem_ = "The history was damaged (" + std::string(e.what()) +
-                   "); a new one was started and the old file kept as " + aside.string();
-    }
-    db_ = std::make_unique<Database>(path);
-    Migrate();
-}
-
-void History::Migrate() {
-    db_->Exec("PRAGMA foreign_keys = ON");
-    int64_t version = db_->UserVersion();
-    if (version > SchemaVersion())
-        throw DatabaseError("history schema " + std::to_string(version) +
-                                " is newer than this game knows (" +
-                                std::to_string(SchemaVersion()) + ")",
-                            SQLITE_ERROR);
-    for (; version < SchemaVersion(); ++version) {
-        Database::Transaction t(*db_);
-        db_->Exec(kMigrations[static_cast<size_t>(version)]);
-        db_->SetUserVersion(version + 1);
-        t.Commit();
-    }
+History::History(const std::string& path, const std::string& now, const Committed* committed)
+    : file_(std::make_unique<SqliteFile>(path, kMigrations, now, committed)),
+      db_(&file_->database()) {
+    if (const std::optional<SetAside>& aside = file_->setAside())
+        file_->Report("The history was damaged (" + aside->why +
+                      "); a new one was started and the old file kept as " + aside->Where());
 }
 
 void History::Record(const LevelAttempt& a) {

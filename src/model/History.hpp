@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "store/Database.hpp"
+#include "store/SqliteFile.hpp"
 
 namespace zorva {
 
@@ -80,10 +81,13 @@ class History {
 
     // Opens or creates the file; a damaged one is moved aside first. Throws DatabaseError
     // only when no history can be had at all (an unwritable folder, a newer schema).
-    explicit History(const std::string& path, const std::string& now);
+    // `committed`, if given, is told of every write and must outlive the history.
+    explicit History(const std::string& path, const std::string& now,
+                     const Committed* committed = nullptr);
 
-    // What happened to the old file when it was found damaged; empty when nothing did.
-    const std::string& problem() const { return problem_; }
+    // What happened to the old file when it was found damaged; empty when nothing did, or
+    // once a later write was committed.
+    const std::string& problem() const { return file_->problem(); }
 
     // One transaction: the level and its wrong taps, or nothing.
     void Record(const LevelAttempt& attempt);
@@ -105,17 +109,11 @@ class History {
     Database& database() { return *db_; }
 
   private:
-    void Migrate();
-
-    std::unique_ptr<Database> db_;
-    std::string problem_;
+    std::unique_ptr<SqliteFile> file_;
+    Database* db_;  // the file's
 };
 
 // "YYYY-MM-DD HH:MM:SS" for now, in UTC.
 std::string UtcNow();
-// That time as a file name's part: "YYYYMMDD-HHMMSS".
-std::string FileStamp(const std::string& now);
-// Where a damaged file goes: beside it, named by the time, never over an earlier one.
-std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& now);
 
 }  // namespace zorva

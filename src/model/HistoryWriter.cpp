@@ -6,7 +6,8 @@
 
 namespace zorva {
 
-HistoryWriter::HistoryWriter(Logger log) : log_(std::move(log)) {
+HistoryWriter::HistoryWriter(Logger log, const Committed* committed)
+    : log_(std::move(log)), committed_(committed) {
     if (kThreadsAvailable) thread_ = std::thread([this] { Run(); });
 }
 
@@ -119,7 +120,7 @@ History* HistoryWriter::HistoryAt(const std::string& path) {
     openedPath_ = path;
     std::string problem;
     try {
-        history_ = std::make_unique<History>(path, UtcNow());
+        history_ = std::make_unique<History>(path, UtcNow(), committed_);
         problem = history_->problem();
         struct stat opened {};
         if (stat(path.c_str(), &opened) == 0) {

@@ -24,7 +24,9 @@ class HistoryWriter {
     using Logger = std::function<void(const std::string&)>;
     static constexpr size_t kMostUnwritten = 200;
 
-    explicit HistoryWriter(Logger log);
+    // `committed`, if given, is told of every write, from the writer's thread, and must
+    // outlive the writer.
+    explicit HistoryWriter(Logger log, const Committed* committed = nullptr);
     ~HistoryWriter();  // tries once more to write what is queued, then stops
     HistoryWriter(const HistoryWriter&) = delete;
     HistoryWriter& operator=(const HistoryWriter&) = delete;
@@ -57,6 +59,7 @@ class HistoryWriter {
     History* HistoryAt(const std::string& path);
 
     Logger log_;
+    const Committed* committed_;
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;

@@ -15,7 +15,7 @@ Family* Household::family() {
     if (!opened_) {
         opened_ = true;
         try {
-            family_ = std::make_unique<Family>(saveRoot_);
+            family_ = std::make_unique<Family>(saveRoot_, &Session::Of(engine_).committed());
         } catch (const std::exception& e) {
             problem_ = std::string("The list of children cannot be opened: ") + e.what();
             engine_.Log(problem_);

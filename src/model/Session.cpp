@@ -48,7 +48,7 @@ PlayedStage& Session::StageOfLevel(std::string_view scene) {
 
 HistoryWriter& Session::histories() {
     // Problems are told on the game's thread, by whoever posted.
-    if (!histories_) histories_ = std::make_unique<HistoryWriter>(nullptr);
+    if (!histories_) histories_ = std::make_unique<HistoryWriter>(nullptr, &committed_);
     return *histories_;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <typeindex>
 
+#include "core/Committed.hpp"
 #include "engine/Engine.hpp"
 #include "model/HistoryWriter.hpp"
 #include "model/Household.hpp"
@@ -69,6 +70,10 @@ class Session {
     // The one writer of the children's histories, made on first use.
     HistoryWriter& histories();
 
+    // Told after each write of a file of the save folder by the writers the session hands
+    // it to (the progress record's save, the family's and the histories' commits).
+    Committed& committed() { return committed_; }
+
     // The voice for the lists' words; returns the one it replaces.
     ListVoice SetVoice(ListVoice voice) { return std::exchange(voice_, std::move(voice)); }
     const ListVoice& voice() const { return voice_; }
@@ -86,6 +91,7 @@ class Session {
     PlayedStage& StageOfLevel(std::string_view scene);
 
   private:
+    Committed committed_;  // first: the writers below tell it until they are gone
     std::map<std::type_index, Ref<Component>> claimed_;
     std::unique_ptr<Household> household_;
     std::unique_ptr<HistoryWriter> histories_;

@@ -262,9 +262,7 @@ void WordLists::SetWordPicture(int64_t id, const std::string& rawWord, const std
 void WordLists::Remove(int64_t id) {
     Database::Transaction t(db_);
     CheckExists(id);
-    // Foreign keys are not switched on for the file: the words go by hand.
-    Database::Statement words(db_, "DELETE FROM list_words WHERE list_id = ?");
-    words.Bind(id).Run();
+    // Its words go with it: the schema's ON DELETE CASCADE.
     Database::Statement list(db_, "DELETE FROM lists WHERE id = ?");
     list.Bind(id).Run();
     t.Commit();

@@ -33,7 +33,7 @@ Family* Lists(Engine& engine, std::unique_ptr<Family>& own) {
     std::error_code ec;
     if (!fs::is_regular_file(SaveRoot(engine) / Family::kFileName, ec)) return nullptr;
     if (Household* household = Session::Of(engine).household()) return household->family();
-    own = std::make_unique<Family>(SaveRoot(engine));
+    own = std::make_unique<Family>(SaveRoot(engine), &Session::Of(engine).committed());
     return own.get();
 }
 

@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/Committed.hpp"
+
 namespace zorva {
 
 namespace {
@@ -197,6 +199,7 @@ std::optional<KeptFile> SaveFile::Write(const std::string& path, const GameData&
     });
     knownBytes_ = encoded_;
     knownPath_ = path;
+    if (committed_) committed_->Tell(path);
     return kept;
 }
 

@@ -14,6 +14,8 @@
 
 namespace zorva {
 
+class Committed;
+
 // Files larger than this are refused unread.
 inline constexpr size_t kMaxSaveFileBytes = size_t{1} << 20;
 
@@ -29,9 +31,16 @@ struct KeptFile {
 // disk write: the game saves on every frame of a won level's end.
 class SaveFile {
   public:
+    // The save file's name, in the save folder and in each child's.
+    static constexpr const char* kFileName = "Zorva.dat";
+
+    // `committed`, if given, is told of each file this replaces, and must outlive this.
+    explicit SaveFile(const Committed* committed = nullptr) : committed_(committed) {}
+
     // Replaces the file at path with data's bytes through a temporary file in the same
     // folder, so the file is always either the old save or the new one. Writes nothing when
-    // the bytes are the ones last written or read here and the file is still that file.
+    // the bytes are the ones last written or read here and the file is still that file;
+    // tells the Committed given once the new file is in place.
     // A file there that is not a readable save is first kept beside it under a new name,
     // returned. Throws SaveError, leaving the old file as it was.
     std::optional<KeptFile> Write(const std::string& path, const GameData& data);
@@ -68,6 +77,7 @@ class SaveFile {
     // The last file kept aside: a save that fails after keeping it does not keep it twice.
     Identity keptIdentity_;
     std::function<std::time_t()> now_ = [] { return std::time(nullptr); };
+    const Committed* committed_;
 };
 
 // The same for one call, remembering nothing: the file is always written.

@@ -107,7 +107,7 @@ void ProgressView::Show(const Child& child) {
         save = progress->Snapshot();
     } else {
         try {
-            save = ReadSaveFile(folder + "/Zorva.dat");
+            save = ReadSaveFile(folder + "/" + SaveFile::kFileName);
         } catch (const std::exception& e) {
             problems.push_back(std::string("The save file cannot be read: ") + e.what());
         }
@@ -119,7 +119,8 @@ void ProgressView::Show(const Child& child) {
     std::vector<SlowWord> slow;
     std::vector<Day> recent;
     try {
-        History history((std::filesystem::path(folder) / History::kFileName).string(), UtcNow());
+        History history((std::filesystem::path(folder) / History::kFileName).string(), UtcNow(),
+                        &Session::Of(engine()).committed());
         if (!history.problem().empty()) problems.push_back(history.problem());
         trouble = history.Letters();
         mixed = history.Confusions(kShownConfusions);

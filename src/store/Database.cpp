@@ -2,12 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace zorva {
 
 namespace {
 // How long a write waits for another connection to the same file (the game and the
 // command line may both have it open) before it gives up.
 constexpr int kBusyMilliseconds = 2000;
+
+// Pages this connection has written to its file so far (a transaction too large for the
+// cache writes some before its commit).
+int PagesWritten(sqlite3* db) {
+    int written = 0, highest = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
+    return written;
+}
 }  // namespace
 
 bool DatabaseError::damaged() const {
@@ -27,6 +37,8 @@ Database::Database(const std::string& path) : path_(path) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    sqlite3_commit_hook(db_, &Database::Committing, this);
+    sqlite3_rollback_hook(db_, &Database::RolledBack, this);
     // Reading the schema is the first read of the file: a file that is not a database
     // fails here, not at the first write.
     try {
@@ -39,8 +51,28 @@ Database::Database(const std::string& path) : path_(path) {
 
 Database::~Database() { sqlite3_close(db_); }
 
-void Database::Fail(const std::string& doing, int code) const {
+void Database::Fail(const std::string& doing, int code) {
+    Done(false);
     throw DatabaseError(path_ + ": " + doing + ": " + sqlite3_errmsg(db_), code);
+}
+
+int Database::Committing(void* self) {
+    static_cast<Database*>(self)->committing_ = true;
+    return 0;  // the commit goes on
+}
+
+void Database::RolledBack(void* self) {
+    auto* db = static_cast<Database*>(self);
+    db->written_ = PagesWritten(db->db_);
+}
+
+void Database::Done(bool ok) {
+    if (!std::exchange(committing_, false) || !ok) return;
+    // A transaction that changed nothing ends without writing a page.
+    int written = PagesWritten(db_);
+    if (written == written_) return;
+    written_ = written;
+    if (onCommit_) onCommit_();
 }
 
 void Database::Exec(std::string_view sql) {
@@ -50,8 +82,10 @@ void Database::Exec(std::string_view sql) {
     if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
+        Done(false);
         throw DatabaseError(path_ + ": " + message, rc);
     }
+    Done(true);
 }
 
 int64_t Database::UserVersion() {
@@ -107,8 +141,10 @@ Database::Statement& Database::Statement::Bind(std::string_view text) {
 
 bool Database::Statement::Step() {
     int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        db_.Done(true);
+        return rc == SQLITE_ROW;
+    }
     db_.Fail("cannot run \"" + std::string(sqlite3_sql(stmt_)) + "\"", rc);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -84,11 +85,24 @@ class Database {
     // Rows the last statement inserted, changed or deleted.
     int64_t Changes() const;
 
-    [[noreturn]] void Fail(const std::string& doing, int code) const;
+    // Called after each transaction that this connection commits, once the commit has
+    // returned (a write outside BEGIN is a transaction of its own); never for a rollback, a
+    // commit that failed, or a transaction that changed nothing.
+    void OnCommit(std::function<void()> committed) { onCommit_ = std::move(committed); }
+
+    [[noreturn]] void Fail(const std::string& doing, int code);
 
   private:
+    static int Committing(void* self);
+    static void RolledBack(void* self);
+    // After a statement: tells of the commit it made, if it made one.
+    void Done(bool ok);
+
     sqlite3* db_ = nullptr;
     std::string path_;
+    std::function<void()> onCommit_;
+    bool committing_ = false;  // SQLite began a commit in the statement running
+    int written_ = 0;          // pages written when the last transaction ended
 };
 
 }  // namespace zorva

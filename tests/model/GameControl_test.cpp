@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include "FullDisk.hpp"
 #include "TestGame.hpp"
+#include "model/Session.hpp"
 #include "progress/SaveFile.hpp"
 #include "progress/SaveFormat.hpp"
 
@@ -119,6 +122,31 @@ TEST_F(GameControlTest, AFailedSaveIsReportedAndLeavesTheRecordAndTheOldFile) {
     auto onDisk = ReadSaveFile(gc().SavePath());
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->counters[Index(Mode::Lev1E)], 3);
+}
+
+// The session hears of each file its writers put on disk: the save, in whichever folder it
+// is, the family's file and a history.
+TEST_F(GameControlTest, TheSessionIsToldOfEachFileItsWritersPutOnDisk) {
+    std::mutex m;
+    std::set<std::string> told;
+    game.session.committed().Listen([&](const std::string& file) {
+        std::lock_guard lock(m);
+        told.insert(file);
+    });
+    gc().Save();
+    Family* family = game.session.BeginHousehold(game.engine, game.save.path()).family();
+    ASSERT_TRUE(family);
+    Child ben = family->Add("Ben", "bear");
+    game.session.histories().Post(game.save / History::kFileName,
+                                  LevelAttempt{UtcNow(), "Lev1E", 1, "cat", "c", 5.0, 3, {}});
+    game.session.histories().Flush();
+    gc().UseFolder(family->FolderOf(ben).string());
+    gc().Counter(Mode::Lev1E) = 2;
+    gc().Save();
+    std::lock_guard lock(m);
+    EXPECT_EQ(told, (std::set<std::string>{game.save / "Zorva.dat", game.save / "family.db",
+                                           game.save / "history.db",
+                                           game.save / "children/2/Zorva.dat"}));
 }
 
 TEST_F(GameControlTest, TheSavePathJoinsTheFolderAndTheFileNameOnce) {

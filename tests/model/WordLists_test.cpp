@@ -116,6 +116,34 @@ TEST(WordLists, RemovingAListTakesItsSpokenWordsAndNeverGivesItsIdAgain) {
     EXPECT_THROW(lists.Remove(a.id), WordListError);
 }
 
+// The words of a list go with it, however the list goes, and none can name a list that is
+// not there: the file's foreign keys hold.
+TEST(WordLists, AListsWordsGoWithItAndNoWordNamesAMissingList) {
+    test::TempDir dir;
+    Family family(dir.path());
+    WordLists lists(family);
+    WordList a = lists.Add("A", {"cat", "dog"});
+    WordList b = lists.Add("B", {"sun"});
+    Database& db = family.database();
+    auto rows = [&] {
+        std::vector<std::pair<int64_t, std::string>> out;
+        Database::Statement s(db,
+                              "SELECT list_id, word FROM list_words ORDER BY list_id, position");
+        while (s.Step())
+            out.emplace_back(s.Int(0), s.Text(1));
+        return out;
+    };
+    lists.Remove(a.id);
+    EXPECT_EQ(rows(), (std::vector<std::pair<int64_t, std::string>>{{b.id, "sun"}}));
+    Database::Statement list(db, "DELETE FROM lists WHERE id = ?");
+    list.Bind(b.id).Run();
+    EXPECT_TRUE(rows().empty());
+    Database::Statement orphan(
+        db, "INSERT INTO list_words(list_id, position, word) VALUES (?, 0, 'cat')");
+    orphan.Bind(b.id);
+    EXPECT_THROW(orphan.Run(), DatabaseError);
+}
+
 // A family file made before there were lists gains them and keeps its children.
 TEST(WordLists, AFamilyFileOfTheFirstVersionIsMigrated) {
     test::TempDir dir;

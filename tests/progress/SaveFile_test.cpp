@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "FullDisk.hpp"
+#include "core/Committed.hpp"
 
 namespace zorva {
 namespace {
@@ -162,6 +163,43 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_TRUE(fs::is_empty(dir + "/Folder.dat"));
     EXPECT_EQ(Contents(path), old);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Folder.dat", "Zorva.dat"}));
+}
+
+// Each file a save puts in place is told once it is there with its new bytes; a save that
+// writes nothing, or fails, tells nothing.
+TEST_F(SaveFileTest, EachFilePutInPlaceIsTold) {
+    Committed committed;
+    std::vector<std::string> told;
+    Bytes toldBytes;
+    committed.Listen([&](const std::string& file) {
+        told.push_back(file);
+        toldBytes = Contents(file);
+    });
+    SaveFile save(&committed);
+    const struct {
+        const char* name;
+        std::string target;
+        GameData data;
+        std::vector<std::string> told;
+    } steps[] = {
+        {"a new file", path, Record(1), {path}},
+        {"the same bytes", path, Record(1), {}},
+        {"new bytes", path, Record(2), {path}},
+        {"a folder that is not there", dir + "/missing/Zorva.dat", Record(3), {}},
+        {"another file", dir + "/Other.dat", Record(3), {dir + "/Other.dat"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        told.clear();
+        try {
+            save.Write(step.target, step.data);
+        } catch (const SaveError&) {
+        }
+        EXPECT_EQ(told, step.told);
+        if (!told.empty()) {
+            EXPECT_EQ(toldBytes, EncodeGameData(step.data));
+        }
+    }
 }
 
 TEST_F(SaveFileTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
