@@ -54,6 +54,8 @@ class Catalogue {
     // A field of the header ("Language"); empty if it has none.
     std::string Header(std::string_view field) const;
     size_t size() const { return texts_.size(); }
+    // Every translated text, by its English (after its context and '\4', if it has one).
+    const std::map<std::string, std::string, std::less<>>& texts() const { return texts_; }
 
     // The text with each {name} of `values` filled in, in one pass: what is filled in is
     // never read for placeholders. A {name} with no value stays as it is.

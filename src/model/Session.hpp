@@ -19,6 +19,7 @@
 #include "engine/Engine.hpp"
 #include "model/HistoryWriter.hpp"
 #include "model/Household.hpp"
+#include "model/Language.hpp"
 #include "model/ListStage.hpp"
 #include "model/ListVoice.hpp"
 
@@ -74,12 +75,17 @@ class Session {
     // The word list being played, the wins this run posted, the levels waiting for a word.
     ListPlayState& lists() { return lists_; }
 
+    // The language of the run: English unless the app sets another before the first scene.
+    const Language& language() const { return language_; }
+    void SetLanguage(Language language) { language_ = std::move(language); }
+
   private:
     std::map<std::type_index, Ref<Component>> claimed_;
     std::unique_ptr<Household> household_;
     std::unique_ptr<HistoryWriter> histories_;
     ListVoice voice_;
     ListPlayState lists_;
+    Language language_ = Language::English();
 };
 
 }  // namespace zorva
