@@ -181,6 +181,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     EngineConfig config;
     config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
+    config.wordLetters = run->session.language().alphabet().Smalls();
     run->engine =
         std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config, GameClasses());
     Engine& engine = *run->engine;
