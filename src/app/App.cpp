@@ -253,7 +253,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<ScriptEvent> script;
     if (!options.script.empty()) {
         try {
-            script = LoadScript(options.script);
+            script = LoadScript(options.script, language.alphabet());
         } catch (const ScriptError& e) {
             err << "zorva: " << e.what() << "\n";
             return 2;

@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <tuple>
 
 #include "LevelFixture.hpp"
+#include "TestLanguage.hpp"
 #include "engine/SceneLoader.hpp"
 #include "play/WordSlots.hpp"
 #include "screens/LevelControl.hpp"
@@ -328,39 +328,9 @@ TEST(LevelLibrary, ALevelTheListLeavesOutIsNamedAsSuch) {
               "cannot load scene: " + game.data / "words.txt:0: no line for the level A2");
 }
 
-// A language of its own: letters beyond a to z (ñ of two bytes, ch of two characters),
-// its own pictures' names and clips, and n and ñ mixed up as b and d are.
-Language Ñandú() {
-    std::vector<Alphabet::Letter> letters;
-    for (auto [small, capital, name] : {std::tuple{"a", "A", "a"},
-                                        {"b", "B", "b"},
-                                        {"ch", "Ch", "che"},
-                                        {"d", "D", "d"},
-                                        {"e", "E", "e"},
-                                        {"i", "I", "i"},
-                                        {"l", "L", "l"},
-                                        {"n", "N", "n"},
-                                        {"\xC3\xB1", "\xC3\x91", "enye"},
-                                        {"o", "O", "o"},
-                                        {"r", "R", "r"},
-                                        {"s", "S", "s"},
-                                        {"t", "T", "t"},
-                                        {"u", "U", "u"}}) {
-        Alphabet::Letter& l = letters.emplace_back();
-        l.small = small;
-        l.capital = capital;
-        l.name = name;
-        l.clip = std::string("languages/xx/letters/") + name + ".ogg";
-        l.key = l.small == "ch" ? "c" : l.small;
-        l.vowel = std::string("aeiou").find(l.small) != std::string::npos;
-    }
-    return Language("xx", "Test", Alphabet(letters, {{"n", "\xC3\xB1"}, {"b", "d"}}),
-                    "xx/words.txt");
-}
-
 TEST(LevelLibrary, TheLevelsAreMadeFromTheLanguagesWordListInItsLetters) {
     test::LevelGame g;
-    g.session.SetLanguage(Ñandú());
+    g.session.SetLanguage(test::Ñandú());
     const Alphabet& alphabet = g.session.language().alphabet();
     std::filesystem::create_directory(g.data / "xx");
     std::ofstream(g.data / "xx/words.txt") << "A1 a\xC3\xB1o 1 2 3 1 2 3 1 2 3\n";
