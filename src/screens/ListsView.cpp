@@ -7,6 +7,7 @@
 #include "core/BoundedFile.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 #include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
@@ -224,7 +225,7 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
                                             const std::string& typed) {
     Family* family = Session::Of(engine()).family();
     if (!family) return "The word lists cannot be opened";
-    WordLists all(*family);
+    WordLists all(*family, LanguageOf(engine()).alphabet());
     std::vector<std::string> now;
     if (list != 0) {
         auto current = all.Find(list);
@@ -233,7 +234,7 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
     }
     now.push_back(typed);
     try {
-        now = WordLists::CheckedWords(now);
+        now = WordLists::CheckedWords(now, LanguageOf(engine()).alphabet());
     } catch (const WordListError& e) {
         return Sentence(e.what());
     }
@@ -262,7 +263,7 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
 std::optional<std::string> ListsView::Join(const Waiting& w) {
     Family* family = Session::Of(engine()).family();
     if (!family) return "The word lists cannot be opened";
-    WordLists all(*family);
+    WordLists all(*family, LanguageOf(engine()).alphabet());
     try {
         if (w.list == 0) {
             WordList made = all.Add(w.listName, {w.word});
@@ -397,7 +398,7 @@ void ListsView::AddWord() {
         std::vector<std::string> more = list->words;
         more.push_back(list->words.front());
         try {
-            WordLists::CheckedWords(more);
+            WordLists::CheckedWords(more, LanguageOf(engine()).alphabet());
         } catch (const WordListError& e) {
             Say(Sentence(e.what()));
         }
@@ -417,7 +418,7 @@ void ListsView::RemoveWord() {
     std::vector<std::string> now = list->words;
     now.erase(std::remove(now.begin(), now.end(), *selectedWord_), now.end());
     try {
-        WordLists(*family).SetWords(list->id, now);
+        WordLists(*family, LanguageOf(engine()).alphabet()).SetWords(list->id, now);
     } catch (const std::exception& e) {
         Say(Sentence(e.what()));
         return;
@@ -436,7 +437,7 @@ void ListsView::ListPicture() {
         Family* family = Session::Of(engine()).family();
         if (!family) return;
         try {
-            WordLists(*family).SetPicture(id, p);
+            WordLists(*family, LanguageOf(engine()).alphabet()).SetPicture(id, p);
         } catch (const std::exception& e) {
             Say(Sentence(e.what()));
             return;
@@ -460,8 +461,9 @@ void ListsView::WordPicture() {
                  [this, id, word](const std::string& p) {
                      Family* family = Session::Of(engine()).family();
                      if (!family) return;
+                     const Alphabet& letters = LanguageOf(engine()).alphabet();
                      try {
-                         WordLists(*family).SetWordPicture(id, word, p);
+                         WordLists(*family, letters).SetWordPicture(id, word, p);
                      } catch (const std::exception& e) {
                          Say(Sentence(e.what()));
                          return;
@@ -493,10 +495,11 @@ void ListsView::Import(const std::string& path) {
         Say(file + ": " + read.error + (large ? ": a word list is a short text file" : ""));
         return;
     }
-    WordLists all(*family);
+    WordLists all(*family, LanguageOf(engine()).alphabet());
     WordList made;
     try {
-        made = all.Add(fs::path(path).stem().string(), WordLists::ReadWordFile(*read.bytes));
+        made = all.Add(fs::path(path).stem().string(),
+                       WordLists::ReadWordFile(*read.bytes, LanguageOf(engine()).alphabet()));
     } catch (const std::exception& e) {
         Say(file + ": " + e.what());
         return;
