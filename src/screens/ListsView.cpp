@@ -30,9 +30,11 @@ constexpr const char* kRowPrefix = "List";
 constexpr const char* kDraftFolder = "new";
 
 // The rules' messages start small, to sit inside a line; on their own they start big.
-std::string Sentence(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
+std::string Sentence(const Engine& engine, const std::string& s) {
+    const Alphabet& alphabet = LanguageOf(engine).alphabet();
+    const std::vector<std::string> letters = alphabet.Split(s);
+    if (letters.empty() || !alphabet.Contains(letters[0])) return s;
+    return alphabet.Capital(letters[0]) + s.substr(letters[0].size());
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -73,7 +75,7 @@ void ListsView::Show(std::optional<int64_t> select) {
         try {
             lists_ = WordLists(*family).Lists();
         } catch (const std::exception& e) {
-            Say(Sentence(e.what()));
+            Say(Sentence(engine(), e.what()));
         }
     }
     if (select) selected_ = select;
@@ -202,7 +204,7 @@ void ListsView::NewList() {
                 if (auto same = WordLists(*family).Find(listName))
                     return "There is already a list called " + same->name;
             } catch (const std::exception& e) {
-                return Sentence(e.what());
+                return Sentence(engine(), e.what());
             }
             // Nothing is kept until the list has its first word.
             draft_ = listName;
@@ -236,7 +238,7 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
     try {
         now = WordLists::CheckedWords(now, LanguageOf(engine()).alphabet());
     } catch (const WordListError& e) {
-        return Sentence(e.what());
+        return Sentence(engine(), e.what());
     }
     Waiting w{list, listName, now.back()};
     // A build without a voice keeps the word as it is: it plays without being said.
@@ -284,7 +286,7 @@ std::optional<std::string> ListsView::Join(const Waiting& w) {
         Show(w.list);
         Say(Quoted(w.word) + " was added to " + list->name);
     } catch (const std::exception& e) {
-        return Sentence(e.what());
+        return Sentence(engine(), e.what());
     }
     return std::nullopt;
 }
@@ -350,7 +352,7 @@ void ListsView::Rename() {
             try {
                 WordLists(*family).Rename(id, typed);
             } catch (const std::exception& e) {
-                return Sentence(e.what());
+                return Sentence(engine(), e.what());
             }
             Show(id);
             Say("");
@@ -378,7 +380,7 @@ void ListsView::ConfirmDelete() {
     try {
         WordLists(*family).Remove(list->id);
     } catch (const std::exception& e) {
-        Say(Sentence(e.what()));
+        Say(Sentence(engine(), e.what()));
         return;
     }
     selected_.reset();
@@ -400,7 +402,7 @@ void ListsView::AddWord() {
         try {
             WordLists::CheckedWords(more, LanguageOf(engine()).alphabet());
         } catch (const WordListError& e) {
-            Say(Sentence(e.what()));
+            Say(Sentence(engine(), e.what()));
         }
         return;
     }
@@ -420,7 +422,7 @@ void ListsView::RemoveWord() {
     try {
         WordLists(*family, LanguageOf(engine()).alphabet()).SetWords(list->id, now);
     } catch (const std::exception& e) {
-        Say(Sentence(e.what()));
+        Say(Sentence(engine(), e.what()));
         return;
     }
     std::string gone = *selectedWord_;
@@ -439,7 +441,7 @@ void ListsView::ListPicture() {
         try {
             WordLists(*family, LanguageOf(engine()).alphabet()).SetPicture(id, p);
         } catch (const std::exception& e) {
-            Say(Sentence(e.what()));
+            Say(Sentence(engine(), e.what()));
             return;
         }
         Show(id);
@@ -465,7 +467,7 @@ void ListsView::WordPicture() {
                      try {
                          WordLists(*family, letters).SetWordPicture(id, word, p);
                      } catch (const std::exception& e) {
-                         Say(Sentence(e.what()));
+                         Say(Sentence(engine(), e.what()));
                          return;
                      }
                      Show(id);

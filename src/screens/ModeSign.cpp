@@ -52,7 +52,7 @@ void ModeSign::ShowList(const ListStage& list) {
         engine().Log("ModeSign: no picture to show the list " + list.name() + " in");
         return;
     }
-    picture->image = ListCardPicture(list.picture(), list.name());
+    picture->image = ListCardPicture(list.picture(), list.name(), LanguageOf(engine()).alphabet());
     if (auto* area = BonusImage->Get<LayoutRect>()) area->size = ListPictureSize;
 }
 
