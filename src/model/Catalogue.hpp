@@ -9,7 +9,8 @@
 // Strings may run on over lines of "..." and hold the escapes \n \t \r \" \\. A text's
 // placeholders are {name}s, filled when it is shown; a translation keeps the same ones.
 // An entry marked "#, fuzzy" is not used, as gettext does. The header (msgid "") may
-// name the charset, which must be UTF-8. Plural forms are refused: the game has none.
+// name the charset, which must be UTF-8. Plural forms are refused: the game's few texts
+// that depend on a count come as two entries, one for one and one for more.
 //
 // The file comes from outside: it is read up to kLargestFile, and anything malformed is
 // refused with the file and line.

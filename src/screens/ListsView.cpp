@@ -37,22 +37,22 @@ std::string Sentence(const Engine& engine, const std::string& s) {
     return alphabet.Capital(letters[0]) + s.substr(letters[0].size());
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string NoVoice(const std::string& word, const std::string& why) {
-    return "No voice for " + Quoted(word) + ": " + (why.empty() ? "the voice failed" : why);
+std::string NoVoice(const Engine& engine, const std::string& word, const std::string& why) {
+    return Tr(engine, "No voice for \"{word}\": {why}",
+              {{"word", word}, {"why", why.empty() ? Tr(engine, "the voice failed") : why}});
 }
 
-NameKeyboard::Typing ListName() {
-    return {
-        WordLists::kMostNameLetters, true, true,
-        "A list's name has at most " + std::to_string(WordLists::kMostNameLetters) + " letters"};
+NameKeyboard::Typing ListName(const Engine& engine) {
+    return {WordLists::kMostNameLetters, true, true,
+            Tr(engine, "A list's name has at most {most} letters",
+               {{"most", std::to_string(WordLists::kMostNameLetters)}})};
 }
 
-NameKeyboard::Typing Word() {
+NameKeyboard::Typing Word(const Engine& engine) {
     return {WordLists::kMostLetters, false, false,
-            "A word has " + std::to_string(WordLists::kFewestLetters) + " to " +
-                std::to_string(WordLists::kMostLetters) + " letters"};
+            Tr(engine, "A word has {fewest} to {most} letters",
+               {{"fewest", std::to_string(WordLists::kFewestLetters)},
+                {"most", std::to_string(WordLists::kMostLetters)}})};
 }
 }  // namespace
 
@@ -70,7 +70,7 @@ void ListsView::Show(std::optional<int64_t> select) {
     Family* family = Session::Of(engine()).family();
     lists_.clear();
     if (!family) {
-        Say("The word lists cannot be opened");
+        Say(Tr(engine(), "The word lists cannot be opened"));
     } else {
         try {
             lists_ = WordLists(*family).Lists();
@@ -107,8 +107,9 @@ void ListsView::Show(std::optional<int64_t> select) {
         picture->image = list->picture.empty() ? kPlainCard : WordPicturePath(list->picture);
     if (name) name->text = list->name;
     if (count)
-        count->text = std::to_string(list->words.size()) + " of " +
-                      std::to_string(WordLists::kMostWords) + " words";
+        count->text = Tr(engine(), "{count} of {most} words",
+                         {{"count", std::to_string(list->words.size())},
+                          {"most", std::to_string(WordLists::kMostWords)}});
     MakeWords(*list);
 }
 
@@ -190,28 +191,30 @@ void ListsView::ChooseWord(Picture* button) {
 
 void ListsView::NewList() {
     if (!keyboard || !Session::Of(engine()).family()) {
-        Say("The word lists cannot be opened");
+        Say(Tr(engine(), "The word lists cannot be opened"));
         return;
     }
     keyboard->Open(
-        "The new list's name", "",
+        Tr(engine(), "The new list's name"), "",
         [this](const std::string& typed) -> std::optional<std::string> {
             Family* family = Session::Of(engine()).family();
-            if (!family) return "The word lists cannot be opened";
+            if (!family) return Tr(engine(), "The word lists cannot be opened");
             std::string listName;
             try {
                 listName = WordLists::CheckedName(typed);
                 if (auto same = WordLists(*family).Find(listName))
-                    return "There is already a list called " + same->name;
+                    return Tr(engine(), "There is already a list called {name}",
+                              {{"name", same->name}});
             } catch (const std::exception& e) {
                 return Sentence(engine(), e.what());
             }
             // Nothing is kept until the list has its first word.
             draft_ = listName;
-            OpenWordKeyboard(0, listName, "The first word of " + listName);
+            OpenWordKeyboard(0, listName,
+                             Tr(engine(), "The first word of {name}", {{"name", listName}}));
             return std::nullopt;
         },
-        ListName());
+        ListName(engine()));
 }
 
 void ListsView::OpenWordKeyboard(int64_t list, const std::string& listName,
@@ -220,18 +223,18 @@ void ListsView::OpenWordKeyboard(int64_t list, const std::string& listName,
     keyboard->Open(
         heading, "",
         [this, list, listName](const std::string& typed) { return Offer(list, listName, typed); },
-        Word());
+        Word(engine()));
 }
 
 std::optional<std::string> ListsView::Offer(int64_t list, const std::string& listName,
                                             const std::string& typed) {
     Family* family = Session::Of(engine()).family();
-    if (!family) return "The word lists cannot be opened";
+    if (!family) return Tr(engine(), "The word lists cannot be opened");
     WordLists all(*family, LanguageOf(engine()).alphabet());
     std::vector<std::string> now;
     if (list != 0) {
         auto current = all.Find(list);
-        if (!current) return "The list is gone";
+        if (!current) return Tr(engine(), "The list is gone");
         now = current->words;
     }
     now.push_back(typed);
@@ -253,18 +256,18 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
             return Join(w);
         case WordClipState::Failed:
             waiting_.reset();
-            return NoVoice(w.word, ListPlay::ClipError(engine(), folder, w.word));
+            return NoVoice(engine(), w.word, ListPlay::ClipError(engine(), folder, w.word));
         case WordClipState::Pending:
             break;
     }
     // The keyboard stays open until the voice has said the word, or failed to.
     waiting_ = w;
-    return "The voice is saying " + Quoted(w.word) + "...";
+    return Tr(engine(), "The voice is saying \"{word}\"...", {{"word", w.word}});
 }
 
 std::optional<std::string> ListsView::Join(const Waiting& w) {
     Family* family = Session::Of(engine()).family();
-    if (!family) return "The word lists cannot be opened";
+    if (!family) return Tr(engine(), "The word lists cannot be opened");
     WordLists all(*family, LanguageOf(engine()).alphabet());
     try {
         if (w.list == 0) {
@@ -275,16 +278,17 @@ std::optional<std::string> ListsView::Join(const Waiting& w) {
             fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
             draft_.reset();
             Show(made.id);
-            Say(made.name + " was made: add its words with + Word");
+            Say(Tr(engine(), "{name} was made: add its words with + Word", {{"name", made.name}}));
             return std::nullopt;
         }
         auto list = all.Find(w.list);
-        if (!list) return "The list is gone";
+        if (!list) return Tr(engine(), "The list is gone");
         std::vector<std::string> now = list->words;
         now.push_back(w.word);
         all.SetWords(w.list, now);
         Show(w.list);
-        Say(Quoted(w.word) + " was added to " + list->name);
+        Say(Tr(engine(), "\"{word}\" was added to {name}",
+               {{"word", w.word}, {"name", list->name}}));
     } catch (const std::exception& e) {
         return Sentence(engine(), e.what());
     }
@@ -296,7 +300,7 @@ void ListsView::OnFrame() {
     if (waiting_ && (!keyboard || !keyboard->open())) waiting_.reset();
     if (draft_ && !waiting_ && (!keyboard || !keyboard->open())) {
         draft_.reset();
-        Say("No list was made: a list needs at least one word");
+        Say(Tr(engine(), "No list was made: a list needs at least one word"));
         // A first word spoken for a list never made is nobody's.
         std::error_code ec;
         if (Family* family = Session::Of(engine()).family())
@@ -310,7 +314,8 @@ void ListsView::OnFrame() {
             continue;
         }
         if (state == WordClipState::Failed)
-            Say(NoVoice(it->second, ListPlay::ClipError(engine(), it->first, it->second)));
+            Say(NoVoice(engine(), it->second,
+                        ListPlay::ClipError(engine(), it->first, it->second)));
         it = spoken_.erase(it);
     }
     if (!waiting_) return;
@@ -323,7 +328,8 @@ void ListsView::OnFrame() {
         case WordClipState::Pending:
             return;
         case WordClipState::Failed:
-            wrong = NoVoice(waiting_->word, ListPlay::ClipError(engine(), folder, waiting_->word));
+            wrong = NoVoice(engine(), waiting_->word,
+                            ListPlay::ClipError(engine(), folder, waiting_->word));
             break;
         case WordClipState::Ready: {
             Waiting w = *waiting_;
@@ -345,10 +351,10 @@ void ListsView::Rename() {
     if (!keyboard || !list) return;
     int64_t id = list->id;
     keyboard->Open(
-        "A new name for " + list->name, list->name,
+        Tr(engine(), "A new name for {name}", {{"name", list->name}}), list->name,
         [this, id](const std::string& typed) -> std::optional<std::string> {
             Family* family = Session::Of(engine()).family();
-            if (!family) return "The word lists cannot be opened";
+            if (!family) return Tr(engine(), "The word lists cannot be opened");
             try {
                 WordLists(*family).Rename(id, typed);
             } catch (const std::exception& e) {
@@ -358,16 +364,20 @@ void ListsView::Rename() {
             Say("");
             return std::nullopt;
         },
-        ListName());
+        ListName(engine()));
 }
 
 void ListsView::Delete() {
     auto list = Chosen();
     if (!list || !confirm) return;
-    if (confirmText)
-        confirmText->text = "Delete the list " + list->name + " and its " +
-                            std::to_string(list->words.size()) +
-                            (list->words.size() == 1 ? " word?" : " words?");
+    if (confirmText) {
+        const std::string count = std::to_string(list->words.size());
+        confirmText->text = list->words.size() == 1
+                                ? Tr(engine(), "Delete the list {name} and its {count} word?",
+                                     {{"name", list->name}, {"count", count}})
+                                : Tr(engine(), "Delete the list {name} and its {count} words?",
+                                     {{"name", list->name}, {"count", count}});
+    }
     confirm->SetShown(true);
 }
 
@@ -385,7 +395,7 @@ void ListsView::ConfirmDelete() {
     }
     selected_.reset();
     Show();
-    Say(list->name + " was deleted");
+    Say(Tr(engine(), "{name} was deleted", {{"name", list->name}}));
 }
 
 void ListsView::Keep() {
@@ -406,7 +416,8 @@ void ListsView::AddWord() {
         }
         return;
     }
-    OpenWordKeyboard(list->id, list->name, "A new word for " + list->name);
+    OpenWordKeyboard(list->id, list->name,
+                     Tr(engine(), "A new word for {name}", {{"name", list->name}}));
 }
 
 void ListsView::RemoveWord() {
@@ -414,7 +425,7 @@ void ListsView::RemoveWord() {
     auto list = Chosen();
     if (!family || !list) return;
     if (!selectedWord_) {
-        Say("Tap a word first");
+        Say(Tr(engine(), "Tap a word first"));
         return;
     }
     std::vector<std::string> now = list->words;
@@ -428,14 +439,15 @@ void ListsView::RemoveWord() {
     std::string gone = *selectedWord_;
     selectedWord_.reset();
     Show(list->id);
-    Say(Quoted(gone) + " was taken out of " + list->name);
+    Say(Tr(engine(), "\"{word}\" was taken out of {name}", {{"word", gone}, {"name", list->name}}));
 }
 
 void ListsView::ListPicture() {
     auto list = Chosen();
     if (!list || !picker) return;
     int64_t id = list->id;
-    picker->Open("A picture for " + list->name, list->picture, [this, id](const std::string& p) {
+    const std::string heading = Tr(engine(), "A picture for {name}", {{"name", list->name}});
+    picker->Open(heading, list->picture, [this, id](const std::string& p) {
         Family* family = Session::Of(engine()).family();
         if (!family) return;
         try {
@@ -452,15 +464,15 @@ void ListsView::WordPicture() {
     auto list = Chosen();
     if (!list || !picker) return;
     if (!selectedWord_) {
-        Say("Tap a word first");
+        Say(Tr(engine(), "Tap a word first"));
         return;
     }
     std::string word = *selectedWord_, current;
     for (size_t i = 0; i < list->words.size() && i < list->pictures.size(); ++i)
         if (list->words[i] == word) current = list->pictures[i];
     int64_t id = list->id;
-    picker->Open("A picture for " + Quoted(word) + " (none: its own)", current,
-                 [this, id, word](const std::string& p) {
+    picker->Open(Tr(engine(), "A picture for \"{word}\" (none: its own)", {{"word", word}}),
+                 current, [this, id, word](const std::string& p) {
                      Family* family = Session::Of(engine()).family();
                      if (!family) return;
                      const Alphabet& letters = LanguageOf(engine()).alphabet();
@@ -488,13 +500,15 @@ void ListsView::Import(const std::string& path) {
     Family* family = Session::Of(engine()).family();
     std::string file = fs::path(path).filename().string();
     if (!family) {
-        Say("The word lists cannot be opened");
+        Say(Tr(engine(), "The word lists cannot be opened"));
         return;
     }
     FileBytes read = ReadBoundedFile(path, WordLists::kLargestFile);
     if (!read.bytes) {
         bool large = read.error.rfind("larger than", 0) == 0;
-        Say(file + ": " + read.error + (large ? ": a word list is a short text file" : ""));
+        Say(large ? Tr(engine(), "{file}: {why}: a word list is a short text file",
+                       {{"file", file}, {"why", read.error}})
+                  : Tr(engine(), "{file}: {why}", {{"file", file}, {"why", read.error}}));
         return;
     }
     WordLists all(*family, LanguageOf(engine()).alphabet());
@@ -503,7 +517,7 @@ void ListsView::Import(const std::string& path) {
         made = all.Add(fs::path(path).stem().string(),
                        WordLists::ReadWordFile(*read.bytes, LanguageOf(engine()).alphabet()));
     } catch (const std::exception& e) {
-        Say(file + ": " + e.what());
+        Say(Tr(engine(), "{file}: {why}", {{"file", file}, {"why", e.what()}}));
         return;
     }
     // Spoken now, so the words are ready by the time a child plays them.
@@ -513,8 +527,11 @@ void ListsView::Import(const std::string& path) {
             spoken_.emplace_back(all.ClipFolder(made.id), w);
         }
     Show(made.id);
-    Say(made.name + " was made from " + file + " with " + std::to_string(made.words.size()) +
-        (made.words.size() == 1 ? " word" : " words"));
+    const std::string count = std::to_string(made.words.size());
+    Say(made.words.size() == 1 ? Tr(engine(), "{name} was made from {file} with {count} word",
+                                    {{"name", made.name}, {"file", file}, {"count", count}})
+                               : Tr(engine(), "{name} was made from {file} with {count} words",
+                                    {{"name", made.name}, {"file", file}, {"count", count}}));
 }
 
 void ListsView::Bind(ClassBuilder<ListsView>& b) {
