@@ -180,7 +180,9 @@ class Parser {
             ReadHeader(*e.str, e.strLine);
             return;
         }
-        std::string key = e.context ? *e.context + kContextEnd + *e.id : *e.id;
+        // An empty context is none: the game asks for a text in no context or a named one.
+        std::string key =
+            e.context && !e.context->empty() ? *e.context + kContextEnd + *e.id : *e.id;
         auto [seen, fresh] = lines_.emplace(key, e.idLine);
         if (!fresh)
             Fail("\"" + *e.id + "\" is in the catalogue twice (first at line " +

@@ -72,6 +72,14 @@ TEST(Catalogue, EntriesAreFoundByTheirEnglishAndContext) {
     }
     EXPECT_EQ(Catalogue().Find("Yes!"), nullptr);
     EXPECT_EQ(Catalogue::Parse("", "empty.po").size(), 0u);
+    // An empty context is none: the same entry as one without.
+    const Catalogue plain = Catalogue::Parse("msgctxt \"\"\nmsgid \"a\"\nmsgstr \"b\"\n", "c.po");
+    ASSERT_NE(plain.Find("a"), nullptr);
+    EXPECT_EQ(*plain.Find("a"), "b");
+    EXPECT_THROW(
+        Catalogue::Parse("msgid \"a\"\nmsgstr \"b\"\nmsgctxt \"\"\nmsgid \"a\"\nmsgstr \"c\"\n",
+                         "c.po"),
+        CatalogueError);
 }
 
 TEST(Catalogue, MalformedInputIsRefusedWithItsFileAndLine) {
