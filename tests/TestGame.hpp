@@ -89,7 +89,8 @@ class TestGame {
   public:
     explicit TestGame(std::string dataDir = "", uint64_t seed = 1, double frame = 1.0 / 60)
         : backend({1280, 720}, frame),
-          engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed), TestClasses()) {
+          engine(backend, Config(dataDir.empty() ? data.path() : dataDir, seed, session),
+                 TestClasses()) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
         session.SetVoice(BuiltInVoice(spare));
@@ -151,10 +152,12 @@ class TestGame {
     Engine engine;
 
   private:
-    static EngineConfig Config(std::string dir, uint64_t seed) {
+    // As the app makes it: the lists' words are spelled in the session's letters.
+    static EngineConfig Config(std::string dir, uint64_t seed, const Session& session) {
         EngineConfig c;
         c.dataDir = std::move(dir);
         c.seed = seed;
+        c.wordLetters = session.language().alphabet().Smalls();
         return c;
     }
 };

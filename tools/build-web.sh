@@ -157,8 +157,9 @@ cp "$page/index.html" "$page/zorva-page.js" "$page/zorva-page.css" "$out/zorva.j
   "$out/zorva.wasm" "$out/voice.js" "$out/voice.wasm" "$site/"
 cp -r "$root/data" "$out/pkg/core/data"
 find "$out/pkg/core/data" -name README.md -delete
-# The first package holds the scenes, the word list, the font and what the title, the main
-# menu and the level selection (with the parts they place) name; the rest comes after.
+# The first package holds the scenes, the word list, the languages' texts, the font and what
+# the title, the main menu and the level selection (with the parts they place) name; the
+# rest comes after.
 # The game reads the same list (web-first-scenes.txt) to know which scenes need no wait.
 python3 - "$out/pkg/core/data" "$out/pkg/more/data" TitleScene MainMenuScene \
   LevelSelectionScene <<'PY'
@@ -180,8 +181,8 @@ while todo:
 for dirpath, _, names in os.walk(core):
     for name in names:
         path = os.path.relpath(os.path.join(dirpath, name), core)
-        if path.startswith(("scenes/", "fonts/")) or path in ("words.txt", "web-first-scenes.txt") \
-                or path in keep:
+        if path.startswith(("scenes/", "fonts/", "languages/")) \
+                or path in ("words.txt", "web-first-scenes.txt") or path in keep:
             continue
         os.makedirs(os.path.dirname(os.path.join(more, path)), exist_ok=True)
         shutil.move(os.path.join(core, path), os.path.join(more, path))

@@ -10,12 +10,12 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_reader scene_text input_script)
+[ ${#targets[@]} -gt 0 ] || targets=(save_reader scene_text input_script catalogue)
 
 build="build-fuzz"
 seeds=$build/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds/scene_text" "$seeds/input_script" "$build/findings"
+mkdir -p "$seeds/scene_text" "$seeds/input_script" "$seeds/catalogue" "$build/findings"
 # Seeds from the shipped data and the test fixtures, named after their place in the tree.
 copy_seeds() {
   local dest=$1
@@ -27,6 +27,7 @@ mapfile -t fixture_scenes < <(git ls-files 'tests/fixtures/*.scene')
 mapfile -t fixture_scripts < <(git ls-files 'tests/fixtures/*.script')
 copy_seeds "$seeds/scene_text" data/scenes/*.scene data/scenes/parts/*.scene "${fixture_scenes[@]}"
 copy_seeds "$seeds/input_script" bench/sessions/*.txt "${fixture_scripts[@]}"
+copy_seeds "$seeds/catalogue" data/languages/*/messages.po
 seed_dir() {
   case $1 in
     save_reader) echo fuzz/corpus/save ;;

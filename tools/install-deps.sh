@@ -30,6 +30,8 @@ test=(
   xvfb xdotool imagemagick jq hyperfine time
   # The package's checks, and the font the unpacked package takes from fonts-sil-andika.
   lintian desktop-file-utils appstream fonts-sil-andika
+  # The English catalogue read by GNU gettext and checked against the code's texts.
+  gettext
 )
 
 case "$set_name" in

@@ -25,6 +25,7 @@
 #include "backends/sdl/SdlBackend.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneText.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 #include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
@@ -134,7 +135,7 @@ struct Run {
 };
 
 int Play(const AppOptions& options, const std::string& dataDir, const std::string& shippedDir,
-         std::vector<ScriptEvent> script, std::ostream& out, std::ostream& err) {
+         Language language, std::vector<ScriptEvent> script, std::ostream& out, std::ostream& err) {
     FreedMemory::ReturnLargeBlocks();
     auto log = [&out](std::string_view line) { out << line << std::endl; };
     RendererConfig drawing;
@@ -147,6 +148,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     auto run = std::make_shared<Run>();
     run->options = options;
     run->err = &err;
+    run->session.SetLanguage(std::move(language));
     try {
         if (options.headless) {
             auto offscreen = std::make_unique<OffscreenBackend>(kCanvas, drawing);
@@ -188,6 +190,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     EngineConfig config;
     config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
+    config.wordLetters = run->session.language().alphabet().Smalls();
     run->engine =
         std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config, GameClasses());
     Engine& engine = *run->engine;
@@ -247,10 +250,19 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
             << (ec ? ": " + ec.message() : std::string()) << "\n";
         return 2;
     }
+    // The language's texts come with the data; a data folder without them (or with a broken
+    // catalogue, told here) shows the language's own built-in English.
+    Language language = Language::English();
+    try {
+        language = Language::Load(dataDir, language.code());
+    } catch (const std::exception& e) {
+        out << "the texts of " << language.name() << " cannot be read: " << e.what()
+            << "; the built-in ones are shown" << std::endl;
+    }
     std::vector<ScriptEvent> script;
     if (!options.script.empty()) {
         try {
-            script = LoadScript(options.script);
+            script = LoadScript(options.script, language.alphabet());
         } catch (const ScriptError& e) {
             err << "zorva: " << e.what() << "\n";
             return 2;
@@ -268,7 +280,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     SdlSession sdl;
-    return Play(options, dataDir, shippedDir, std::move(script), out, err);
+    return Play(options, dataDir, shippedDir, std::move(language), std::move(script), out, err);
 }
 
 std::string DefaultSaveDir() { return UserDataDir(); }

@@ -86,7 +86,7 @@ std::string OutputPath(const std::vector<std::string>& w, std::string_view suffi
     return w[2];
 }
 
-ScriptEvent ParseLine(const std::vector<std::string>& w) {
+ScriptEvent ParseLine(const std::vector<std::string>& w, const Alphabet& alphabet) {
     ScriptEvent e;
     e.time = Number(w[0], "the time");
     if (e.time < 0) throw LineError{"the time must not be negative"};
@@ -122,13 +122,14 @@ ScriptEvent ParseLine(const std::vector<std::string>& w) {
         } else if (auto it = focusKeys.find(key); it != focusKeys.end()) {
             e.kind = ScriptEvent::Kind::FocusKey;
             e.focusKey = it->second;
-        } else if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+        } else if (const Alphabet::Letter* letter = alphabet.Find(key)) {
             e.kind = ScriptEvent::Kind::Letter;
-            e.letter = key[0];
+            e.key = letter->key;
         } else {
             throw LineError{"no key \"" + key +
                             "\": back, tab, shift-tab, left, right, up, down, enter, space, "
-                            "backspace or a letter a to z"};
+                            "backspace or a letter " +
+                            alphabet.Range()};
         }
     } else if (event == "drop") {
         args(1, 1, "drop FILE");
@@ -152,7 +153,8 @@ ScriptEvent ParseLine(const std::vector<std::string>& w) {
 
 }  // namespace
 
-std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& file) {
+std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& file,
+                                     const Alphabet& alphabet) {
     std::vector<ScriptEvent> events;
     int number = 0;
     while (!text.empty()) {
@@ -164,7 +166,7 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
         try {
             std::vector<std::string> words = Words(line);
             if (words.empty()) continue;
-            ScriptEvent e = ParseLine(words);
+            ScriptEvent e = ParseLine(words, alphabet);
             e.line = number;
             events.push_back(std::move(e));
         } catch (const LineError& e) {
@@ -176,10 +178,10 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
     return events;
 }
 
-std::vector<ScriptEvent> LoadScript(const std::string& path) {
+std::vector<ScriptEvent> LoadScript(const std::string& path, const Alphabet& alphabet) {
     FileBytes file = ReadBoundedFile(path, kMaxScriptBytes);
     if (!file.bytes) throw ScriptError(path + ": cannot read the script: " + file.error);
-    return ParseScript(*file.bytes, path);
+    return ParseScript(*file.bytes, path, alphabet);
 }
 
 }  // namespace zorva

@@ -10,7 +10,7 @@
 //   key back                the system back key
 //   key tab|shift-tab|left|right|up|down|enter|space
 //                           a key that moves the focus or presses the focused button
-//   key a ... key z         a letter typed
+//   key a ... key z         a letter of the language typed (English's: a to z), by its key
 //   key backspace           the key that takes back the last letter typed
 //   drop FILE               a file dropped on the window
 //   screenshot FILE.png     the canvas as the frame shows it
@@ -27,6 +27,7 @@
 
 #include "core/Math.hpp"
 #include "engine/Input.hpp"
+#include "model/Language.hpp"
 
 namespace zorva {
 
@@ -51,7 +52,7 @@ struct ScriptEvent {
     std::string tag;                      // TapObject: empty for any
     std::string path;                     // Screenshot, Dump, Drop
     FocusKey focusKey = FocusKey::Press;  // FocusKey
-    char letter = 0;                      // Letter
+    std::string key;                      // Letter: the character of the key that types it
     int line = 0;
 };
 
@@ -61,8 +62,11 @@ struct ScriptError : std::runtime_error {
 };
 
 // The events in time order (lines of the same time in file order). Throws ScriptError.
-std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& file);
+// A letter's key is the one `alphabet` types it with.
+std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& file,
+                                     const Alphabet& alphabet = Language::English().alphabet());
 // Reads and parses a script file. Throws ScriptError.
-std::vector<ScriptEvent> LoadScript(const std::string& path);
+std::vector<ScriptEvent> LoadScript(const std::string& path,
+                                    const Alphabet& alphabet = Language::English().alphabet());
 
 }  // namespace zorva

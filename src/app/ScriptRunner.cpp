@@ -62,7 +62,7 @@ void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
             backend_.InjectFocusKey(e.focusKey);
             break;
         case Kind::Letter:
-            backend_.InjectLetter(e.letter);
+            backend_.InjectKey(e.key);
             break;
         case Kind::Erase:
             backend_.InjectErase();

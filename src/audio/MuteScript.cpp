@@ -1,27 +1,29 @@
 #include "audio/MuteScript.hpp"
 
 #include "model/GameControl.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 
 namespace zorva {
 
 namespace {
 // The label names what the next tap does.
-constexpr const char* kMuteLabel = "Mute";
-constexpr const char* kUnmuteLabel = "Unmute";
+std::string Label(const Engine& engine, bool muted) {
+    return muted ? Tr(engine, "Unmute") : Tr(engine, "Mute");
+}
 }  // namespace
 
 void MuteScript::Mute() {
     GameControl& progress = Session::Of(engine()).Record();
     progress.MuteAudio = !progress.MuteAudio;
-    muteText->text = progress.MuteAudio ? kUnmuteLabel : kMuteLabel;
+    muteText->text = Label(engine(), progress.MuteAudio);
     currentImage = progress.MuteAudio ? imageMute : imageUnmute;
     Image->image = currentImage;
 }
 
 void MuteScript::start() {
     currentImage = Image->image;
-    muteText->text = Session::Of(engine()).Record().MuteAudio ? kUnmuteLabel : kMuteLabel;
+    muteText->text = Label(engine(), Session::Of(engine()).Record().MuteAudio);
 }
 
 void MuteScript::Bind(ClassBuilder<MuteScript>& b) {

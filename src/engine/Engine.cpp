@@ -16,6 +16,26 @@ void VisitTree(Object& object, const std::function<void(Object&)>& visit) {
         VisitTree(object.child(i), visit);
 }
 
+// One to 20 of the letters: at each place the longest that stands there. A letter that
+// could make a path (a '/', '\\' or '.', or a control character) spells nothing.
+bool SpelledWith(std::string_view word, const std::vector<std::string>& letters) {
+    constexpr size_t kMostLetters = 20;
+    auto safe = [](const std::string& l) {
+        return !l.empty() && std::none_of(l.begin(), l.end(), [](char c) {
+            return c == '/' || c == '\\' || c == '.' || static_cast<unsigned char>(c) < 0x20;
+        });
+    };
+    size_t count = 0;
+    while (!word.empty()) {
+        size_t longest = 0;
+        for (const std::string& l : letters)
+            if (l.size() > longest && word.starts_with(l) && safe(l)) longest = l.size();
+        if (longest == 0 || ++count > kMostLetters) return false;
+        word.remove_prefix(longest);
+    }
+    return count > 0;
+}
+
 bool ValidSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
@@ -474,13 +494,13 @@ std::string Engine::ClipPath(const std::string& name) const {
     if (name.rfind(listWord, 0) == 0) {
         std::string_view rest = std::string_view(name).substr(listWord.size());
         size_t slash = rest.find('/');
-        auto all = [](std::string_view s, char lo, char hi) {
+        auto digits = [](std::string_view s) {
             return !s.empty() && s.size() <= 20 &&
-                   std::all_of(s.begin(), s.end(), [&](char c) { return c >= lo && c <= hi; });
+                   std::all_of(s.begin(), s.end(), [&](char c) { return c >= '0' && c <= '9'; });
         };
-        if (slash == std::string_view::npos || !all(rest.substr(0, slash), '0', '9') ||
-            !all(rest.substr(slash + 1), 'a', 'z'))
-            throw FieldError("a list's word clip is \"list-word:<list id>/<word a-z>\": \"" + name +
+        if (slash == std::string_view::npos || !digits(rest.substr(0, slash)) ||
+            !SpelledWith(rest.substr(slash + 1), config_.wordLetters))
+            throw FieldError("a list's word clip is \"list-word:<list id>/<word>\": \"" + name +
                              "\"");
         if (listWords_.empty())
             throw FieldError("no folder of the lists' words is known for \"" + name + "\"");

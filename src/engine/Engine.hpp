@@ -48,6 +48,9 @@ struct EngineConfig {
     std::string dataDir = "data";  // scenes/, and the assets they name
     std::string persistentDir;     // empty: the backend's per-user folder
     uint64_t seed = 0;             // 0: seeded from the system's entropy
+    // The letters (UTF-8) the words of parents' lists are spelled with, as their clips are
+    // named; a letter holding a '/', '\\', '.' or a control character is never one.
+    std::vector<std::string> wordLetters;
 };
 
 class Engine {
@@ -120,7 +123,7 @@ class Engine {
     // gives no clip (null): the scene opens and is silent where the sound would be.
     // Besides the data folder's clips, "list-word:<id>/<word>" names a word of a parent's
     // list as the voice wrote it, <list words folder>/<id>/<word>.wav: the id is digits and
-    // the word letters a to z, so no other file can be reached that way.
+    // the word the config's word letters, so no other file can be reached that way.
     ClipRef LoadClip(const std::string& name);
     // Where the lists' spoken words are kept (the family's "lists" folder).
     void SetListWordFolder(std::string dir) { listWords_ = std::move(dir); }

@@ -21,6 +21,9 @@ struct Touch {
 // Keys that move the keyboard focus among the screen's buttons, and press the focused one.
 enum class FocusKey : uint8_t { Next, Previous, Left, Right, Up, Down, Press };
 
+// `typed` holds each key as the one character (UTF-8) the keyboard's layout gives it
+// unshifted, "a" for A; the game's alphabet says which letter a key types, and a key that
+// types none is the game's to leave.
 struct Input {
     std::vector<Touch> touches;  // every touch present in this frame, by index
     Vec2 pointer;                // the mouse pointer
@@ -28,7 +31,7 @@ struct Input {
     bool mouseHeld = false;
     bool mouseUp = false;              // the left button came up in this frame
     bool backReleased = false;         // the system back key was released in this frame
-    std::string typed;                 // letters a to z typed in this frame, in order, lower case
+    std::string typed;                 // the keys typed in this frame, in order (see above)
     int erased = 0;                    // Backspace presses in this frame
     std::vector<FocusKey> focusKeys;   // in the order they were pressed in this frame
     std::vector<std::string> dropped;  // paths of the files dropped on the window in this frame

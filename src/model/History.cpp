@@ -153,19 +153,20 @@ ListStanding History::ReadListStanding(const std::string& path, int64_t listId) 
     return ReadStanding(db, listId);
 }
 
-std::vector<LetterTrouble> History::Letters() {
+std::vector<LetterTrouble> History::Letters(const Alphabet& alphabet) {
     std::map<char, LetterTrouble> letters;
     Database::Statement asked(*db_, "SELECT asked FROM levels");
     while (asked.Step())
-        for (char c : asked.Text(0))
-            if (c >= 'a' && c <= 'z') {
+        for (const std::string& l : alphabet.Split(asked.Text(0)))
+            if (l.size() == 1 && alphabet.Contains(l)) {
+                const char c = l[0];
                 letters[c].letter = c;
                 ++letters[c].asked;
             }
     Database::Statement wrong(*db_, "SELECT asked, COUNT(*) FROM wrong_taps GROUP BY asked");
     while (wrong.Step()) {
         std::string letter = wrong.Text(0);
-        if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'z') continue;
+        if (letter.size() != 1 || !alphabet.Contains(letter)) continue;
         letters[letter[0]].letter = letter[0];
         letters[letter[0]].wrong = static_cast<int>(wrong.Int(1));
     }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Language.hpp"
 #include "store/Database.hpp"
 #include "store/SqliteFile.hpp"
 
@@ -99,7 +100,8 @@ class History {
     // list tables. Throws DatabaseError for a file that cannot be read.
     static ListStanding ReadListStanding(const std::string& path, int64_t listId);
 
-    std::vector<LetterTrouble> Letters();  // a to z, every letter asked at least once
+    // Every letter of the alphabet asked at least once, of those the history keeps (one byte).
+    std::vector<LetterTrouble> Letters(const Alphabet& alphabet = Language::English().alphabet());
     std::vector<Confusion> Confusions(int most);
     std::vector<SlowWord> SlowestWords(int most);
     std::vector<Day> RecentDays(int most);  // newest first

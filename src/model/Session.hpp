@@ -20,6 +20,7 @@
 #include "engine/Engine.hpp"
 #include "model/HistoryWriter.hpp"
 #include "model/Household.hpp"
+#include "model/Language.hpp"
 #include "model/LevelEvents.hpp"
 #include "model/ListStage.hpp"
 #include "model/ListVoice.hpp"
@@ -90,6 +91,10 @@ class Session {
     // else the shipped modes (a shipped level never takes a list's path).
     PlayedStage& StageOfLevel(std::string_view scene);
 
+    // The language of the run: English unless the app sets another before the first scene.
+    const Language& language() const { return language_; }
+    void SetLanguage(Language language) { language_ = std::move(language); }
+
   private:
     Committed committed_;  // first: the writers below tell it until they are gone
     std::map<std::type_index, Ref<Component>> claimed_;
@@ -100,6 +105,7 @@ class Session {
     LevelEvents levelEvents_;
     ShippedModes shipped_{*this};
     ListProgress list_{*this};
+    Language language_ = Language::English();
 };
 
 }  // namespace zorva

@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kMostPictureLetters = 12;
 
+// As SQLite's NOCASE compares the lists' names: A to Z as a to z, nothing else folded.
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
@@ -56,36 +57,40 @@ bool ValidUtf8(std::string_view s) {
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // A list's picture is one of the shipped word pictures, by its word, or none.
-void CheckPicture(const std::string& picture) {
-    if (picture.size() > kMostPictureLetters ||
-        !std::all_of(picture.begin(), picture.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+void CheckPicture(const std::string& picture, const Alphabet& alphabet) {
+    if (picture.empty()) return;
+    if (!alphabet.Spells(picture) || alphabet.Split(picture).size() > kMostPictureLetters)
         throw WordListError("no such picture: " + picture);
 }
 
 }  // namespace
 
-WordLists::WordLists(Family& family) : db_(family.database()), saveDir_(family.saveDir()) {}
+WordLists::WordLists(Family& family, const Alphabet& alphabet)
+    : db_(family.database()), saveDir_(family.saveDir()), alphabet_(alphabet) {}
 
-std::string WordLists::CheckedWord(std::string_view raw) {
-    std::string word = Lower(std::string(Trim(raw)));
+std::string WordLists::CheckedWord(std::string_view raw, const Alphabet& alphabet) {
+    std::string word = alphabet.Lower(Trim(raw));
     if (word.empty()) throw WordListError("a word needs letters");
-    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        throw WordListError(Quoted(word) + " has something other than the letters a to z");
-    if (word.size() < kFewestLetters || word.size() > kMostLetters)
-        throw WordListError(Quoted(word) + " has " + std::to_string(word.size()) +
-                            (word.size() == 1 ? " letter" : " letters") + "; a word has " +
+    if (!alphabet.Spells(word))
+        throw WordListError(Quoted(word) + " has something other than the letters " +
+                            alphabet.Range());
+    const size_t letters = alphabet.Split(word).size();
+    if (letters < kFewestLetters || letters > kMostLetters)
+        throw WordListError(Quoted(word) + " has " + std::to_string(letters) +
+                            (letters == 1 ? " letter" : " letters") + "; a word has " +
                             std::to_string(kFewestLetters) + " to " + std::to_string(kMostLetters) +
                             " letters");
     return word;
 }
 
-std::vector<std::string> WordLists::CheckedWords(const std::vector<std::string>& raw) {
+std::vector<std::string> WordLists::CheckedWords(const std::vector<std::string>& raw,
+                                                 const Alphabet& alphabet) {
     if (raw.empty()) throw WordListError("a list needs at least one word");
     if (raw.size() > kMostWords)
         throw WordListError("a list has at most " + std::to_string(kMostWords) + " words");
     std::vector<std::string> words;
     for (const std::string& w : raw) {
-        std::string word = CheckedWord(w);
+        std::string word = CheckedWord(w, alphabet);
         if (std::find(words.begin(), words.end(), word) != words.end())
             throw WordListError(Quoted(word) + " is in the list twice");
         words.push_back(word);
@@ -105,7 +110,7 @@ std::string WordLists::CheckedName(std::string_view raw) {
     return name;
 }
 
-std::vector<std::string> WordLists::ReadWordFile(std::string_view bytes) {
+std::vector<std::string> WordLists::ReadWordFile(std::string_view bytes, const Alphabet& alphabet) {
     if (bytes.size() > kLargestFile)
         throw WordListError("the file is larger than " + std::to_string(kLargestFile / 1024) +
                             " KiB: a word list is a short text file");
@@ -129,7 +134,7 @@ std::vector<std::string> WordLists::ReadWordFile(std::string_view bytes) {
         if (text.empty()) continue;
         std::string word;
         try {
-            word = CheckedWord(text);
+            word = CheckedWord(text, alphabet);
         } catch (const WordListError& e) {
             fail(e.what());
         }
@@ -209,8 +214,8 @@ void WordLists::WriteWords(int64_t id, const std::vector<std::string>& words) {
 WordList WordLists::Add(const std::string& rawName, const std::vector<std::string>& rawWords,
                         const std::string& picture) {
     std::string name = CheckedName(rawName);
-    std::vector<std::string> words = CheckedWords(rawWords);
-    CheckPicture(picture);
+    std::vector<std::string> words = CheckedWords(rawWords, alphabet_);
+    CheckPicture(picture, alphabet_);
     Database::Transaction t(db_);
     CheckFreeName(name, 0);
     Database::Statement s(db_, "INSERT INTO lists(name, picture) VALUES (?, ?)");
@@ -232,7 +237,7 @@ void WordLists::Rename(int64_t id, const std::string& rawName) {
 }
 
 void WordLists::SetWords(int64_t id, const std::vector<std::string>& rawWords) {
-    std::vector<std::string> words = CheckedWords(rawWords);
+    std::vector<std::string> words = CheckedWords(rawWords, alphabet_);
     Database::Transaction t(db_);
     CheckExists(id);
     WriteWords(id, words);
@@ -240,7 +245,7 @@ void WordLists::SetWords(int64_t id, const std::vector<std::string>& rawWords) {
 }
 
 void WordLists::SetPicture(int64_t id, const std::string& picture) {
-    CheckPicture(picture);
+    CheckPicture(picture, alphabet_);
     Database::Transaction t(db_);
     CheckExists(id);
     Database::Statement s(db_, "UPDATE lists SET picture = ? WHERE id = ?");
@@ -249,8 +254,8 @@ void WordLists::SetPicture(int64_t id, const std::string& picture) {
 }
 
 void WordLists::SetWordPicture(int64_t id, const std::string& rawWord, const std::string& picture) {
-    std::string word = CheckedWord(rawWord);
-    CheckPicture(picture);
+    std::string word = CheckedWord(rawWord, alphabet_);
+    CheckPicture(picture, alphabet_);
     Database::Transaction t(db_);
     CheckExists(id);
     Database::Statement s(db_, "UPDATE list_words SET picture = ? WHERE list_id = ? AND word = ?");

@@ -1,7 +1,7 @@
 // Teachers' and parents' own word lists, kept in `family.db` beside the children: a
-// list has a name, a picture and 1 to 20 words of 2 to 8 letters a-z, each once, in
-// the order they are played. Every change is checked whole and written in one
-// transaction, so bad input leaves the lists as they were.
+// list has a name, a picture and 1 to 20 words of 2 to 8 letters of the alphabet (a-z
+// for English), each once, in the order they are played. Every change is checked whole and written
+// in one transaction, so bad input leaves the lists as they were.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Family.hpp"
+#include "model/Language.hpp"
 
 namespace zorva {
 
@@ -39,8 +40,9 @@ class WordLists {
     static constexpr size_t kMostNameLetters = 30;
     static constexpr size_t kLargestFile = 64 * 1024;
 
-    // The lists of the family's save folder; the family must outlive this.
-    explicit WordLists(Family& family);
+    // The lists of the family's save folder, their words spelled in `alphabet`; the family
+    // and the alphabet must outlive this.
+    explicit WordLists(Family& family, const Alphabet& alphabet = Language::English().alphabet());
 
     std::vector<WordList> Lists();
     std::optional<WordList> Find(int64_t id);
@@ -60,14 +62,18 @@ class WordLists {
     // Where the list's words are kept once spoken: `<save>/lists/<id>/`.
     std::filesystem::path ClipFolder(int64_t id) const;
 
-    // A word as the lists keep it, lower-cased; throws WordListError.
-    static std::string CheckedWord(std::string_view word);
+    // A word as the lists keep it, in small letters; throws WordListError.
+    static std::string CheckedWord(std::string_view word,
+                                   const Alphabet& alphabet = Language::English().alphabet());
     // The words of a list, each checked, none twice; throws WordListError.
-    static std::vector<std::string> CheckedWords(const std::vector<std::string>& words);
+    static std::vector<std::string> CheckedWords(
+        const std::vector<std::string>& words,
+        const Alphabet& alphabet = Language::English().alphabet());
     static std::string CheckedName(std::string_view name);
     // The words of a plain text file, one a line (blank lines and spaces around a word
     // ignored, a UTF-8 byte order mark allowed); throws WordListError naming the line.
-    static std::vector<std::string> ReadWordFile(std::string_view bytes);
+    static std::vector<std::string> ReadWordFile(
+        std::string_view bytes, const Alphabet& alphabet = Language::English().alphabet());
 
   private:
     void CheckFreeName(const std::string& name, int64_t except);
@@ -76,6 +82,7 @@ class WordLists {
 
     Database& db_;
     std::filesystem::path saveDir_;
+    const Alphabet& alphabet_;
 };
 
 }  // namespace zorva

@@ -36,14 +36,8 @@ constexpr double kBaseline = kWordGlyph * (104.0 / 160 - 0.5);  // below the gly
 constexpr double kTracking = 0.06;                              // em added between letters
 // Narrow letters get a wider place, so the slot of a hidden i or l is easy to see.
 constexpr double kMinAdvance = 0.45;  // em
-// Andika Bold's advance widths for a to z, in em.
-constexpr std::array<double, 26> kAdvance{
-    0.613, 0.593, 0.499, 0.618, 0.542, 0.391, 0.579, 0.603, 0.312, 0.327, 0.556, 0.312, 0.859,
-    0.608, 0.566, 0.603, 0.591, 0.486, 0.505, 0.432, 0.608, 0.539, 0.767, 0.579, 0.537, 0.518};
-// And for A to Z.
-constexpr std::array<double, 26> kCapitalAdvance{
-    0.725, 0.676, 0.676, 0.725, 0.592, 0.586, 0.719, 0.740, 0.510, 0.503, 0.698, 0.552, 0.906,
-    0.754, 0.732, 0.623, 0.754, 0.674, 0.607, 0.618, 0.728, 0.715, 1.042, 0.667, 0.666, 0.610};
+// The place of a letter whose advance the alphabet does not know.
+constexpr double kUnknownAdvance = 0.6;  // em
 // The slot of a hidden letter: a pale box over a bar under the baseline, nearly as
 // wide as the letter's place (art/letter-slot.svg).
 constexpr double kSlotWidth = 0.85;         // of the letter's place
@@ -51,13 +45,30 @@ constexpr double kSlotHeight = 1.05;        // em
 constexpr double kSlotAboveBaseline = 0.3;  // em from the baseline up to the picture's middle
 constexpr const char* kSlotImage = "pictures/letters/slot.png";
 constexpr const char* kWordPictures = "pictures/words/";  // WORD.png, the picture of the word
-constexpr const char* kLetterCards = "pictures/cards/";   // a.png ... z.png, a first letter's card
+constexpr const char* kLetterCards = "pictures/cards/";   // NAME.png, a first letter's card
 // A list's word the voice could not say: a moment's quiet where the word would be.
 constexpr const char* kUnspokenWord = "silence:0.5";
-// Mirror letters and look-alikes a beginner mixes up: never offered together
-// before the middle of a stage.
-constexpr std::array<std::pair<char, char>, 4> kLookAlikes{
-    {{'b', 'd'}, {'p', 'q'}, {'m', 'n'}, {'u', 'n'}}};
+// And a letter outside the alphabet, which a checked word never has.
+constexpr const char* kUnspokenLetter = "silence:0.5";
+
+using Letters = std::vector<std::string>;
+
+bool Has(const Letters& letters, const std::string& l) {
+    return std::find(letters.begin(), letters.end(), l) != letters.end();
+}
+
+std::string Joined(const Letters& letters) {
+    std::string out;
+    for (const std::string& l : letters)
+        out += l;
+    return out;
+}
+
+// The name a letter's pictures go by: the alphabet's, or the letter itself.
+std::string PictureName(const Alphabet& alphabet, const std::string& letter) {
+    const Alphabet::Letter* l = alphabet.Find(letter);
+    return l ? l->name : letter;
+}
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> out;
@@ -129,14 +140,6 @@ SceneValue List(std::vector<SceneValue> items) {
     return s;
 }
 
-bool IsVowel(char c) { return std::string_view(kVowelSet).find(c) != std::string_view::npos; }
-
-bool LookAlike(char a, char b) {
-    return std::any_of(kLookAlikes.begin(), kLookAlikes.end(), [&](auto pair) {
-        return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
-    });
-}
-
 }  // namespace
 
 // The set-up puts the letter to find in slot 0, shuffles slots 1 to n - 2 and offers
@@ -145,32 +148,38 @@ bool LookAlike(char a, char b) {
 // finding either trades their places. Only the fillers between them are offered as
 // wrong answers. A set with more of the word's letters holds them between, among
 // every filler there is, so they come up as seldom as can be.
-ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles) {
-    std::string vowels, others;
-    for (char c : word) {
-        std::string& set = IsVowel(c) ? vowels : others;
-        if (vowels.find(c) == std::string::npos && others.find(c) == std::string::npos) set += c;
+ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles,
+                          const Alphabet& alphabet) {
+    const Letters spelled = alphabet.Split(word);
+    Letters vowels, others;
+    for (const std::string& c : spelled) {
+        Letters& set = alphabet.IsVowel(c) ? vowels : others;
+        if (!Has(vowels, c) && !Has(others, c)) set.push_back(c);
     }
     // At most two of the word's letters in each set where the word allows, else evenly.
-    auto balance = [](std::string& from, std::string& to) {
+    auto balance = [](Letters& from, Letters& to) {
         while (from.size() > 2 && from.size() >= to.size() + 2) {
-            to += from.back();
+            to.push_back(from.back());
             from.pop_back();
         }
     };
     balance(vowels, others);
     balance(others, vowels);
 
-    std::string pool;  // the letters that may be offered as wrong answers
-    for (char c = 'a'; c <= 'z'; ++c) {
-        if (word.find(c) != std::string::npos) continue;
+    Letters pool;  // the letters that may be offered as wrong answers
+    for (const Alphabet::Letter& letter : alphabet.letters()) {
+        const std::string& c = letter.small;
+        if (Has(spelled, c)) continue;
+        // Look-alikes a beginner mixes up: never offered together before the middle of a stage.
         if (!lookAlikesTogether) {
             bool clash =
-                std::any_of(word.begin(), word.end(), [&](char w) { return LookAlike(c, w); }) ||
-                std::any_of(pool.begin(), pool.end(), [&](char p) { return LookAlike(c, p); });
+                std::any_of(spelled.begin(), spelled.end(),
+                            [&](const std::string& w) { return alphabet.LookAlike(c, w); }) ||
+                std::any_of(pool.begin(), pool.end(),
+                            [&](const std::string& p) { return alphabet.LookAlike(c, p); });
             if (clash) continue;
         }
-        pool += c;
+        pool.push_back(c);
     }
     // Each word its own fillers first, not the same few letters in every level.
     size_t turn = 0;
@@ -179,35 +188,41 @@ ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size
     if (!pool.empty())
         std::rotate(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(turn % pool.size()),
                     pool.end());
-    std::string vowelFill, otherFill;
-    for (char c : pool)
-        (IsVowel(c) ? vowelFill : otherFill) += c;
-    vowelFill += otherFill;  // a vowel to find among vowels first
+    Letters vowelFill, otherFill;
+    for (const std::string& c : pool)
+        (alphabet.IsVowel(c) ? vowelFill : otherFill).push_back(c);
+    // A vowel to find among vowels first.
+    vowelFill.insert(vowelFill.end(), otherFill.begin(), otherFill.end());
 
     const size_t fillers = std::max<size_t>(tiles, 4) + 2;  // the offered slots, and some to spare
-    auto build = [&](std::string mine, const std::string& fill) {
+    auto build = [&](Letters mine, const Letters& fill) {
         if (mine.size() >= 3 && !lookAlikesTogether) {
             // The one between may come up beside slot 0's letter: not its look-alike.
             for (size_t i = 2; i < mine.size(); ++i)
-                if (!LookAlike(mine[i], mine[0]) && !LookAlike(mine[i], mine[1]))
+                if (!alphabet.LookAlike(mine[i], mine[0]) && !alphabet.LookAlike(mine[i], mine[1]))
                     std::swap(mine[i], mine[2]);
         }
-        std::string set;
-        if (!mine.empty()) set += mine[0];
-        set += mine.size() >= 3 ? fill : fill.substr(0, fillers);
-        if (mine.size() >= 3) set.insert(set.size() / 2 + 1, mine.substr(2));
-        if (mine.size() >= 2) set += mine[1];
-        return set;
+        Letters set;
+        if (!mine.empty()) set.push_back(mine[0]);
+        const size_t offered = mine.size() >= 3 ? fill.size() : std::min(fill.size(), fillers);
+        set.insert(set.end(), fill.begin(), fill.begin() + static_cast<std::ptrdiff_t>(offered));
+        if (mine.size() >= 3)
+            set.insert(set.begin() + static_cast<std::ptrdiff_t>(set.size() / 2 + 1),
+                       mine.begin() + 2, mine.end());
+        if (mine.size() >= 2) set.push_back(mine[1]);
+        return Joined(set);
     };
     return {build(vowels, vowelFill), build(others, otherFill)};
 }
 
-std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX, bool capitals) {
-    const auto& advances = capitals ? kCapitalAdvance : kAdvance;
+std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX, bool capitals,
+                                        const Alphabet& alphabet) {
     std::vector<WordLetterPlace> places;
     double width = 0;
-    for (char c : word) {
-        double advance = c >= 'a' && c <= 'z' ? advances[static_cast<size_t>(c - 'a')] : 0.6;
+    for (const std::string& c : alphabet.Split(word)) {
+        const Alphabet::Letter* letter = alphabet.Find(c);
+        double advance = letter ? (capitals ? letter->capitalAdvance : letter->advance) : 0;
+        if (!(advance > 0)) advance = kUnknownAdvance;
         double place = (std::max(advance, kMinAdvance) + kTracking) * kWordEm;
         places.push_back(
             {width + place / 2, kSlotWidth * place, -kBaseline + kSlotAboveBaseline * kWordEm});
@@ -221,18 +236,21 @@ std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX,
 std::string WordPicturePath(const std::string& word) { return kWordPictures + word + ".png"; }
 
 std::string ListWordPicture(const std::string& dataDir, const std::string& word,
-                            const std::string& picked) {
+                            const std::string& picked, const Alphabet& alphabet) {
     std::vector<std::string> choices;
     if (!picked.empty()) choices.push_back(WordPicturePath(picked));
     choices.push_back(WordPicturePath(word));
-    choices.push_back(kLetterCards + word.substr(0, 1) + ".png");
+    const Letters letters = alphabet.Split(word);
+    choices.push_back(kLetterCards + (letters.empty() ? "" : PictureName(alphabet, letters[0])) +
+                      ".png");
     std::error_code ec;
     for (const std::string& picture : choices)
         if (std::filesystem::is_regular_file(dataDir + "/" + picture, ec)) return picture;
     return "";
 }
 
-std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file) {
+std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file,
+                                    const Alphabet& alphabet) {
     std::vector<WordEntry> entries;
     std::set<std::string> seen;
     // A byte order mark from an editor, as scene files may have.
@@ -256,9 +274,8 @@ std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& 
         e.stage = where->first;
         e.level = where->second;
         if (!seen.insert(e.scene).second) fail("scene", e.scene + " is listed twice");
-        if (e.word.empty() || e.word.size() > kMaxWordLength ||
-            !std::all_of(e.word.begin(), e.word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-            fail("word", "words are 1 to 12 letters a to z");
+        if (!alphabet.Spells(e.word) || alphabet.Split(e.word).size() > kMaxWordLength)
+            fail("word", "words are 1 to 12 letters " + alphabet.Range());
         for (size_t g = 0; g < 9; ++g) {
             double v = 0;
             if (!ParseNumber(words[2 + g], v) || !(v > 0))
@@ -323,7 +340,7 @@ LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate) {
 }
 
 SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool lastOfStage,
-                        const std::string& wordList, bool capitals) {
+                        const std::string& wordList, bool capitals, const Alphabet& alphabet) {
     SceneDoc doc;
     doc.file = wordList;
     // What the level changes is named by its line of the word list.
@@ -342,18 +359,19 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     instance("", kLevelTemplate);
 
     // Children follow the template's objects, each an instance of the letter.
-    auto addLetter = [&](const std::string& path, char c, double x, double y) -> SceneObjectDecl& {
-        std::string letter(1, c);
+    auto addLetter = [&](const std::string& path, const std::string& letter, double x,
+                         double y) -> SceneObjectDecl& {
         SceneObjectDecl& o = instance(path, kLetterPart);
         o.properties.push_back(field("name", Text(letter)));
         o.properties.push_back(field("position", Point(x, y)));
         // Only the picture changes: names, and so every judgement, stay lower case.
-        o.properties.push_back(
-            field("Sprite.image", Text((capitals ? kCapitalGlyphs : kGlyphs) + letter + ".png")));
+        o.properties.push_back(field("Sprite.image", Text((capitals ? kCapitalGlyphs : kGlyphs) +
+                                                          PictureName(alphabet, letter) + ".png")));
         return o;
     };
-    auto addLetters = [&](const std::string& parent, const std::string& letters,
+    auto addLetters = [&](const std::string& parent, const std::string& set,
                           LevelLayout::Point at) {
+        const Letters letters = alphabet.Split(set);
         std::vector<SceneValue> paths;
         for (size_t i = 0; i < letters.size(); ++i) {
             std::string path = parent + "/l" + std::to_string(i);
@@ -364,10 +382,11 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     };
     // The word's letters, each with the slot that marks its place while it is hidden.
     std::vector<SceneValue> word, slots;
-    for (const WordLetterPlace& place : LayOutWord(e.word, layout.word.x, capitals)) {
+    const Letters spelled = alphabet.Split(e.word);
+    for (const WordLetterPlace& place : LayOutWord(e.word, layout.word.x, capitals, alphabet)) {
         std::string index = std::to_string(word.size());
         SceneObjectDecl& o =
-            addLetter("Word/l" + index, e.word[word.size()], place.x, layout.word.y);
+            addLetter("Word/l" + index, spelled[word.size()], place.x, layout.word.y);
         o.properties.push_back(field("Sprite.size", Size(kWordGlyph, kWordGlyph)));
         // Only the choice copies are tapped: a hidden word letter must not answer its gap.
         o.properties.push_back(field("Sprite.collider", Bool(false)));
@@ -380,14 +399,17 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
         slots.push_back(Path("Word/s" + index));
     }
     const bool late = e.level > Row(e.stage).levelCount / 2;
-    const ChoiceSets sets = e.choices ? *e.choices : MakeChoiceSets(e.word, late, layout.tiles);
+    const ChoiceSets sets =
+        e.choices ? *e.choices : MakeChoiceSets(e.word, late, layout.tiles, alphabet);
     std::vector<SceneValue> vowels = addLetters("Vowels", sets.vowels, layout.vowels);
     std::vector<SceneValue> others = addLetters("Letters", sets.others, layout.letters);
 
     std::vector<SceneValue> clips{
         Text(e.wordClip.empty() ? "voice/words/" + e.word + ".ogg" : e.wordClip)};
-    for (char c : e.word)
-        clips.push_back(Text(std::string("voice/letters/") + c + ".ogg"));
+    for (const std::string& c : spelled) {
+        const Alphabet::Letter* letter = alphabet.Find(c);
+        clips.push_back(Text(letter ? letter->clip : kUnspokenLetter));
+    }
     std::vector<SceneField>& changes = doc.objects.front().properties;
     auto level = [&](const std::string& key, SceneValue value) {
         changes.push_back(field("Level/LevelControllerScript." + key, std::move(value)));
@@ -464,7 +486,9 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
         throw SceneError(file, 0, "",
                          "list \"" + list->name + "\" has no level " + std::to_string(n));
     const LevelLayout& layout = lib.Layout();
-    const ListLevel level = ListLevels(list->words, layout.tiles)[static_cast<size_t>(n - 1)];
+    const Alphabet& alphabet = LanguageOf(engine).alphabet();
+    const ListLevel level =
+        ListLevels(list->words, layout.tiles, alphabet)[static_cast<size_t>(n - 1)];
 
     WordEntry e;
     e.scene = name;
@@ -488,12 +512,12 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
         e.wordClip = kUnspokenWord;
     }
     const size_t at = static_cast<size_t>(n - 1);
-    e.picture =
-        ListWordPicture(lib.dataDir, e.word, at < list->pictures.size() ? list->pictures[at] : "");
+    e.picture = ListWordPicture(lib.dataDir, e.word,
+                                at < list->pictures.size() ? list->pictures[at] : "", alphabet);
     const bool last = static_cast<size_t>(n) == list->words.size();
     const bool caps = Session::Of(engine).FreshSettings().capitals;
-    return PlaceInstances(MakeLevelScene(layout, e, last, file, caps), lib.dataDir + "/scenes",
-                          &lib.parts);
+    return PlaceInstances(MakeLevelScene(layout, e, last, file, caps, alphabet),
+                          lib.dataDir + "/scenes", &lib.parts);
 }
 
 }  // namespace
@@ -501,12 +525,14 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
     auto library = std::make_shared<Library>();
     library->dataDir = dataDir;
-    std::string wordList = dataDir + "/words.txt";
+    // The stages' words are the language's.
+    const Language& language = LanguageOf(engine);
+    std::string wordList = dataDir + "/" + language.wordList();
     // Read at start, so that a list that makes no level is told before a child taps one.
     try {
         auto text = ReadSceneText(wordList);
         if (!text) throw SceneError(wordList, 0, "", "no word list: every level is made from it");
-        library->entries = ReadWordList(*text, wordList);
+        library->entries = ReadWordList(*text, wordList, language.alphabet());
         if (library->entries.empty())
             throw SceneError(wordList, 0, "", "the word list names no level: add a line for each");
     } catch (const SceneError& e) {
@@ -525,7 +551,8 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
             bool last = it->level == Row(it->stage).levelCount;
             // Asked afresh: the level about to open is the next scene for a changed setting.
             const bool caps = Session::Of(engine).FreshSettings().capitals;
-            return PlaceInstances(MakeLevelScene(lib.Layout(), *it, last, wordList, caps),
+            const Alphabet& alphabet = LanguageOf(engine).alphabet();
+            return PlaceInstances(MakeLevelScene(lib.Layout(), *it, last, wordList, caps, alphabet),
                                   lib.dataDir + "/scenes", &lib.parts);
         });
     engine.AddSceneSource([library, &engine](const std::string& name) -> std::optional<SceneDoc> {

@@ -1,5 +1,6 @@
 // The 130 level scenes come from one template and one word list: a level scene
-// name (A7, BL2S13) is the template plus that level's line in data/words.txt.
+// name (A7, BL2S13) is the template plus that level's line in the language's word
+// list (English's: data/words.txt).
 //
 // A level scene includes the template (data/scenes/LevelTemplate.scene), which
 // holds everything every level shares, and sets the level's own values from its
@@ -19,16 +20,16 @@
 
 #include "engine/Engine.hpp"
 #include "engine/SceneText.hpp"
+#include "model/Language.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {
 
-inline constexpr const char* kVowelSet = "aeiou";
-
 // A level's two choice sets, in their order in the scene: every letter of the word
 // in one of them, placed so that the wrong answers offered are letters outside
-// the word as far as the set-up allows; look-alikes (b d, p q, m n, u n) among
-// them only if `lookAlikesTogether` (from the middle of a stage on).
+// the word as far as the set-up allows; the alphabet's look-alikes (b d, p q, m n,
+// u n) among them only if `lookAlikesTogether` (from the middle of a stage on).
+// Each set is its letters one after another, as a word is.
 struct ChoiceSets {
     std::string vowels, others;
 };
@@ -50,8 +51,10 @@ struct WordEntry {
     std::optional<std::string> picture;  // none: WordPicturePath(word); empty: no picture
 };
 
-// Reads and checks a word list; throws SceneError naming the file and line.
-std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file);
+// Reads and checks a word list, its words spelled in `alphabet`; throws SceneError naming
+// the file and line.
+std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& file,
+                                    const Alphabet& alphabet = Language::English().alphabet());
 
 inline constexpr const char* kLevelTemplate = "LevelTemplate.scene";
 inline constexpr const char* kLetterPart = "parts/Letter.scene";
@@ -66,7 +69,8 @@ struct WordLetterPlace {
 };
 // With `capitals` the places fit the capital letters' wider pictures.
 std::vector<WordLetterPlace> LayOutWord(const std::string& word, double centreX,
-                                        bool capitals = false);
+                                        bool capitals = false,
+                                        const Alphabet& alphabet = Language::English().alphabet());
 inline constexpr const char* kWordPicture = "WordPicture";
 
 // The picture a level shows of its word: "cat" -> "pictures/words/cat.png".
@@ -74,7 +78,8 @@ std::string WordPicturePath(const std::string& word);
 // The picture of a list's word: the one a parent picked, else the word's own, else its
 // first letter's card; empty (no picture) if the data folder has none of them.
 std::string ListWordPicture(const std::string& dataDir, const std::string& word,
-                            const std::string& picked);
+                            const std::string& picked,
+                            const Alphabet& alphabet = Language::English().alphabet());
 
 // What the level scenes take from the template to lay their letters out.
 struct LevelLayout {
@@ -92,9 +97,11 @@ LevelLayout ReadLevelLayout(const SceneDoc& levelTemplate);
 // With `capitals` the word and the tiles show capital letters; the letters' names stay
 // lower case, so the level judges and records them as ever.
 SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& entry, bool lastOfStage,
-                        const std::string& wordList, bool capitals = false);
+                        const std::string& wordList, bool capitals = false,
+                        const Alphabet& alphabet = Language::English().alphabet());
 
-// Lets `engine` load every level named in DATA/words.txt from DATA/scenes/LevelTemplate.scene.
+// Lets `engine` load every level named in the word list of the session's language
+// (DATA/words.txt for English) from DATA/scenes/LevelTemplate.scene.
 // The list is read at once: a missing, empty or broken one is logged now, and every level
 // scene asked for later fails with that same error. Each level is made in the letters
 // (lower case or capitals) of the child playing.
@@ -104,6 +111,7 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& entry, bool 
 // for, and the level opens only while that list is being played, once its word is spoken.
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir);
 
-ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles);
+ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles,
+                          const Alphabet& alphabet = Language::English().alphabet());
 
 }  // namespace zorva

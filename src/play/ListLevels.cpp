@@ -40,7 +40,8 @@ std::array<float, 9> GoldTimes(size_t letters, bool late) {
     return gold;
 }
 
-std::vector<ListLevel> ListLevels(const std::vector<std::string>& words, size_t tiles) {
+std::vector<ListLevel> ListLevels(const std::vector<std::string>& words, size_t tiles,
+                                  const Alphabet& alphabet) {
     std::vector<ListLevel> levels;
     for (size_t i = 0; i < words.size(); ++i) {
         ListLevel l;
@@ -48,8 +49,8 @@ std::vector<ListLevel> ListLevels(const std::vector<std::string>& words, size_t 
         l.level = static_cast<int>(i + 1);
         // As in a shipped stage: past the middle, the level counts as a late one.
         bool late = i + 1 > words.size() / 2;
-        l.gold = GoldTimes(l.word.size(), late);
-        l.choices = MakeChoiceSets(l.word, late, tiles);
+        l.gold = GoldTimes(alphabet.Split(l.word).size(), late);
+        l.choices = MakeChoiceSets(l.word, late, tiles, alphabet);
         levels.push_back(std::move(l));
     }
     return levels;

@@ -25,7 +25,8 @@ struct ListLevel {
 // its stage) allows half a second more: the words there are chosen harder.
 std::array<float, 9> GoldTimes(size_t letters, bool late);
 
-// One level a word, for a template with `tiles` spawn points.
-std::vector<ListLevel> ListLevels(const std::vector<std::string>& words, size_t tiles);
+// One level a word of `alphabet`, for a template with `tiles` spawn points.
+std::vector<ListLevel> ListLevels(const std::vector<std::string>& words, size_t tiles,
+                                  const Alphabet& alphabet = Language::English().alphabet());
 
 }  // namespace zorva

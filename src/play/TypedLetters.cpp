@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "model/Language.hpp"
 
 namespace zorva {
 
@@ -11,8 +12,7 @@ constexpr const char* kChoiceTag = "Clone";  // the copies laid out on the tiles
 }  // namespace
 
 void TypedLetters::OnFrame() {
-    for (char letter : engine().input().typed) {
-        const std::string name(1, letter);
+    for (const std::string& name : LanguageOf(engine()).alphabet().Typed(engine().input().typed)) {
         for (Object* copy : engine().FindWithTag(kChoiceTag)) {
             auto* sprite = copy->Get<Sprite>();
             if (copy->name() != name || !copy->shown() || !sprite || !sprite->visible) continue;

@@ -1,6 +1,7 @@
 #include "screens/ChildView.hpp"
 
 #include "engine/Engine.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/CornerScript.hpp"
@@ -26,10 +27,10 @@ void ChildView::Show(const Child& child) {
 void ChildView::Rename() {
     if (!keyboard || child_.id == 0) return;
     int64_t id = child_.id;
-    keyboard->Open("A new name for " + child_.name, child_.name,
+    keyboard->Open(Tr(engine(), "A new name for {name}", {{"name", child_.name}}), child_.name,
                    [this, id](const std::string& typed) -> std::optional<std::string> {
                        Family* family = Session::Of(engine()).family();
-                       if (!family) return "The list of children cannot be opened";
+                       if (!family) return Tr(engine(), "The list of children cannot be opened");
                        try {
                            family->Rename(id, typed);
                        } catch (const std::exception& e) {
@@ -56,12 +57,14 @@ void ChildView::Remove() {
     if (child_.id == 0 || !confirm) return;
     if (Session::Of(engine()).household() &&
         Session::Of(engine()).household()->Children().size() <= 1) {
-        if (corner) corner->Notify("The only child cannot be removed");
+        if (corner) corner->Notify(Tr(engine(), "The only child cannot be removed"));
         return;
     }
     if (confirmText)
-        confirmText->text = "Remove " + child_.name + "? A copy of " + child_.name +
-                            "'s progress is kept in the removed folder.";
+        confirmText->text = Tr(engine(),
+                               "Remove {name}? A copy of {name}'s progress is kept in the removed "
+                               "folder.",
+                               {{"name", child_.name}});
     confirm->SetShown(true);
 }
 
@@ -83,7 +86,8 @@ void ChildView::ConfirmRemove() {
         auto kept = family->Remove(child_.id);
         if (corner) {
             corner->Refresh(std::nullopt);
-            corner->Notify(gone + " was removed; a copy is kept in " + kept.string());
+            corner->Notify(Tr(engine(), "{name} was removed; a copy is kept in {folder}",
+                              {{"name", gone}, {"folder", kept.string()}}));
         }
     } catch (const std::exception& e) {
         if (corner) corner->Notify(e.what());

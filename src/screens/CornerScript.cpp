@@ -4,6 +4,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 #include "screens/ChildButton.hpp"
 #include "screens/ChildView.hpp"
@@ -34,7 +35,7 @@ std::string FreeAvatar(const std::vector<Child>& children) {
 
 void CornerScript::OnStart() {
     if (!Session::Of(engine()).household()) {
-        Notify("No family to show");
+        Notify(Tr(engine(), "No family to show"));
         return;
     }
     Notify(Session::Of(engine()).household()->problem());
@@ -44,7 +45,7 @@ void CornerScript::OnStart() {
 void CornerScript::OnFrame() {
     for (const std::string& path : engine().input().dropped) {
         if (!lists) {
-            Notify("Word lists cannot be made here");
+            Notify(Tr(engine(), "Word lists cannot be made here"));
             continue;
         }
         lists->Import(path);
@@ -117,20 +118,21 @@ void CornerScript::Home() { engine().LoadScene(std::string(kMainMenuScene)); }
 void CornerScript::Add() {
     Family* family = Session::Of(engine()).family();
     if (!keyboard || !family) {
-        Notify("The list of children cannot be opened");
+        Notify(Tr(engine(), "The list of children cannot be opened"));
         return;
     }
-    keyboard->Open("The new child's name", "",
+    keyboard->Open(Tr(engine(), "The new child's name"), "",
                    [this](const std::string& name) -> std::optional<std::string> {
                        Family* f = Session::Of(engine()).family();
-                       if (!f) return "The list of children cannot be opened";
+                       if (!f) return Tr(engine(), "The list of children cannot be opened");
                        if (f->Children().size() >= kMostChildren)
-                           return "There is no room for more children";
+                           return Tr(engine(), "There is no room for more children");
                        try {
                            Child made = f->Add(name, FreeAvatar(f->Children()));
                            Refresh(made.id);
                            Open(Page::Child);
-                           Notify(made.name + " was added: tap a picture for " + made.name);
+                           Notify(Tr(engine(), "{name} was added: tap a picture for {name}",
+                                     {{"name", made.name}}));
                        } catch (const std::exception& e) {
                            return e.what();
                        }

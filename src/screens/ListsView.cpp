@@ -7,6 +7,7 @@
 #include "core/BoundedFile.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneLoader.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 #include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
@@ -29,27 +30,29 @@ constexpr const char* kRowPrefix = "List";
 constexpr const char* kDraftFolder = "new";
 
 // The rules' messages start small, to sit inside a line; on their own they start big.
-std::string Sentence(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
+std::string Sentence(const Engine& engine, const std::string& s) {
+    const Alphabet& alphabet = LanguageOf(engine).alphabet();
+    const std::vector<std::string> letters = alphabet.Split(s);
+    if (letters.empty() || !alphabet.Contains(letters[0])) return s;
+    return alphabet.Capital(letters[0]) + s.substr(letters[0].size());
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string NoVoice(const std::string& word, const std::string& why) {
-    return "No voice for " + Quoted(word) + ": " + (why.empty() ? "the voice failed" : why);
+std::string NoVoice(const Engine& engine, const std::string& word, const std::string& why) {
+    return Tr(engine, "No voice for \"{word}\": {why}",
+              {{"word", word}, {"why", why.empty() ? Tr(engine, "the voice failed") : why}});
 }
 
-NameKeyboard::Typing ListName() {
-    return {
-        WordLists::kMostNameLetters, true, true,
-        "A list's name has at most " + std::to_string(WordLists::kMostNameLetters) + " letters"};
+NameKeyboard::Typing ListName(const Engine& engine) {
+    return {WordLists::kMostNameLetters, true, true,
+            Tr(engine, "A list's name has at most {most} letters",
+               {{"most", std::to_string(WordLists::kMostNameLetters)}})};
 }
 
-NameKeyboard::Typing Word() {
+NameKeyboard::Typing Word(const Engine& engine) {
     return {WordLists::kMostLetters, false, false,
-            "A word has " + std::to_string(WordLists::kFewestLetters) + " to " +
-                std::to_string(WordLists::kMostLetters) + " letters"};
+            Tr(engine, "A word has {fewest} to {most} letters",
+               {{"fewest", std::to_string(WordLists::kFewestLetters)},
+                {"most", std::to_string(WordLists::kMostLetters)}})};
 }
 }  // namespace
 
@@ -67,12 +70,12 @@ void ListsView::Show(std::optional<int64_t> select) {
     Family* family = Session::Of(engine()).family();
     lists_.clear();
     if (!family) {
-        Say("The word lists cannot be opened");
+        Say(Tr(engine(), "The word lists cannot be opened"));
     } else {
         try {
             lists_ = WordLists(*family).Lists();
         } catch (const std::exception& e) {
-            Say(Sentence(e.what()));
+            Say(Sentence(engine(), e.what()));
         }
     }
     if (select) selected_ = select;
@@ -104,8 +107,9 @@ void ListsView::Show(std::optional<int64_t> select) {
         picture->image = list->picture.empty() ? kPlainCard : WordPicturePath(list->picture);
     if (name) name->text = list->name;
     if (count)
-        count->text = std::to_string(list->words.size()) + " of " +
-                      std::to_string(WordLists::kMostWords) + " words";
+        count->text = Tr(engine(), "{count} of {most} words",
+                         {{"count", std::to_string(list->words.size())},
+                          {"most", std::to_string(WordLists::kMostWords)}});
     MakeWords(*list);
 }
 
@@ -187,29 +191,31 @@ void ListsView::ChooseWord(Picture* button) {
 
 void ListsView::NewList() {
     if (!keyboard || !Session::Of(engine()).family()) {
-        Say("The word lists cannot be opened");
+        Say(Tr(engine(), "The word lists cannot be opened"));
         return;
     }
     keyboard->Open(
-        "The new list's name", "",
+        Tr(engine(), "The new list's name"), "",
         [this](const std::string& typed) -> std::optional<std::string> {
             Family* family = Session::Of(engine()).family();
-            if (!family) return "The word lists cannot be opened";
+            if (!family) return Tr(engine(), "The word lists cannot be opened");
             std::string listName;
             try {
                 listName = WordLists::CheckedName(typed);
                 if (auto same = WordLists(*family).Find(listName))
-                    return "There is already a list called " + same->name;
+                    return Tr(engine(), "There is already a list called {name}",
+                              {{"name", same->name}});
             } catch (const std::exception& e) {
-                return Sentence(e.what());
+                return Sentence(engine(), e.what());
             }
             // Nothing is kept until the list has its first word.
             draft_ = listName;
-            OpenWordKeyboard(0, listName, "The first word of " + listName);
+            OpenWordKeyboard(0, listName,
+                             Tr(engine(), "The first word of {name}", {{"name", listName}}));
             StartRoutine(DropDraftWithoutAWord());
             return std::nullopt;
         },
-        ListName());
+        ListName(engine()));
 }
 
 void ListsView::OpenWordKeyboard(int64_t list, const std::string& listName,
@@ -218,25 +224,25 @@ void ListsView::OpenWordKeyboard(int64_t list, const std::string& listName,
     keyboard->Open(
         heading, "",
         [this, list, listName](const std::string& typed) { return Offer(list, listName, typed); },
-        Word());
+        Word(engine()));
 }
 
 std::optional<std::string> ListsView::Offer(int64_t list, const std::string& listName,
                                             const std::string& typed) {
     Family* family = Session::Of(engine()).family();
-    if (!family) return "The word lists cannot be opened";
-    WordLists all(*family);
+    if (!family) return Tr(engine(), "The word lists cannot be opened");
+    WordLists all(*family, LanguageOf(engine()).alphabet());
     std::vector<std::string> now;
     if (list != 0) {
         auto current = all.Find(list);
-        if (!current) return "The list is gone";
+        if (!current) return Tr(engine(), "The list is gone");
         now = current->words;
     }
     now.push_back(typed);
     try {
-        now = WordLists::CheckedWords(now);
+        now = WordLists::CheckedWords(now, LanguageOf(engine()).alphabet());
     } catch (const WordListError& e) {
-        return Sentence(e.what());
+        return Sentence(engine(), e.what());
     }
     Waiting w{list, listName, now.back()};
     // It takes the place of a word still waiting for the voice.
@@ -248,13 +254,13 @@ std::optional<std::string> ListsView::Offer(int64_t list, const std::string& lis
         case WordClipState::Ready:
             return Join(w);
         case WordClipState::Failed:
-            return NoVoice(w.word, ListPlay::ClipError(engine(), folder, w.word));
+            return NoVoice(engine(), w.word, ListPlay::ClipError(engine(), folder, w.word));
         case WordClipState::Pending:
             break;
     }
     // The keyboard stays open until the voice has said the word, or failed to.
     StartRoutine(JoinOnceSaid(w, folder, offer));
-    return "The voice is saying " + Quoted(w.word) + "...";
+    return Tr(engine(), "The voice is saying \"{word}\"...", {{"word", w.word}});
 }
 
 bool ListsView::KeyboardOpen() const { return keyboard && keyboard->open(); }
@@ -271,7 +277,7 @@ Routine ListsView::JoinOnceSaid(Waiting w, fs::path folder, uint64_t offer) {
     std::optional<std::string> wrong =
         said == WordClipState::Ready
             ? Join(w)
-            : NoVoice(w.word, ListPlay::ClipError(engine(), folder, w.word));
+            : NoVoice(engine(), w.word, ListPlay::ClipError(engine(), folder, w.word));
     if (wrong)
         keyboard->Say(*wrong);
     else
@@ -282,7 +288,7 @@ Routine ListsView::DropDraftWithoutAWord() {
     co_await WaitUntil([this] { return !draft_ || !KeyboardOpen(); });
     if (!draft_) co_return;  // kept with its first word
     draft_.reset();
-    Say("No list was made: a list needs at least one word");
+    Say(Tr(engine(), "No list was made: a list needs at least one word"));
     // A first word spoken for a list never made is nobody's.
     std::error_code ec;
     if (Family* family = Session::Of(engine()).family())
@@ -298,13 +304,13 @@ Routine ListsView::SayDroppedWord(fs::path folder, std::string word) {
     // Asked at once, so that a word the voice already knows is told in this frame.
     if (!decided()) co_await WaitUntil(decided);
     if (said == WordClipState::Failed)
-        Say(NoVoice(word, ListPlay::ClipError(engine(), folder, word)));
+        Say(NoVoice(engine(), word, ListPlay::ClipError(engine(), folder, word)));
 }
 
 std::optional<std::string> ListsView::Join(const Waiting& w) {
     Family* family = Session::Of(engine()).family();
-    if (!family) return "The word lists cannot be opened";
-    WordLists all(*family);
+    if (!family) return Tr(engine(), "The word lists cannot be opened");
+    WordLists all(*family, LanguageOf(engine()).alphabet());
     try {
         if (w.list == 0) {
             WordList made = all.Add(w.listName, {w.word});
@@ -314,18 +320,19 @@ std::optional<std::string> ListsView::Join(const Waiting& w) {
             fs::remove_all(family->saveDir() / "lists" / kDraftFolder, ec);
             draft_.reset();
             Show(made.id);
-            Say(made.name + " was made: add its words with + Word");
+            Say(Tr(engine(), "{name} was made: add its words with + Word", {{"name", made.name}}));
             return std::nullopt;
         }
         auto list = all.Find(w.list);
-        if (!list) return "The list is gone";
+        if (!list) return Tr(engine(), "The list is gone");
         std::vector<std::string> now = list->words;
         now.push_back(w.word);
         all.SetWords(w.list, now);
         Show(w.list);
-        Say(Quoted(w.word) + " was added to " + list->name);
+        Say(Tr(engine(), "\"{word}\" was added to {name}",
+               {{"word", w.word}, {"name", list->name}}));
     } catch (const std::exception& e) {
-        return Sentence(e.what());
+        return Sentence(engine(), e.what());
     }
     return std::nullopt;
 }
@@ -335,29 +342,33 @@ void ListsView::Rename() {
     if (!keyboard || !list) return;
     int64_t id = list->id;
     keyboard->Open(
-        "A new name for " + list->name, list->name,
+        Tr(engine(), "A new name for {name}", {{"name", list->name}}), list->name,
         [this, id](const std::string& typed) -> std::optional<std::string> {
             Family* family = Session::Of(engine()).family();
-            if (!family) return "The word lists cannot be opened";
+            if (!family) return Tr(engine(), "The word lists cannot be opened");
             try {
                 WordLists(*family).Rename(id, typed);
             } catch (const std::exception& e) {
-                return Sentence(e.what());
+                return Sentence(engine(), e.what());
             }
             Show(id);
             Say("");
             return std::nullopt;
         },
-        ListName());
+        ListName(engine()));
 }
 
 void ListsView::Delete() {
     auto list = Chosen();
     if (!list || !confirm) return;
-    if (confirmText)
-        confirmText->text = "Delete the list " + list->name + " and its " +
-                            std::to_string(list->words.size()) +
-                            (list->words.size() == 1 ? " word?" : " words?");
+    if (confirmText) {
+        const std::string wordCount = std::to_string(list->words.size());
+        confirmText->text = list->words.size() == 1
+                                ? Tr(engine(), "Delete the list {name} and its {count} word?",
+                                     {{"name", list->name}, {"count", wordCount}})
+                                : Tr(engine(), "Delete the list {name} and its {count} words?",
+                                     {{"name", list->name}, {"count", wordCount}});
+    }
     confirm->SetShown(true);
 }
 
@@ -370,12 +381,12 @@ void ListsView::ConfirmDelete() {
     try {
         WordLists(*family).Remove(list->id);
     } catch (const std::exception& e) {
-        Say(Sentence(e.what()));
+        Say(Sentence(engine(), e.what()));
         return;
     }
     selected_.reset();
     Show();
-    Say(list->name + " was deleted");
+    Say(Tr(engine(), "{name} was deleted", {{"name", list->name}}));
 }
 
 void ListsView::Keep() {
@@ -390,13 +401,14 @@ void ListsView::AddWord() {
         std::vector<std::string> more = list->words;
         more.push_back(list->words.front());
         try {
-            WordLists::CheckedWords(more);
+            WordLists::CheckedWords(more, LanguageOf(engine()).alphabet());
         } catch (const WordListError& e) {
-            Say(Sentence(e.what()));
+            Say(Sentence(engine(), e.what()));
         }
         return;
     }
-    OpenWordKeyboard(list->id, list->name, "A new word for " + list->name);
+    OpenWordKeyboard(list->id, list->name,
+                     Tr(engine(), "A new word for {name}", {{"name", list->name}}));
 }
 
 void ListsView::RemoveWord() {
@@ -404,34 +416,35 @@ void ListsView::RemoveWord() {
     auto list = Chosen();
     if (!family || !list) return;
     if (!selectedWord_) {
-        Say("Tap a word first");
+        Say(Tr(engine(), "Tap a word first"));
         return;
     }
     std::vector<std::string> now = list->words;
     now.erase(std::remove(now.begin(), now.end(), *selectedWord_), now.end());
     try {
-        WordLists(*family).SetWords(list->id, now);
+        WordLists(*family, LanguageOf(engine()).alphabet()).SetWords(list->id, now);
     } catch (const std::exception& e) {
-        Say(Sentence(e.what()));
+        Say(Sentence(engine(), e.what()));
         return;
     }
     std::string gone = *selectedWord_;
     selectedWord_.reset();
     Show(list->id);
-    Say(Quoted(gone) + " was taken out of " + list->name);
+    Say(Tr(engine(), "\"{word}\" was taken out of {name}", {{"word", gone}, {"name", list->name}}));
 }
 
 void ListsView::ListPicture() {
     auto list = Chosen();
     if (!list || !picker) return;
     int64_t id = list->id;
-    picker->Open("A picture for " + list->name, list->picture, [this, id](const std::string& p) {
+    const std::string heading = Tr(engine(), "A picture for {name}", {{"name", list->name}});
+    picker->Open(heading, list->picture, [this, id](const std::string& p) {
         Family* family = Session::Of(engine()).family();
         if (!family) return;
         try {
-            WordLists(*family).SetPicture(id, p);
+            WordLists(*family, LanguageOf(engine()).alphabet()).SetPicture(id, p);
         } catch (const std::exception& e) {
-            Say(Sentence(e.what()));
+            Say(Sentence(engine(), e.what()));
             return;
         }
         Show(id);
@@ -442,21 +455,22 @@ void ListsView::WordPicture() {
     auto list = Chosen();
     if (!list || !picker) return;
     if (!selectedWord_) {
-        Say("Tap a word first");
+        Say(Tr(engine(), "Tap a word first"));
         return;
     }
     std::string word = *selectedWord_, current;
     for (size_t i = 0; i < list->words.size() && i < list->pictures.size(); ++i)
         if (list->words[i] == word) current = list->pictures[i];
     int64_t id = list->id;
-    picker->Open("A picture for " + Quoted(word) + " (none: its own)", current,
-                 [this, id, word](const std::string& p) {
+    picker->Open(Tr(engine(), "A picture for \"{word}\" (none: its own)", {{"word", word}}),
+                 current, [this, id, word](const std::string& p) {
                      Family* family = Session::Of(engine()).family();
                      if (!family) return;
+                     const Alphabet& letters = LanguageOf(engine()).alphabet();
                      try {
-                         WordLists(*family).SetWordPicture(id, word, p);
+                         WordLists(*family, letters).SetWordPicture(id, word, p);
                      } catch (const std::exception& e) {
-                         Say(Sentence(e.what()));
+                         Say(Sentence(engine(), e.what()));
                          return;
                      }
                      Show(id);
@@ -477,26 +491,32 @@ void ListsView::Import(const std::string& path) {
     Family* family = Session::Of(engine()).family();
     std::string file = fs::path(path).filename().string();
     if (!family) {
-        Say("The word lists cannot be opened");
+        Say(Tr(engine(), "The word lists cannot be opened"));
         return;
     }
     FileBytes read = ReadBoundedFile(path, WordLists::kLargestFile);
     if (!read.bytes) {
         bool large = read.error.rfind("larger than", 0) == 0;
-        Say(file + ": " + read.error + (large ? ": a word list is a short text file" : ""));
+        Say(large ? Tr(engine(), "{file}: {why}: a word list is a short text file",
+                       {{"file", file}, {"why", read.error}})
+                  : Tr(engine(), "{file}: {why}", {{"file", file}, {"why", read.error}}));
         return;
     }
-    WordLists all(*family);
+    WordLists all(*family, LanguageOf(engine()).alphabet());
     WordList made;
     try {
-        made = all.Add(fs::path(path).stem().string(), WordLists::ReadWordFile(*read.bytes));
+        made = all.Add(fs::path(path).stem().string(),
+                       WordLists::ReadWordFile(*read.bytes, LanguageOf(engine()).alphabet()));
     } catch (const std::exception& e) {
-        Say(file + ": " + e.what());
+        Say(Tr(engine(), "{file}: {why}", {{"file", file}, {"why", e.what()}}));
         return;
     }
     Show(made.id);
-    Say(made.name + " was made from " + file + " with " + std::to_string(made.words.size()) +
-        (made.words.size() == 1 ? " word" : " words"));
+    const std::string wordCount = std::to_string(made.words.size());
+    Say(made.words.size() == 1 ? Tr(engine(), "{name} was made from {file} with {count} word",
+                                    {{"name", made.name}, {"file", file}, {"count", wordCount}})
+                               : Tr(engine(), "{name} was made from {file} with {count} words",
+                                    {{"name", made.name}, {"file", file}, {"count", wordCount}}));
     // Spoken now, so the words are ready by the time a child plays them.
     if (ListPlay::HasVoice(engine()))
         for (const std::string& w : made.words)

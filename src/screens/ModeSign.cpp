@@ -48,7 +48,7 @@ void ModeSign::ShowOwn(const std::string& own, const std::string& name) {
         engine().Log("ModeSign: no picture to show the list " + name + " in");
         return;
     }
-    picture->image = ListCardPicture(own, name);
+    picture->image = ListCardPicture(own, name, LanguageOf(engine()).alphabet());
     if (auto* area = BonusImage->Get<LayoutRect>()) area->size = ListPictureSize;
 }
 

@@ -1,9 +1,8 @@
 #include "screens/NameKeyboard.hpp"
 
-#include <cctype>
-
 #include "engine/Engine.hpp"
 #include "model/Family.hpp"
+#include "model/Language.hpp"
 
 namespace zorva {
 
@@ -29,11 +28,11 @@ void NameKeyboard::MakeKeys() {
     if (made_ || !keys) return;
     made_ = true;
     const OperationInfo* type = classInfo().FindOperation("Type");
-    for (char l = 'a'; l <= 'z'; ++l) {
-        Object& key = engine().CreateObject(std::string(1, l), keys.get());
+    for (const Alphabet::Letter& l : LanguageOf(engine()).alphabet().letters()) {
+        Object& key = engine().CreateObject(l.small, keys.get());
         key.Add<LayoutRect>();  // the grid gives it its cell's size
         auto& picture = key.Add<Picture>();
-        picture.image = std::string("pictures/letters/") + l + ".png";
+        picture.image = "pictures/letters/" + l.name + ".png";
         auto& button = key.Add<Button>();
         button.bindings.push_back({Ref<Component>(this), type, Ref<Component>(&picture)});
     }
@@ -42,38 +41,38 @@ void NameKeyboard::MakeKeys() {
 void NameKeyboard::OnFrame() {
     if (!open()) return;
     // Letters typed on a physical keyboard; its focus keys reach the panel's buttons.
-    for (char c : engine().input().typed)
-        if (std::isalpha(static_cast<unsigned char>(c)))
-            Add(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (const std::string& letter : LanguageOf(engine()).alphabet().Typed(engine().input().typed))
+        Add(letter);
     for (int i = 0; i < engine().input().erased; ++i)
         Delete();
 }
 
-void NameKeyboard::Add(char letter) {
-    if (name_.size() >= typing_.most) {
+void NameKeyboard::Add(const std::string& letter) {
+    const Alphabet& alphabet = LanguageOf(engine()).alphabet();
+    if (alphabet.Split(name_).size() >= typing_.most) {
         if (message && !typing_.full.empty()) message->text = typing_.full;
         return;
     }
     bool first = name_.empty() || name_.back() == ' ';
-    name_ += first && typing_.capitals
-                 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))
-                 : letter;
+    name_ += first && typing_.capitals ? alphabet.Capital(letter) : letter;
     Look();
 }
 
 void NameKeyboard::Type(Picture* key) {
-    if (!key || key->object().name().size() != 1) return;
-    Add(key->object().name()[0]);
+    if (!key || !LanguageOf(engine()).alphabet().Contains(key->object().name())) return;
+    Add(key->object().name());
 }
 
 void NameKeyboard::Space() {
-    if (typing_.spaces && !name_.empty() && name_.back() != ' ' && name_.size() < typing_.most)
+    if (typing_.spaces && !name_.empty() && name_.back() != ' ' &&
+        LanguageOf(engine()).alphabet().Split(name_).size() < typing_.most)
         name_ += ' ';
     Look();
 }
 
 void NameKeyboard::Delete() {
-    if (!name_.empty()) name_.pop_back();
+    if (!name_.empty())
+        name_.resize(name_.size() - LanguageOf(engine()).alphabet().Split(name_).back().size());
     Look();
 }
 

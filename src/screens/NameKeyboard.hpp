@@ -53,7 +53,7 @@ class NameKeyboard : public Component {
 
   private:
     void MakeKeys();
-    void Add(char letter);
+    void Add(const std::string& letter);
     void Look();
 
     std::string name_;

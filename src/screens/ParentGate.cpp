@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Engine.hpp"
+#include "model/Language.hpp"
 #include "screens/FamilyControl.hpp"
 
 namespace zorva {
@@ -103,7 +104,8 @@ void ParentGate::Open() {
                   numbers[static_cast<size_t>(engine().RandomRange(0, static_cast<int>(i)))]);
     for (size_t i = 0; i < numbers.size(); ++i)
         answers[i]->text = std::to_string(numbers[i]);
-    question->text = "For grown-ups: tap " + NumberInWords(asked_);
+    question->text =
+        Tr(engine(), "For grown-ups: tap {number}", {{"number", NumberInWords(asked_)}});
     gate->SetShown(true);
 }
 

@@ -15,7 +15,7 @@ constexpr Color kOtherCell{1, 1, 1, 0.8f};
 constexpr const char* kWordPictures = "pictures/words/";
 }  // namespace
 
-std::vector<std::string> ShippedWordPictures(const std::string& dataDir) {
+std::vector<std::string> ShippedWordPictures(const std::string& dataDir, const Alphabet& alphabet) {
     namespace fs = std::filesystem;
     std::vector<std::string> words;
     std::error_code ec;
@@ -24,9 +24,7 @@ std::vector<std::string> ShippedWordPictures(const std::string& dataDir) {
         const fs::path& p = it->path();
         std::string stem = p.stem().string();
         // Only names a list could keep: the pictures are named by their words.
-        if (p.extension() == ".png" && !stem.empty() &&
-            std::all_of(stem.begin(), stem.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-            words.push_back(stem);
+        if (p.extension() == ".png" && alphabet.Spells(stem)) words.push_back(stem);
     }
     std::sort(words.begin(), words.end());
     return words;
@@ -42,7 +40,7 @@ void PicturePicker::Open(const std::string& heading, const std::string& current,
         return;
     }
     // Read each time: in the browser the pictures come with the later data.
-    pictures_ = ShippedWordPictures(engine().dataDir());
+    pictures_ = ShippedWordPictures(engine().dataDir(), LanguageOf(engine()).alphabet());
     MakeCells();
     current_ = current;
     picked_ = std::move(picked);

@@ -10,11 +10,13 @@
 
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
+#include "model/Language.hpp"
 
 namespace zorva {
 
 // The words of the shipped word pictures, in order ("apple", "banana", ...).
-std::vector<std::string> ShippedWordPictures(const std::string& dataDir);
+std::vector<std::string> ShippedWordPictures(
+    const std::string& dataDir, const Alphabet& alphabet = Language::English().alphabet());
 
 class PicturePicker : public Component {
   public:

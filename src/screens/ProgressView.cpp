@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
 #include "model/History.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 #include "progress/ModeTable.hpp"
 #include "progress/SaveFile.hpp"
@@ -80,14 +81,15 @@ void ProgressView::OnLoad() {
     }
     if (letters) {
         Vec2 origin = letters->position;
-        for (int i = 0; i < 26; ++i) {
-            char l = static_cast<char>('a' + i);
+        const auto& alphabet = LanguageOf(engine()).alphabet().letters();
+        for (int i = 0; i < static_cast<int>(alphabet.size()); ++i) {
+            const Alphabet::Letter& l = alphabet[static_cast<size_t>(i)];
             Vec2 at{origin.x + static_cast<float>(i % kTilesPerRow) * kTileStep,
                     origin.y + static_cast<float>(i / kTilesPerRow) * kTileStep * 1.15f};
-            Object& tile = Make(engine(), *letters, std::string(1, l), at);
+            Object& tile = Make(engine(), *letters, l.small, at);
             tile.Add<LayoutRect>().size = {kTileSide, kTileSide};
             auto& picture = tile.Add<Picture>();
-            picture.image = std::string("pictures/letters/") + l + ".png";
+            picture.image = "pictures/letters/" + l.name + ".png";
             picture.catchesTouches = false;
             tiles_.emplace_back(&picture);
         }
@@ -122,17 +124,18 @@ void ProgressView::Show(const Child& child) {
         History history((std::filesystem::path(folder) / History::kFileName).string(), UtcNow(),
                         &Session::Of(engine()).committed());
         if (!history.problem().empty()) problems.push_back(history.problem());
-        trouble = history.Letters();
+        trouble = history.Letters(LanguageOf(engine()).alphabet());
         mixed = history.Confusions(kShownConfusions);
         slow = history.SlowestWords(kShownWords);
         recent = history.RecentDays(kShownDays);
     } catch (const std::exception& e) {
         problems.push_back(std::string("The history cannot be read: ") + e.what());
     }
-    for (size_t i = 0; i < tiles_.size(); ++i) {
+    const auto& alphabet = LanguageOf(engine()).alphabet().letters();
+    for (size_t i = 0; i < tiles_.size() && i < alphabet.size(); ++i) {
         if (!tiles_[i]) continue;
         auto found = std::find_if(trouble.begin(), trouble.end(), [&](const LetterTrouble& t) {
-            return t.letter == static_cast<char>('a' + i);
+            return std::string(1, t.letter) == alphabet[i].small;
         });
         tiles_[i]->tint =
             found == trouble.end() ? TroubleTint(0, 0) : TroubleTint(found->asked, found->wrong);

@@ -38,7 +38,7 @@ class ProgressView : public Component {
     void ShowStars(const std::optional<GameData>& save);
     std::vector<Ref<Picture>> starPictures_;  // five per mode, in mode order
     std::vector<Ref<Text>> counts_;           // one per mode
-    std::vector<Ref<Picture>> tiles_;         // a to z
+    std::vector<Ref<Picture>> tiles_;         // one a letter of the alphabet, in its order
     std::vector<Ref<Text>> dayCards_;
 };
 

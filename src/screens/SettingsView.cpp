@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
 
@@ -44,7 +45,7 @@ void SettingsView::Store(ChildSettings changed) {
         settings_ = changed;
         if (message) message->text.clear();
     } catch (const std::exception& e) {
-        if (message) message->text = std::string("Not stored: ") + e.what();
+        if (message) message->text = Tr(engine(), "Not stored: {why}", {{"why", e.what()}});
     }
     Look();
 }

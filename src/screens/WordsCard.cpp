@@ -1,7 +1,6 @@
 #include "screens/WordsCard.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/Engine.hpp"
@@ -23,11 +22,12 @@ int32_t NameFontSize(const std::string& name) {
 }
 }  // namespace
 
-std::string ListCardPicture(const std::string& picture, const std::string& name) {
+std::string ListCardPicture(const std::string& picture, const std::string& name,
+                            const Alphabet& alphabet) {
     if (!picture.empty()) return picture;
-    char first =
-        name.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    if (first >= 'a' && first <= 'z') return std::string("pictures/letters/") + first + ".png";
+    const std::vector<std::string> letters = alphabet.Split(alphabet.Lower(name));
+    if (const Alphabet::Letter* first = letters.empty() ? nullptr : alphabet.Find(letters[0]))
+        return "pictures/letters/" + first->name + ".png";
     return "pictures/letters/tile.png";
 }
 
@@ -41,7 +41,8 @@ void WordsCard::CheckFields() const {
 
 void WordsCard::Show(const ListStageView& list) {
     listId_ = list.id;
-    if (picture) picture->image = ListCardPicture(list.picture, list.name);
+    if (picture)
+        picture->image = ListCardPicture(list.picture, list.name, LanguageOf(engine()).alphabet());
     if (label) {
         label->text = list.name;
         label->fontSize = NameFontSize(list.name);

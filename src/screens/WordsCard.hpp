@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "engine/Controls.hpp"
+#include "model/Language.hpp"
 #include "play/ListPlay.hpp"
 
 namespace zorva {
 
 // The picture a list is shown with: the one the parent picked, or for a plain list the
-// letter tile of its name's first letter.
-std::string ListCardPicture(const std::string& picture, const std::string& name);
+// letter tile of its name's first letter, if that is a letter of the alphabet.
+std::string ListCardPicture(const std::string& picture, const std::string& name,
+                            const Alphabet& alphabet = Language::English().alphabet());
 
 class WordsCard : public Component {
   public:

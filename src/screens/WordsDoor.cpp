@@ -20,7 +20,8 @@ void WordsDoor::OnLoad() {
     }
     door->SetShown(true);
     if (auto* face = door->Get<Picture>())
-        face->image = ListCardPicture(lists.front().picture, lists.front().name);
+        face->image = ListCardPicture(lists.front().picture, lists.front().name,
+                                      LanguageOf(engine()).alphabet());
     if (room) MoveTree(*room, roomAt - room->position);
     placed_ = Ref<Object>(&PlacePart(engine(), panel, object(), panelAt, [&](Object& part) {
         if (auto* words = part.Get<WordsMenu>()) {

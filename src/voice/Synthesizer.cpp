@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "model/Language.hpp"
 #include "voice/FliteVoice.hpp"
 
 namespace zorva {
@@ -50,10 +51,11 @@ Synthesizer::Synthesizer() {
 }
 
 Pcm Synthesizer::Say(std::string_view word) {
-    if (word.empty() || word.size() > kMostWordBytes ||
-        !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        throw VoiceError("the voice says words of the letters a to z: \"" + std::string(word) +
-                         "\"");
+    // The built-in voice speaks English (flite's US English with the voice slt).
+    const Alphabet& letters = Language::English().alphabet();
+    if (word.size() > kMostWordBytes || !letters.Spells(word))
+        throw VoiceError("the voice says words of the letters " + letters.Range() + ": \"" +
+                         std::string(word) + "\"");
     Pcm pcm;
     {
         std::lock_guard<std::mutex> hold(FliteLock());

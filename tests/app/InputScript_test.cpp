@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "TestGame.hpp"
+#include "TestLanguage.hpp"
 
 namespace zorva {
 namespace {
@@ -68,7 +69,20 @@ TEST(InputScript, GoodLinesGiveTheirEvents) {
     EXPECT_EQ(events[2].focusKey, FocusKey::Down);
     EXPECT_EQ(events[3].focusKey, FocusKey::Press);
     EXPECT_EQ(events[4].kind, ScriptEvent::Kind::Letter);
-    EXPECT_EQ(events[4].letter, 'q');
+    EXPECT_EQ(events[4].key, "q");
+
+    // A letter of another language is typed with its own key; a-z letters it lacks are none.
+    const Language other = test::Ñandú();
+    auto typed = ParseScript("1 key \xC3\xB1\n2 key ch\n", "s", other.alphabet());
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0].key, "\xC3\xB1");
+    EXPECT_EQ(typed[1].key, "c");
+    try {
+        ParseScript("1 key c\n", "s", other.alphabet());
+        ADD_FAILURE() << "c is no letter of it";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("or a letter a to u"), std::string::npos) << e.what();
+    }
 }
 
 TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndTheReason) {

@@ -290,6 +290,32 @@ TEST_F(EngineTest, AListWordClipReachesOnlyAWordOfAList) {
         EXPECT_THROW(game.engine.LoadClip(bad), FieldError) << bad;
 }
 
+// The letters a list's word may use are the ones the engine is told: beyond a to z as a
+// language has them, and never one that could make a path.
+TEST(Engine, AListWordClipIsSpelledInTheLettersTheEngineIsTold) {
+    test::TempDir data, lists;
+    std::filesystem::create_directories(lists / "7");
+    for (const char* word : {"cat", "a\xC3\xB1o", "chacha"})
+        test::WriteWavClip(lists / (std::string("7/") + word + ".wav"), 0.5);
+    HeadlessBackend backend({1280, 720});
+    auto engineWith = [&](std::vector<std::string> letters) {
+        EngineConfig config;
+        config.dataDir = data.path();
+        config.wordLetters = std::move(letters);
+        auto engine = std::make_unique<Engine>(backend, config, test::TestClasses());
+        engine->SetListWordFolder(lists.path());
+        return engine;
+    };
+    auto told = engineWith({"a", "ch", "o", "\xC3\xB1", ".", "x/", "../"});
+    EXPECT_NE(told->LoadClip("list-word:7/a\xC3\xB1o"), nullptr);
+    EXPECT_NE(told->LoadClip("list-word:7/chacha"), nullptr);
+    for (const char* bad : {"list-word:7/cat", "list-word:7/a.o", "list-word:7/x/",
+                            "list-word:7/..%2f", "list-word:7/../a", "list-word:7/"})
+        EXPECT_THROW(told->LoadClip(bad), FieldError) << bad;
+    // Told no letters, it takes no list's word at all.
+    EXPECT_THROW(engineWith({})->LoadClip("list-word:7/cat"), FieldError);
+}
+
 TEST_F(EngineTest, AThrowingStepIsLoggedOnceAndTheGameGoesOn) {
     game.AddScene("One", R"(
 object Bad

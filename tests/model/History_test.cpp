@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "TestGame.hpp"
+#include "TestLanguage.hpp"
 
 namespace zorva {
 namespace {
@@ -76,6 +77,28 @@ TEST(History, WhatIsRecordedComesBackAsLettersConfusionsSlowWordsAndDays) {
     EXPECT_EQ(days[0].stars, 3);
     EXPECT_EQ(days[0].wrong, 2);
     EXPECT_EQ(h.problem(), "");
+}
+
+// The letters counted are the alphabet's: another language's leaves out what is no letter
+// of it, and its letters of more than one byte are not kept by the history.
+TEST(History, TheLettersAskedAreCountedInTheAlphabetOfTheLanguage) {
+    test::TempDir dir;
+    History h(dir / "history.db", "2026-12-20 10:00:00");
+    LevelAttempt a = Played("2026-12-20", "xab", 12, 3, {{'x', 'b'}, {'a', 'o'}});
+    a.asked =
+        "xa\xC3\xB1"
+        "b";
+    h.Record(a);
+    auto letters = [](const std::vector<LetterTrouble>& found) {
+        std::string out;
+        for (const LetterTrouble& t : found)
+            out +=
+                std::string(1, t.letter) + std::to_string(t.asked) + std::to_string(t.wrong) + " ";
+        return out;
+    };
+    EXPECT_EQ(letters(h.Letters()), "a11 b10 x11 ");
+    const Language other = test::Ñandú();  // no x; ñ is two bytes
+    EXPECT_EQ(letters(h.Letters(other.alphabet())), "a11 b10 ");
 }
 
 TEST(History, AnOldFileIsMigratedAndANewerOneRefusedUntouched) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "TestGame.hpp"
+#include "TestLanguage.hpp"
 
 namespace zorva {
 namespace {
@@ -100,6 +101,42 @@ TEST(WordLists, BadInputIsRefusedWholeWithAClearMessage) {
     EXPECT_THROW(lists.SetWords(kept.id + 1, {"sun"}), WordListError);
     EXPECT_EQ(lists.Find(kept.id)->words, (Words{"sun", "hat"}));
     EXPECT_EQ(lists.Find(kept.id)->name, "Kept");
+}
+
+// Words are checked in the language's letters: counted as letters however many bytes
+// each takes, made small by its own capitals.
+TEST(WordLists, WordsAreSpelledInTheLettersOfTheLanguage) {
+    const Language other = test::Ñandú();
+    const Alphabet& abc = other.alphabet();
+    EXPECT_EQ(WordLists::CheckedWord(" A\xC3\x91O ", abc), "a\xC3\xB1o");
+    EXPECT_EQ(WordLists::CheckedWord("ChoCho", abc), "chocho");
+    EXPECT_EQ(WordLists::CheckedWord("chchchchchchchch", abc), "chchchchchchchch");  // 8 letters
+    struct Refused {
+        const char* word;
+        const char* says;
+    };
+    for (const Refused& r : {
+             Refused{"cat", "\"cat\" has something other than the letters a to u"},
+             Refused{"ch", "\"ch\" has 1 letter; a word has 2 to 8 letters"},
+             Refused{"chchchchchchchchch", "has 9 letters; a word has 2 to 8 letters"},
+         }) {
+        try {
+            WordLists::CheckedWord(r.word, abc);
+            ADD_FAILURE() << r.word;
+        } catch (const WordListError& e) {
+            EXPECT_NE(std::string(e.what()).find(r.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(WordLists::ReadWordFile("A\xC3\xB1o\nchocho\n", abc),
+              (Words{"a\xC3\xB1o", "chocho"}));
+    test::TempDir dir;
+    Family family(dir.path());
+    WordLists lists(family, abc);
+    WordList made = lists.Add("Semana", {"A\xC3\xB1o"}, "\xC3\xB1u");
+    EXPECT_EQ(made.words, Words{"a\xC3\xB1o"});
+    EXPECT_THROW(lists.SetWords(made.id, {"dog"}), WordListError);  // g is none of its letters
+    EXPECT_THROW(lists.SetPicture(made.id, "cat"), WordListError);
+    EXPECT_THROW(WordLists(family).SetWords(made.id, {"a\xC3\xB1o"}), WordListError);  // English
 }
 
 TEST(WordLists, RemovingAListTakesItsSpokenWordsAndNeverGivesItsIdAgain) {

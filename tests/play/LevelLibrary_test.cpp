@@ -8,6 +8,7 @@
 #include <set>
 
 #include "LevelFixture.hpp"
+#include "TestLanguage.hpp"
 #include "engine/SceneLoader.hpp"
 #include "play/WordSlots.hpp"
 #include "screens/LevelControl.hpp"
@@ -325,6 +326,54 @@ TEST(LevelLibrary, ALevelTheListLeavesOutIsNamedAsSuch) {
     game.Frames(1);
     EXPECT_EQ(game.backend.log().back(),
               "cannot load scene: " + game.data / "words.txt:0: no line for the level A2");
+}
+
+TEST(LevelLibrary, TheLevelsAreMadeFromTheLanguagesWordListInItsLetters) {
+    test::LevelGame g;
+    g.session.SetLanguage(test::Ñandú());
+    const Alphabet& alphabet = g.session.language().alphabet();
+    std::filesystem::create_directory(g.data / "xx");
+    std::ofstream(g.data / "xx/words.txt") << "A1 a\xC3\xB1o 1 2 3 1 2 3 1 2 3\n";
+    std::ofstream(g.data / "words.txt") << "A1 cat 1 2 3 1 2 3 1 2 3\n";  // English's, not read
+    std::filesystem::create_directories(g.data / "languages/xx/letters");
+    std::ofstream(g.data / "languages/xx/letters/enye.ogg") << test::OggClipBytes(24000);
+    InstallLevelLibrary(g.engine, g.data.path());
+    EXPECT_TRUE(g.backend.log().empty()) << g.backend.log().at(0);
+    g.Choose(Mode::Lev1E);
+    g.engine.LoadScene("A1");
+    g.Frames(1);
+    ASSERT_EQ(g.engine.sceneName(), "A1") << g.backend.log().back();
+    std::vector<std::string> word, images, clips;
+    for (const Ref<Sprite>& l : g.level().word) {
+        word.push_back(l->object().name());
+        images.push_back(l->image);
+    }
+    for (const ClipRef& clip : g.level().wordAudio)
+        clips.push_back(clip ? clip->name : "(silent)");
+    EXPECT_EQ(word, (std::vector<std::string>{"a", "\xC3\xB1", "o"}));
+    EXPECT_EQ(images[1], "pictures/letters/glyph/enye.png");
+    ASSERT_EQ(clips.size(), 4u);
+    EXPECT_EQ(clips[2], "languages/xx/letters/enye.ogg");
+    // The choices: whole letters of the alphabet, the word's among them, and neither n (ñ's
+    // look-alike) nor b and d together this early in the stage.
+    std::set<std::string> offered;
+    for (const auto* set : {&g.level().vowels, &g.level().letters})
+        for (const Ref<Sprite>& l : *set) {
+            EXPECT_TRUE(alphabet.Contains(l->object().name())) << l->object().name();
+            EXPECT_EQ(l->image,
+                      "pictures/letters/glyph/" + alphabet.Find(l->object().name())->name + ".png");
+            offered.insert(l->object().name());
+        }
+    for (const char* l : {"a", "\xC3\xB1", "o", "ch"})
+        EXPECT_EQ(offered.count(l), 1u) << l;
+    EXPECT_EQ(offered.count("n"), 0u);
+    EXPECT_FALSE(offered.count("b") && offered.count("d"));
+    // Its words' letters stand as wide as the alphabet says: without widths, each the same.
+    auto places = LayOutWord("chocho", 0, false, alphabet);
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_DOUBLE_EQ(places[1].x - places[0].x, places[3].x - places[2].x);
+    // An English word is no word of it.
+    EXPECT_THROW(ReadWordList("A1 cat 1 2 3 1 2 3 1 2 3\n", "xx/words.txt", alphabet), SceneError);
 }
 
 }  // namespace

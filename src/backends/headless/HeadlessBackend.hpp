@@ -51,8 +51,9 @@ class HeadlessBackend : public Backend {
     void Tap(Vec2 at, int index = 0);
     void Click(Vec2 at);
     void PressBack();
-    // Keys for the next frame: a letter typed (a to z), a focus key pressed.
-    void Type(char letter) { typed_ += letter; }
+    // Keys for the next frame: a key typed (its character, "a" or "\u00f1"), a focus key pressed.
+    void Type(std::string_view key) { typed_ += key; }
+    void Type(char key) { typed_ += key; }
     void PressErase() { ++erased_; }
     void PressFocusKey(FocusKey key) { focusKeys_.push_back(key); }
     // A file dropped on the window, seen in the next frame.

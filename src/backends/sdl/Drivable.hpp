@@ -20,8 +20,9 @@ class Drivable {
     virtual void InjectTap(Vec2 at) = 0;
     virtual void InjectClick(Vec2 at) = 0;
     virtual void InjectBack() = 0;
-    virtual void InjectLetter(char letter) = 0;  // a to z, as typed on a keyboard
-    virtual void InjectErase() = 0;              // Backspace
+    // A key typed on a keyboard: its character, as Input::typed holds it.
+    virtual void InjectKey(const std::string& key) = 0;
+    virtual void InjectErase() = 0;  // Backspace
     virtual void InjectFocusKey(FocusKey key) = 0;
     virtual void InjectDrop(const std::string& path) = 0;  // a file dropped on the window
     // Saves the canvas as the last frame showed it; false with the reason.

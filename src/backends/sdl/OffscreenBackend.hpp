@@ -29,7 +29,7 @@ class OffscreenBackend : public HeadlessBackend, public Drivable {
     void InjectTap(Vec2 at) override { Tap(at); }
     void InjectClick(Vec2 at) override { Click(at); }
     void InjectBack() override { PressBack(); }
-    void InjectLetter(char letter) override { Type(letter); }
+    void InjectKey(const std::string& key) override { Type(key); }
     void InjectErase() override { PressErase(); }
     void InjectFocusKey(FocusKey key) override { PressFocusKey(key); }
     void InjectDrop(const std::string& path) override { Drop(path); }

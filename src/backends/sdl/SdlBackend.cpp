@@ -11,6 +11,7 @@
 
 #include "backends/sdl/SoftwareDisplay.hpp"
 #include "core/ClipFile.hpp"
+#include "core/Utf8.hpp"
 
 namespace zorva {
 
@@ -275,13 +276,17 @@ void SdlBackend::GatherInput(Input& input) {
     dropped_.clear();
 }
 
-// Letters by the key's meaning in the keyboard's layout, not its place; a held key's
-// repeats move the focus on but type a letter once.
+// A key that writes a character is typed as that character by the key's meaning in the
+// keyboard's layout, not its place (SDL's keycode of a printable key is its character,
+// unshifted); which letter it types is the game's to say. A held key's repeats move the
+// focus on but type once. Space presses the focused button.
 void SdlBackend::KeyDown(const SDL_KeyboardEvent& key) {
     SDL_Keycode sym = key.keysym.sym;
     bool command = key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
-    if (sym >= SDLK_a && sym <= SDLK_z && !command && !key.repeat) {
-        typed_ += static_cast<char>('a' + (sym - SDLK_a));
+    bool writes = sym > SDLK_SPACE && sym != SDLK_DELETE && !(sym & SDLK_SCANCODE_MASK) &&
+                  !(sym >= 0x80 && sym < 0xa0);
+    if (writes) {
+        if (!command && !key.repeat) typed_ += Utf8(static_cast<char32_t>(sym));
         return;
     }
     switch (sym) {

@@ -64,7 +64,7 @@ class SdlBackend : public Backend, public Drivable {
     void InjectTap(Vec2 at) override;
     void InjectClick(Vec2 at) override;
     void InjectBack() override { back_ = true; }
-    void InjectLetter(char letter) override { typed_ += letter; }
+    void InjectKey(const std::string& key) override { typed_ += key; }
     void InjectErase() override { ++erased_; }
     void InjectFocusKey(FocusKey key) override { focusKeys_.push_back(key); }
     void InjectDrop(const std::string& path) override { dropped_.push_back(path); }
@@ -106,7 +106,7 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 pointer_;
     bool mouseHeld_ = false;
     bool back_ = false;
-    std::string typed_;                 // letters typed since the last frame
+    std::string typed_;                 // the keys' characters typed since the last frame
     int erased_ = 0;                    // Backspace presses since the last frame
     std::vector<FocusKey> focusKeys_;   // focus keys pressed since the last frame
     std::vector<std::string> dropped_;  // files dropped since the last frame

@@ -82,5 +82,44 @@ TEST(SdlBackend, AFileDroppedOnTheWindowIsInTheNextFramesInput) {
     EXPECT_EQ(next.dropped, std::vector<std::string>{"scripted.txt"});
 }
 
+// A key that writes a character is typed as that character, by its meaning in the layout
+// (whichever letter it is, or none: the game's alphabet says); Space, Tab and the arrows
+// stay focus keys, and a held key's repeats and a command's keys type nothing.
+TEST(SdlBackend, AKeyIsTypedAsItsCharacter) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    test::TempDir data;
+    SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}, {}});
+    auto press = [&](SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        e.key.windowID = SDL_GetWindowID(backend.window());
+        SDL_PushEvent(&e);
+    };
+    press(SDLK_c);
+    press(SDLK_a, KMOD_LSHIFT);   // A is the a key
+    press(SDLK_t, KMOD_NONE, 1);  // held
+    press(SDLK_t, KMOD_LCTRL);    // a command
+    press(0xF1);                  // ñ on a Spanish layout
+    press(SDLK_1);
+    press(SDLK_SPACE);
+    press(SDLK_TAB);
+    press(SDLK_LEFT);
+    press(SDLK_DELETE);
+    Input input;
+    backend.GatherInput(input);
+    EXPECT_EQ(input.typed,
+              "ca\xC3\xB1"
+              "1");
+    EXPECT_EQ(input.focusKeys,
+              (std::vector<FocusKey>{FocusKey::Press, FocusKey::Next, FocusKey::Left}));
+    backend.InjectKey("\xC3\xB1");  // an input script's key takes the same way
+    Input next;
+    backend.GatherInput(next);
+    EXPECT_EQ(next.typed, "\xC3\xB1");
+}
+
 }  // namespace
 }  // namespace zorva
