@@ -19,9 +19,6 @@ namespace {
 constexpr int kStarsPerMode = 5;
 constexpr float kStarSide = 24, kStarStep = 26;
 constexpr float kColumnStep = 150, kRowStep = 50;
-constexpr Vec2 kDayCard{104, 84};
-constexpr float kTileSide = 40, kTileStep = 44;
-constexpr int kTilesPerRow = 13;
 constexpr int kShownConfusions = 3, kShownWords = 3, kShownDays = 5;
 constexpr const char* kStar = "pictures/star.png";
 constexpr const char* kNoStar = "pictures/star-empty.png";
@@ -69,10 +66,9 @@ void ProgressView::OnLoad() {
     }
     if (days) {
         for (int i = 0; i < kShownDays; ++i) {
-            Object& card = Make(engine(), *days, "Day" + std::to_string(i + 1),
-                                {days->position.x + (static_cast<float>(i) - 2) * (kDayCard.x + 8),
-                                 days->position.y});
-            card.Add<LayoutRect>().size = kDayCard;
+            // The days' grid places the cards and gives them its cell's size.
+            Object& card = Make(engine(), *days, "Day" + std::to_string(i + 1), days->position);
+            card.Add<LayoutRect>();
             auto& text = card.Add<Text>();
             text.fontSize = 18;
             text.color = kInk;
@@ -80,14 +76,10 @@ void ProgressView::OnLoad() {
         }
     }
     if (letters) {
-        Vec2 origin = letters->position;
-        const auto& alphabet = LanguageOf(engine()).alphabet().letters();
-        for (int i = 0; i < static_cast<int>(alphabet.size()); ++i) {
-            const Alphabet::Letter& l = alphabet[static_cast<size_t>(i)];
-            Vec2 at{origin.x + static_cast<float>(i % kTilesPerRow) * kTileStep,
-                    origin.y + static_cast<float>(i / kTilesPerRow) * kTileStep * 1.15f};
-            Object& tile = Make(engine(), *letters, l.small, at);
-            tile.Add<LayoutRect>().size = {kTileSide, kTileSide};
+        // The letters' grid places the tiles and gives them its cell's size.
+        for (const Alphabet::Letter& l : LanguageOf(engine()).alphabet().letters()) {
+            Object& tile = Make(engine(), *letters, l.small, letters->position);
+            tile.Add<LayoutRect>();
             auto& picture = tile.Add<Picture>();
             picture.image = "pictures/letters/" + l.name + ".png";
             picture.catchesTouches = false;

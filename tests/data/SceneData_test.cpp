@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "ShippedGame.hpp"
@@ -122,8 +123,19 @@ TEST(SceneData, EveryButtonIsAFingertipWide) {
             ASSERT_NE(rect, nullptr) << o->Path();
             EXPECT_GE(std::min(rect->size.x, rect->size.y), kFingertip) << o->Path();
         }
-        for (GridLayout* grid : game.All<GridLayout>())
-            EXPECT_GE(std::min(grid->cellSize.x, grid->cellSize.y), kFingertip);
+        // A grid of buttons gives each a fingertip; a grid of pictures (a child's letters
+        // in the corner) is looked at, not tapped.
+        std::function<bool(const Object&)> holdsAButton = [&](const Object& o) {
+            if (o.Get<Button>()) return true;
+            for (const auto& child : o.children())
+                if (holdsAButton(*child)) return true;
+            return false;
+        };
+        for (GridLayout* grid : game.All<GridLayout>()) {
+            if (!holdsAButton(grid->object())) continue;
+            EXPECT_GE(std::min(grid->cellSize.x, grid->cellSize.y), kFingertip)
+                << grid->object().Path();
+        }
     }
 }
 
