@@ -1,7 +1,8 @@
 // What lives for the whole run of the game: the progress record, the family and the
 // child playing, the children's histories, the word list being played and the voice
-// that speaks the lists' words. The app builds one session and offers it to the
-// engine as a service; components reach it through Session::Of(engine()), never
+// that speaks the lists' words, what is being played, the level's events, the language
+// and the signal that a file was committed. The app builds one session and offers it to
+// the engine as a service; components reach it through Session::Of(engine()), never
 // through a static.
 //
 // The progress record and the family's anchor are components that the first scene
