@@ -22,7 +22,7 @@ struct JudgedTap {
 
 // The level graded: told once, when the word is complete and its time taken.
 struct LevelGraded {
-    int stars = 0;  // the level's score: the grade earned, or the kept one for a slow time
+    int stars = 0;  // earned in this play, 0 to 3: 0 for a time past every gold time
     float seconds = 0;
 };
 

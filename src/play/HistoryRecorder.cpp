@@ -21,8 +21,8 @@ void HistoryRecorder::Heard(const JudgedTap& tap) {
 }
 
 void HistoryRecorder::Heard(const LevelGraded& graded) {
-    // A level graded without a star is not kept.
-    if (recorded || graded.stars <= 0 || graded.seconds <= 0) return;
+    // Every finished level is kept, a slow one with its 0 stars.
+    if (recorded || graded.seconds <= 0) return;
     recorded = true;
     Session& session = Session::Of(engine());
     HistoryWriter& writer = session.histories();

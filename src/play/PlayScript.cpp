@@ -107,13 +107,10 @@ void PlayScript::Interactive() {
 
 void PlayScript::Grade(float three, float two, float one) {
     float t = lControl->Finishedtime;
-    // From three stars down; a time equal to a gold time earns that grade.
-    if (t <= three)
-        lControl->score = 3;
-    else if (t <= two)
-        lControl->score = 2;
-    else if (t <= one)
-        lControl->score = 1;
+    // From three stars down; a time equal to a gold time earns that grade. A time past
+    // every gold time earns none and leaves the score at the grade kept before.
+    playEarned = t <= three ? 3 : t <= two ? 2 : t <= one ? 1 : 0;
+    if (playEarned > 0) lControl->score = playEarned;
 }
 
 void PlayScript::ScoreCard() {
@@ -124,16 +121,17 @@ void PlayScript::ScoreCard() {
         {&L::Star3NGoldTime, &L::Star2NGoldTime, &L::Star1NGoldTime},
         {&L::Star3HGoldTime, &L::Star2HGoldTime, &L::Star1HGoldTime},
     }};
-    for (Difficulty d : Played().GradedIn()) {
+    const std::vector<Difficulty> gradedIn = Played().GradedIn();
+    for (Difficulty d : gradedIn) {
         const auto& gold = kGold[Index(d)];
         Grade(lControl->*gold[0], lControl->*gold[1], lControl->*gold[2]);
         EndingStars();
     }
     EndingStars();
-    if (!graded) {
+    // Told once, and only where a difficulty graded the time (no mode: nothing is).
+    if (!graded && !gradedIn.empty()) {
         graded = true;
-        Session::Of(engine()).levelEvents().Tell(
-            LevelGraded{lControl->score, lControl->Finishedtime});
+        Session::Of(engine()).levelEvents().Tell(LevelGraded{playEarned, lControl->Finishedtime});
     }
 }
 

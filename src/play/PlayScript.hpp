@@ -53,8 +53,9 @@ class PlayScript : public Component {
     int32_t wordCountI = 0;  // wrong-answer clips
     int32_t maxCount = 0;
     AudioPlayer* sound = nullptr;
-    bool start = true;    // the letter to find must be fetched
-    bool graded = false;  // the grading was told
+    bool start = true;       // the letter to find must be fetched
+    bool graded = false;     // the grading was told
+    int32_t playEarned = 0;  // the stars this play earned, 0 to 3
 };
 
 }  // namespace zorva

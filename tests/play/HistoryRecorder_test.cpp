@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../data/ShippedGame.hpp"
+#include "LevelFixture.hpp"
 
 namespace zorva {
 namespace {
@@ -51,6 +52,54 @@ TEST(HistoryRecorder, AWonLevelWithAWrongTapIsInTheHistoryOnce) {
     EXPECT_EQ(std::string({confusions[0].a, confusions[0].b}),
               asked < tapped ? asked + tapped : tapped + asked);
     EXPECT_EQ(game.Log(), "");
+}
+
+// The stars of each play of A1, as the history keeps them.
+std::vector<int64_t> KeptStars(test::LevelGame& game) {
+    game.session.histories().Flush();
+    History history(game.save / History::kFileName, UtcNow());
+    Database::Statement rows(history.database(), "SELECT stars FROM levels ORDER BY id");
+    std::vector<int64_t> stars;
+    while (rows.Step())
+        stars.push_back(rows.Int(0));
+    return stars;
+}
+
+// A slow play is what a parent most wants to see: it is kept with the stars it earned,
+// 0 when it was past every gold time, even after a faster play kept a better grade.
+TEST(HistoryRecorder, EveryFinishedLevelIsKeptWithTheStarsThatPlayEarned) {
+    struct Case {
+        const char* name;
+        double gold;  // every gold time of Easy
+        std::vector<int64_t> kept;
+    };
+    for (const Case& c : {Case{"fast: three stars", 60, {3, 3}},
+                          Case{"past every gold time: none", 0.01, {0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        test::LevelGame game;
+        test::LevelSpec spec;
+        for (double& g : spec.gold[0])
+            g = c.gold;
+        for (int play = 0; play < 2; ++play) {
+            game.Enter(spec, Mode::Lev1E);
+            game.FindAll();
+            game.RunFor(3);  // the end state goes on; the level is kept once
+        }
+        EXPECT_EQ(KeptStars(game), c.kept);
+    }
+    // A slow play after a fast one: the record is kept, the history says how it went.
+    test::LevelGame game;
+    test::LevelSpec fast, slow;
+    for (double& g : slow.gold[0])
+        g = 0.01;
+    game.Enter(fast, Mode::Lev1E);
+    game.FindAll();
+    game.RunFor(3);
+    game.Enter(slow, Mode::Lev1E);
+    game.FindAll();
+    game.RunFor(3);
+    EXPECT_EQ(KeptStars(game), (std::vector<int64_t>{3, 0}));
+    EXPECT_EQ(game.progress().Result(Mode::Lev1E, 1), 3);
 }
 
 }  // namespace
