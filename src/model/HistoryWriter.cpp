@@ -86,6 +86,10 @@ bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         std::string failure;
         History* history = HistoryAt(job.path);
+        // A history that cannot be opened now (a lock held, a folder not there yet) may
+        // open later: what was to be written waits for the next round, as after a failed
+        // write. HistoryAt has said why.
+        const bool unopened = !history && job.writes();
         if (history && job.writes()) {
             try {
                 if (job.attempt) history->Record(*job.attempt);
@@ -96,12 +100,10 @@ bool HistoryWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
         }
         if (!failure.empty() && log_) log_(failure);
         lock.lock();
-        if (!failure.empty()) {
-            problem_ = failure;
-            return false;  // kept for the next post's round
-        }
-        if (history && job.writes()) problem_.clear();  // written: what failed before is past
-        queue_.pop_front();                             // written, or nowhere to write it
+        if (!failure.empty()) problem_ = failure;
+        if (!failure.empty() || unopened) return false;  // kept for the next post's round
+        if (history && job.writes()) problem_.clear();   // written: what failed before is past
+        queue_.pop_front();                              // written, or nowhere to write it
     }
     return true;
 }
@@ -112,9 +114,8 @@ History* HistoryWriter::HistoryAt(const std::string& path) {
     // The same file as before, unless it was removed or replaced since (its folder
     // deleted, another made in its place): then it is opened anew.
     struct stat now {};
-    bool same = path == openedPath_ &&
-                (!history_ || (stat(path.c_str(), &now) == 0 && now.st_dev == openedDevice_ &&
-                               now.st_ino == openedInode_));
+    bool same = history_ && path == openedPath_ && stat(path.c_str(), &now) == 0 &&
+                now.st_dev == openedDevice_ && now.st_ino == openedInode_;
     if (same) return history_.get();
     history_.reset();
     openedPath_ = path;
@@ -131,9 +132,14 @@ History* HistoryWriter::HistoryAt(const std::string& path) {
         problem = "no history can be kept: " + std::string(e.what());
     }
     if (!problem.empty()) {
-        if (log_) log_(problem);
-        std::lock_guard lock(mutex_);
-        problem_ = problem;
+        // Tried again with every round while it fails: said once, until it changes.
+        bool told;
+        {
+            std::lock_guard lock(mutex_);
+            told = problem == problem_;
+            problem_ = problem;
+        }
+        if (!told && log_) log_(problem);
     }
     return history_.get();
 }

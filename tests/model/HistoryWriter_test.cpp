@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "TestGame.hpp"
@@ -41,7 +42,8 @@ TEST(HistoryWriter, PostsReachTheirOwnChildsHistory) {
     EXPECT_EQ(m.SlowestWords(5).size(), 2u);
 }
 
-// No history can be had: the posts are dropped, said once, and the game is not held up.
+// No history can be had: the posts wait (bounded), it is said once, and the game is not
+// held up.
 TEST(HistoryWriter, AHistoryThatCannotBeOpenedIsLoggedAndNeverBlocks) {
     test::TempDir dir;
     std::mutex m;
@@ -57,6 +59,30 @@ TEST(HistoryWriter, AHistoryThatCannotBeOpenedIsLoggedAndNeverBlocks) {
     EXPECT_NE(writer.problem().find("no history can be kept"), std::string::npos);
     std::lock_guard lock(m);
     EXPECT_EQ(log.size(), 1u);
+}
+
+// A history that cannot be opened for a while (here its folder is not there yet, as with a
+// lock held by another program) is tried again: what was played meanwhile is kept and
+// written, in order, once it opens; the problem it told clears.
+TEST(HistoryWriter, WhatWasPlayedWhileTheHistoryCouldNotOpenIsWrittenOnceItCan) {
+    test::TempDir dir;
+    std::string later = dir / "later/history.db";
+    HistoryWriter writer(nullptr);
+    writer.Post(later, Played("cat"));
+    writer.Post(later, Played("dog"));
+    writer.Flush();
+    EXPECT_NE(writer.problem().find("no history can be kept"), std::string::npos);
+    std::filesystem::create_directories(dir / "later");
+    writer.Post(later, Played("hen"));
+    writer.Flush();
+    EXPECT_EQ(writer.problem(), "");
+    History h(later, "2026-12-24 10:00:00");
+    EXPECT_EQ(h.LevelsPlayed(), 3);
+    Database::Statement words(h.database(), "SELECT word FROM levels ORDER BY id");
+    std::string order;
+    while (words.Step())
+        order += words.Text(0) + " ";
+    EXPECT_EQ(order, "cat dog hen ");
 }
 
 }  // namespace
