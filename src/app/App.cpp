@@ -122,15 +122,23 @@ struct Run {
         } catch (const ScriptError& e) {
             *err << "zorva: " << e.what() << "\n";
             status = 1;
-            return false;
+            return End();
         }
-        if (engine->quitRequested() || runner->quit() || driven->closeRequested()) return false;
-        if (engine->frame() >= limit) return false;
+        if (engine->quitRequested() || runner->quit() || driven->closeRequested()) return End();
+        if (engine->frame() >= limit) return End();
         // Headless, a script without quit ends with its last event.
-        if (options.headless && !runner->empty() && runner->done() && !options.frames) return false;
+        if (options.headless && !runner->empty() && runner->done() && !options.frames) return End();
         // What a desktop leaves to its threads, in the time this frame leaves.
         spare.Run(start);
         return true;
+    }
+
+    // The run is over: what the histories' writer still holds is written, and a failure
+    // is told now, not lost with the run. Returns false, as the last frame does.
+    bool End() {
+        if (std::string problem = session.FinishHistories(); !problem.empty())
+            engine->LogOnce(problem);
+        return false;
     }
 };
 

@@ -46,6 +46,12 @@ PlayedStage& Session::StageOfLevel(std::string_view scene) {
     return shipped_;
 }
 
+std::string Session::FinishHistories() {
+    if (!histories_) return "";
+    histories_->Flush();
+    return histories_->problem();
+}
+
 HistoryWriter& Session::histories() {
     // Problems are told on the game's thread, by whoever posted.
     if (!histories_) histories_ = std::make_unique<HistoryWriter>(nullptr, &committed_);

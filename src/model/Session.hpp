@@ -71,6 +71,9 @@ class Session {
 
     // The one writer of the children's histories, made on first use.
     HistoryWriter& histories();
+    // Waits until the writer has written what it was given, if it was ever made; then
+    // what went wrong last (empty if nothing did).
+    std::string FinishHistories();
 
     // Told after each write of a file of the save folder by the writers the session hands
     // it to (the progress record's save, the family's and the histories' commits).
