@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "TestGame.hpp"
+#include "model/WordLists.hpp"
 
 namespace zorva {
 namespace {
@@ -30,6 +31,25 @@ TEST(Family, TheFirstStartMakesOneChildOnTheSaveFolderAndLeavesItsSaveAlone) {
     EXPECT_EQ(Bytes(dir / "Zorva.dat"), "saved progress");
     // Opened again, nothing is added.
     EXPECT_EQ(Family(dir.path()).Children().size(), 1u);
+}
+
+// Looking changes nothing on disk: a family's file that is up to date is only read when it
+// is opened and its children and lists are listed, so a read-only folder can be looked at.
+TEST(Family, OpeningAndListingAFamilyWritesNothing) {
+    test::TempDir dir;
+    {
+        Family family(dir.path());
+        family.Add("Mia", Family::Avatars()[1]);
+        WordLists(family).Add("Week 1", {"cat", "dog"});
+    }
+    const std::string before = Bytes(dir / Family::kFileName);
+    {
+        Family family(dir.path());
+        EXPECT_EQ(family.Children().size(), 2u);
+        EXPECT_EQ(WordLists(family).Lists().size(), 1u);
+        EXPECT_EQ(family.problem(), "");
+    }
+    EXPECT_EQ(Bytes(dir / Family::kFileName), before) << "opening the family wrote to its file";
 }
 
 TEST(Family, ChildrenAreAddedRenamedAndFoundWithinTheRules) {
