@@ -77,11 +77,11 @@ TEST(HistoryRecorder, EveryFinishedLevelIsKeptWithTheStarsThatPlayEarned) {
                           Case{"past every gold time: none", 0.01, {0, 0}}}) {
         SCOPED_TRACE(c.name);
         test::LevelGame game;
-        test::LevelSpec spec;
-        for (double& g : spec.gold[0])
+        test::LevelSpec layout;
+        for (double& g : layout.gold[0])
             g = c.gold;
         for (int play = 0; play < 2; ++play) {
-            game.Enter(spec, Mode::Lev1E);
+            game.Enter(layout, Mode::Lev1E);
             game.FindAll();
             game.RunFor(3);  // the end state goes on; the level is kept once
         }
