@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <system_error>
 #include <vector>
 
+#include "core/Utf8.hpp"
 #include "model/History.hpp"
 #include "progress/SaveFile.hpp"
 
@@ -106,24 +108,161 @@ Family::Family(fs::path saveDir, const Committed* committed)
     : saveDir_(std::move(saveDir)),
       file_(std::make_unique<SqliteFile>(FileIn(saveDir_), kMigrations, UtcNow(), committed)),
       db_(&file_->database()) {
+    const std::optional<SetAside>& aside = file_->setAside();
     Database::Transaction t(*db_);
+    std::string told;
+    if (aside) told = Salvage(aside->moved[0]);
     Database::Statement count(*db_, "SELECT COUNT(*) FROM children");
-    if (count.Step() && count.Int(0) == 0) Rebuild();
+    if (aside || (count.Step() && count.Int(0) == 0)) Rebuild();
     t.Commit();
-    if (const std::optional<SetAside>& aside = file_->setAside())
-        file_->Report(
-            "The list of children was damaged; it was made again from their folders "
-            "and the old file kept as " +
-            aside->Where());
+    if (aside)
+        file_->Report("The family's file was damaged and made again; " + told +
+                      " (old file: " + aside->moved[0].filename().string() + ").");
 }
 
-// The first child plays on the save folder itself; any children's folders already on
-// disk (a family file lost or damaged) come back under plain names.
+namespace {
+
+// A text read back from a damaged file, if it is one the game could have written.
+bool Sound(const std::string& text) {
+    return !text.empty() && ValidUtf8(text) &&
+           std::none_of(text.begin(), text.end(),
+                        [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+std::string Count(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+// Copies into the new file what the damaged one still holds: the children (names,
+// pictures, settings; each child's folder follows from its id, as when it was added) and
+// the word lists with their words, under their old ids, which their spoken words' folders
+// and the histories name. Says what came back and whether anything could not; children
+// it does not name come back from their folders (Rebuild).
+std::string Family::Salvage(const fs::path& damaged) {
+    std::vector<Child> children;
+    struct Word {
+        int64_t list, position;
+        std::string word, picture;
+    };
+    struct List {
+        int64_t id;
+        std::string name, picture;
+    };
+    std::vector<List> lists;
+    std::vector<Word> words;
+    bool whole = true;
+    try {
+        Database old(damaged.string(), Database::Access::kAsItStands);
+        whole &= SalvageRows(old,
+                             "SELECT rowid, name, avatar, music_volume, voice_volume, capitals, "
+                             "hint_seconds, home_only FROM children",
+                             [&](const Database::Statement& r) {
+                                 Child c;
+                                 c.id = r.Int(0);
+                                 c.name = r.Text(1);
+                                 c.avatar = r.Text(2);
+                                 c.settings.musicVolume = r.Real(3);
+                                 c.settings.voiceVolume = r.Real(4);
+                                 c.settings.capitals = r.Int(5) != 0;
+                                 c.settings.hintSeconds = static_cast<int>(r.Int(6));
+                                 c.settings.homeOnly = r.Int(7) != 0;
+                                 children.push_back(c);
+                             });
+        // A file from before the lists has none to lose.
+        Database::Statement hasLists(
+            old, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'lists'");
+        if (hasLists.Step() && hasLists.Int(0) > 0) {
+            whole &= SalvageRows(old, "SELECT rowid, name, picture FROM lists",
+                                 [&](const Database::Statement& r) {
+                                     lists.push_back({r.Int(0), r.Text(1), r.Text(2)});
+                                 });
+            const bool wordPictures = old.UserVersion() >= 3;
+            whole &= SalvageRows(old,
+                                 wordPictures ? "SELECT rowid, list_id, position, word, picture "
+                                                "FROM list_words"
+                                              : "SELECT rowid, list_id, position, word, '' "
+                                                "FROM list_words",
+                                 [&](const Database::Statement& r) {
+                                     words.push_back({r.Int(1), r.Int(2), r.Text(3), r.Text(4)});
+                                 });
+        }
+    } catch (const DatabaseError&) {
+        return "nothing could be read back, the word lists are lost";
+    }
+
+    size_t keptChildren = 0, keptLists = 0, keptWords = 0;
+    const auto& avatars = Avatars();
+    for (Child& c : children) {
+        if (c.id <= 0 || !Sound(c.name)) {
+            whole = false;
+            continue;
+        }
+        try {
+            c.name = CheckedName(c.name, 0);
+        } catch (const FamilyError&) {
+            whole = false;
+            continue;
+        }
+        if (std::find(avatars.begin(), avatars.end(), c.avatar) == avatars.end())
+            c.avatar = avatars[static_cast<size_t>(c.id) % avatars.size()];
+        if (!ValidSettings(c.settings)) c.settings = ChildSettings{};
+        Database::Statement s(*db_,
+                              "INSERT INTO children(id, name, avatar, folder) VALUES (?, ?, ?, ?)");
+        s.Bind(c.id)
+            .Bind(c.name)
+            .Bind(c.avatar)
+            .Bind(c.id == 1 ? std::string() : "children/" + std::to_string(c.id))
+            .Run();
+        SetSettings(c.id, c.settings);
+        ++keptChildren;
+    }
+    std::set<int64_t> listIds;
+    for (const List& l : lists) {
+        Database::Statement s(*db_,
+                              "INSERT OR IGNORE INTO lists(id, name, picture) VALUES (?, ?, ?)");
+        if (l.id <= 0 || !Sound(l.name)) {
+            whole = false;
+            continue;
+        }
+        s.Bind(l.id).Bind(l.name).Bind(l.picture).Run();
+        if (db_->Changes() == 0) {
+            whole = false;
+            continue;
+        }
+        listIds.insert(l.id);
+        ++keptLists;
+    }
+    for (const Word& w : words) {
+        if (!listIds.count(w.list) || !Sound(w.word)) {
+            whole = false;
+            continue;
+        }
+        Database::Statement s(*db_,
+                              "INSERT OR IGNORE INTO list_words(list_id, position, word, picture) "
+                              "VALUES (?, ?, ?, ?)");
+        s.Bind(w.list).Bind(w.position).Bind(w.word).Bind(w.picture).Run();
+        keptWords += static_cast<size_t>(db_->Changes());
+    }
+    std::string told = "read back: " + Count(keptChildren, "child", "children") + ", " +
+                       Count(keptLists, "word list", "word lists") + " of " +
+                       Count(keptWords, "word", "words");
+    return whole ? told : told + "; the rest is lost";
+}
+
+// The first child plays on the save folder itself; any children's folders on disk that
+// the file does not name (a family file lost or damaged) come back under plain names. The
+// first child comes back too when the file names nobody or the save folder holds its files.
 void Family::Rebuild() {
-    Database::Statement first(
-        *db_, "INSERT INTO children(id, name, avatar, folder) VALUES (1, ?, ?, '')");
-    first.Bind(std::string_view("Player 1")).Bind(Avatars()[0]).Run();
     std::error_code ec;
+    Database::Statement count(*db_, "SELECT COUNT(*) FROM children");
+    if ((count.Step() && count.Int(0) == 0) || fs::exists(saveDir_ / SaveFile::kFileName, ec) ||
+        fs::exists(saveDir_ / History::kFileName, ec)) {
+        Database::Statement first(
+            *db_, "INSERT OR IGNORE INTO children(id, name, avatar, folder) VALUES (1, ?, ?, '')");
+        first.Bind(std::string_view("Player 1")).Bind(Avatars()[0]).Run();
+    }
     std::vector<int64_t> ids;
     for (const auto& entry : fs::directory_iterator(saveDir_ / "children", ec)) {
         std::string name = entry.path().filename().string();
@@ -136,15 +275,25 @@ void Family::Rebuild() {
     }
     std::sort(ids.begin(), ids.end());
     for (int64_t id : ids) {
-        if (id <= 1) continue;
+        if (id <= 1 || Find(id)) continue;
+        // A salvaged child may already have the plain name.
+        std::string name = "Player " + std::to_string(id);
+        for (int n = 2; NameTaken(name); ++n)
+            name = "Player " + std::to_string(id) + " (" + std::to_string(n) + ")";
         Database::Statement s(*db_,
                               "INSERT INTO children(id, name, avatar, folder) VALUES (?, ?, ?, ?)");
         s.Bind(id)
-            .Bind("Player " + std::to_string(id))
+            .Bind(name)
             .Bind(Avatars()[static_cast<size_t>(id) % Avatars().size()])
             .Bind("children/" + std::to_string(id))
             .Run();
     }
+}
+
+bool Family::NameTaken(const std::string& name) {
+    for (const Child& c : Children())
+        if (Lower(c.name) == Lower(name)) return true;
+    return false;
 }
 
 std::vector<Child> Family::Children() {

@@ -49,8 +49,9 @@ class Family {
     static bool ValidSettings(const ChildSettings& s);
 
     // Opens the family of a save folder (creating the folder's file, and the first child,
-    // on the first start). A damaged file is moved aside and the family rebuilt from the
-    // children's folders; problem() says so. `committed`, if given, is told of every
+    // on the first start). A damaged file is moved aside and made anew with what can still
+    // be read of it (children, word lists and their words), the children it lost coming back
+    // from their folders; problem() says what came back. `committed`, if given, is told of every
     // write and must outlive the family.
     explicit Family(std::filesystem::path saveDir, const Committed* committed = nullptr);
 
@@ -78,6 +79,8 @@ class Family {
     std::filesystem::path FolderOf(const Child& child) const;
 
   private:
+    std::string Salvage(const std::filesystem::path& damaged);
+    bool NameTaken(const std::string& name);
     void Rebuild();
     std::string CheckedName(const std::string& name, int64_t except);
 

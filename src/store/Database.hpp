@@ -31,8 +31,14 @@ class DatabaseError : public std::runtime_error {
 
 class Database {
   public:
-    // Opens (creating if need be) the file; throws DatabaseError.
-    explicit Database(const std::string& path);
+    enum class Access {
+        kWrite,  // read and write, creating the file if need be
+        // Read only, the file as it stands: no lock is taken and a journal beside it is not
+        // played back, so a file kept aside is read without being changed.
+        kAsItStands,
+    };
+    // Opens the file; throws DatabaseError.
+    explicit Database(const std::string& path, Access access = Access::kWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

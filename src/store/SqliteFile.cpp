@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -75,6 +76,27 @@ fs::path AsideName(const fs::path& file, const std::string& now) {
     for (int n = 2; taken(aside); ++n)
         aside = base + "-" + std::to_string(n);
     return aside;
+}
+
+bool SalvageRows(Database& db, const std::string& select,
+                 const std::function<void(const Database::Statement&)>& row) {
+    std::set<int64_t> read;
+    // One pass in one direction; false if it stopped at a row it could not read.
+    auto pass = [&](const char* order) {
+        try {
+            Database::Statement s(db, select + " ORDER BY rowid " + order);
+            while (s.Step()) {
+                if (!read.insert(s.Int(0)).second) return true;  // met the other pass
+                row(s);
+            }
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    };
+    if (pass("ASC")) return true;
+    pass("DESC");
+    return false;
 }
 
 std::string SetAside::Where() const {

@@ -81,6 +81,14 @@ class SqliteFile {
     std::string problem_;
 };
 
+// What can still be read of one table of a damaged file. `select` is a query of the form
+// "SELECT rowid, ... FROM table" whose first column is the rowid; `row` is called once
+// for each row that can be read: first in rowid order up to the first that cannot, then
+// from the last row back to it. Returns true if every row was read; false if some could
+// not be (or the table not at all: `select` cannot be prepared).
+bool SalvageRows(Database& db, const std::string& select,
+                 const std::function<void(const Database::Statement&)>& row);
+
 // That time as a file name's part: "YYYYMMDD-HHMMSS".
 std::string FileStamp(const std::string& now);
 // Where a damaged file goes: beside it, named by the time, never over an earlier one (nor

@@ -128,10 +128,88 @@ TEST(Family, ADamagedListIsKeptAsideAndRebuiltFromTheChildrensFolders) {
     std::ofstream(dir / "family.db", std::ios::trunc) << "garbage, not a database";
     Family family(dir.path());
     EXPECT_NE(family.problem().find("family.db.damaged-"), std::string::npos) << family.problem();
+    EXPECT_NE(family.problem().find("nothing could be read back"), std::string::npos);
     auto children = family.Children();
     ASSERT_EQ(children.size(), 3u);
     EXPECT_EQ(children[1].folder, "children/2");
     EXPECT_EQ(children[2].folder, "children/3");
+}
+
+// Overwrites one leaf page in the middle of a table's tree, as a torn write would leave it.
+void DamageALeafOf(const fs::path& file, const std::string& table) {
+    int64_t root = 0;
+    {
+        Database db(file.string());
+        Database::Statement s(db, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+        s.Bind(table);
+        ASSERT_TRUE(s.Step());
+        root = s.Int(0);
+    }
+    std::string bytes = Bytes(file);
+    auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const size_t page = at(16) << 8 | at(17);
+    const size_t head = static_cast<size_t>(root - 1) * page;
+    ASSERT_EQ(at(head), 0x05) << "the table fits one page: make it longer";
+    const size_t cells = at(head + 3) << 8 | at(head + 4);
+    const size_t middle = head + 12 + 2 * (cells / 2);
+    const size_t cell = head + (at(middle) << 8 | at(middle + 1));
+    const size_t leaf = (at(cell) << 24 | at(cell + 1) << 16 | at(cell + 2) << 8 | at(cell + 3));
+    bytes.replace((leaf - 1) * page, page, std::string(page, '\xff'));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a damaged family file still holds comes back: its children with their pictures and
+// settings, its word lists under their own ids, their words before and after the damage.
+TEST(Family, WhatADamagedFileStillHoldsIsReadBackAndWhatIsLostIsTold) {
+    test::TempDir dir;
+    ChildSettings quiet;
+    quiet.musicVolume = 0.25;
+    quiet.hintSeconds = 10;
+    {
+        Family family(dir.path());
+        Child mia = family.Add("Mia", "fox");
+        family.SetSettings(mia.id, quiet);
+        family.Add("Ben", "bear");
+        WordLists lists(family);
+        for (int i = 0; i < 60; ++i) {
+            std::vector<std::string> words;
+            for (int j = 0; j < 20; ++j)
+                words.push_back(std::string("w") + static_cast<char>('a' + i % 26) +
+                                static_cast<char>('a' + i / 26) + static_cast<char>('a' + j));
+            lists.Add("List " + std::to_string(i), words);
+        }
+    }
+    DamageALeafOf(dir / "family.db", "list_words");
+
+    Family family(dir.path());
+    const std::string& told = family.problem();
+    EXPECT_NE(told.find("family.db.damaged-"), std::string::npos) << told;
+    EXPECT_NE(told.find("read back: 3 children, 60 word lists of"), std::string::npos) << told;
+    EXPECT_NE(told.find("the rest is lost"), std::string::npos) << told;
+
+    auto children = family.Children();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[1].name, "Mia");
+    EXPECT_EQ(children[1].avatar, "fox");
+    EXPECT_EQ(children[1].settings, quiet);
+    EXPECT_EQ(children[1].folder, "children/2");
+    EXPECT_EQ(children[2].name, "Ben");
+
+    WordLists lists(family);
+    auto kept = lists.Lists();
+    ASSERT_EQ(kept.size(), 60u);
+    EXPECT_EQ(kept.front().name, "List 0");
+    EXPECT_EQ(kept.back().id, 60);
+    EXPECT_EQ(kept.front().words.size(), 20u);
+    EXPECT_EQ(kept.back().words.size(), 20u);
+    EXPECT_EQ(kept.back().words.front(), "whca");
+    size_t words = 0;
+    for (const WordList& l : kept)
+        words += l.words.size();
+    EXPECT_LT(words, 1200u);
+    EXPECT_NE(told.find(" of " + std::to_string(words) + " words;"), std::string::npos) << told;
+    // What came back is written again: a new list takes an id of its own.
+    EXPECT_EQ(lists.Add("New", {"cat"}).id, 61);
 }
 
 }  // namespace
