@@ -183,6 +183,7 @@ void ListsView::ChooseList(Picture* button) {
 void ListsView::ChooseWord(Picture* button) {
     if (!button) return;
     selectedWord_ = button->object().name();
+    Say("");  // "Tap a word first", or what was done to another word
     for (auto& w : wordObjects_)
         if (w && !w->removing())
             if (auto* card = w->Get<Picture>())
