@@ -691,3 +691,25 @@ TEST(Corner, AChildWhoHasNotPlayedHasTheFirstModesOpen) {
 
 }  // namespace
 }  // namespace zorva
+
+namespace zorva {
+namespace {
+
+// A list without a picture of its own shows, beside its name, the card the main menu
+// shows for it (its first letter), not an empty one.
+TEST(Corner, AListWithoutAPictureShowsItsFirstLetter) {
+    ShippedGame game;
+    {
+        Family family(game.save.path());
+        WordLists(family).Add("Night sky", {"sun", "moon"});
+    }
+    IntoTheListsPage(game);
+    const WordList list = ListsOf(game).at(0);
+    ASSERT_EQ(list.picture, "");
+    const std::string row = "ListsPage/Rows/List" + std::to_string(list.id) + "/Picture";
+    EXPECT_EQ(game.Get<Picture>(row).image, "pictures/letters/n.png");
+    EXPECT_EQ(game.Get<Picture>("ListsPage/Editor/ListPicture").image, "pictures/letters/n.png");
+}
+
+}  // namespace
+}  // namespace zorva
