@@ -15,7 +15,7 @@ constexpr int kAnswers = 4;
 constexpr int kLowest = 21, kHighest = 98;
 // The bar shows this share of its width from the first frame a finger is down, so that
 // even a tap shows that the button wants to be held.
-constexpr double kFirstShare = 0.15;
+constexpr double kFirstShare = 0.25;
 // A tap (a finger lifted sooner than this) leaves the bar up a moment longer; a hold let go
 // later has been seen filling, and the bar goes at once.
 constexpr double kTapSeconds = 0.5, kShownAfterTap = 1.2;
