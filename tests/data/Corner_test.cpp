@@ -1,6 +1,7 @@
 // The parents' corner on the shipped scenes: reached only through the gate (a monkey
 // tapping the menu never gets in), the pages drawn from each child's save and history,
-// the settings stored, and children added, renamed and removed with a copy kept.
+// the settings stored, and children added, renamed and removed with a copy kept; names
+// confirmed with Enter, and status lines that go with their cause.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -568,12 +569,6 @@ TEST(Corner, AFileDroppedInTheCornerBecomesAList) {
     }
 }
 
-}  // namespace
-}  // namespace zorva
-
-namespace zorva {
-namespace {
-
 // Enter on a physical keyboard is OK while no button has the focus; the Enter that opened
 // the keyboard through a focused button is not taken as OK on an empty name as well.
 TEST(Corner, EnterConfirmsANameTypedOnAPhysicalKeyboard) {
@@ -688,12 +683,6 @@ TEST(Corner, AChildWhoHasNotPlayedHasTheFirstModesOpen) {
             << mode;
     EXPECT_EQ(game.Get<Picture>("ProgressPage/Stars/Lev1EStar1").tint.a, 1);
 }
-
-}  // namespace
-}  // namespace zorva
-
-namespace zorva {
-namespace {
 
 // A list without a picture of its own shows, beside its name, the card the main menu
 // shows for it (its first letter), not an empty one.
