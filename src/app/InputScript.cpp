@@ -112,7 +112,7 @@ ScriptEvent ParseLine(const std::vector<std::string>& w, const Alphabet& alphabe
             {"tab", FocusKey::Next},    {"shift-tab", FocusKey::Previous},
             {"left", FocusKey::Left},   {"right", FocusKey::Right},
             {"up", FocusKey::Up},       {"down", FocusKey::Down},
-            {"enter", FocusKey::Press}, {"space", FocusKey::Press},
+            {"enter", FocusKey::Enter}, {"space", FocusKey::Press},
         };
         const std::string& key = w[2];
         if (key == "back") {

@@ -426,6 +426,7 @@ void Engine::DeliverFocusKeys() {
                 focused_ = Ref<Object>(targets[now ? (i + n - 1) % n : n - 1]);
                 break;
             case FocusKey::Press:
+            case FocusKey::Enter:
                 if (now)
                     if (auto* b = now->Get<Button>()) b->Click();
                 break;

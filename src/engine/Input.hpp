@@ -18,8 +18,10 @@ struct Touch {
     bool ended = false;  // the finger lifted in this frame
 };
 
-// Keys that move the keyboard focus among the screen's buttons, and press the focused one.
-enum class FocusKey : uint8_t { Next, Previous, Left, Right, Up, Down, Press };
+// Keys that move the keyboard focus among the screen's buttons, and press the focused one:
+// Press is Space, Enter is Enter (Return). Both press the focused button; with none focused,
+// Enter is the screen's to take as "done" (the name keyboard's OK).
+enum class FocusKey : uint8_t { Next, Previous, Left, Right, Up, Down, Press, Enter };
 
 // `typed` holds each key as the one character (UTF-8) the keyboard's layout gives it
 // unshifted, "a" for A; the game's alphabet says which letter a key types, and a key that

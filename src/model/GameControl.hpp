@@ -52,6 +52,9 @@ class GameControl : public Component {
     std::string SavePath() const;
     GameData Snapshot() const;
     void Restore(const GameData& data);
+    // The progress of a child who has not played yet: the record as the scene data laid it
+    // out (Level 1 Easy open).
+    const GameData& FirstStart() const { return firstStart; }
 
     static void Bind(ClassBuilder<GameControl>& b);
 

@@ -35,10 +35,12 @@ std::string FreeAvatar(const std::vector<Child>& children) {
 
 void CornerScript::OnStart() {
     if (!Session::Of(engine()).household()) {
-        Notify(Tr(engine(), "No family to show"));
+        standing_ = Tr(engine(), "No family to show");
+        Notify(standing_);
         return;
     }
-    Notify(Session::Of(engine()).household()->problem());
+    standing_ = Session::Of(engine()).household()->problem();
+    Notify(standing_);
     Refresh(std::nullopt);
 }
 
@@ -48,8 +50,9 @@ void CornerScript::OnFrame() {
             Notify(Tr(engine(), "Word lists cannot be made here"));
             continue;
         }
-        lists->Import(path);
+        // The page first: opening another page takes its messages away.
         Open(Page::Lists);
+        lists->Import(path);
     }
 }
 
@@ -94,6 +97,12 @@ void CornerScript::Select(const Child& chosen) {
 }
 
 void CornerScript::Open(Page page) {
+    if (page != page_) {
+        // What the last page said was about that page; the family's trouble stays.
+        Notify(standing_);
+        if (lists) lists->Say("");
+        if (settings && settings->message) settings->message->text.clear();
+    }
     page_ = page;
     if (progressPage) progressPage->SetShown(page == Page::Progress);
     if (settingsPage) settingsPage->SetShown(page == Page::Settings);

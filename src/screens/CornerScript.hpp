@@ -38,7 +38,8 @@ class CornerScript : public Component {
     Ref<ChildView> child;
     Ref<ListsView> lists;
     Ref<NameKeyboard> keyboard;
-    Ref<Text> notice;  // what happened, or what is wrong with the family's file
+    Ref<Text> notice;  // what happened (until another page opens), or what is wrong with the
+                       // family's file
 
     void OnStart() override;
     void OnFrame() override;
@@ -65,6 +66,7 @@ class CornerScript : public Component {
     std::vector<Ref<Object>> chips_;
     std::optional<int64_t> selected_;
     Page page_ = Page::Progress;
+    std::string standing_;  // told for as long as the corner is open: the family's trouble
 };
 
 }  // namespace zorva

@@ -14,6 +14,7 @@
 #include "screens/FamilyControl.hpp"
 #include "screens/NameKeyboard.hpp"
 #include "screens/PicturePicker.hpp"
+#include "screens/WordsCard.hpp"
 
 namespace zorva {
 
@@ -24,7 +25,6 @@ constexpr Color kChosenRow = Color::White();
 constexpr Color kOtherRow{1, 1, 1, 0.55f};
 constexpr Color kChosenWord{1, 0.8f, 0.35f, 1};
 constexpr Color kOtherWord = Color::White();
-constexpr const char* kPlainCard = "pictures/letters/tile.png";
 constexpr const char* kRowPrefix = "List";
 // A new list's first word is spoken here, before the list has an id of its own.
 constexpr const char* kDraftFolder = "new";
@@ -104,7 +104,9 @@ void ListsView::Show(std::optional<int64_t> select) {
         std::find(list->words.begin(), list->words.end(), *selectedWord_) == list->words.end())
         selectedWord_.reset();
     if (picture)
-        picture->image = list->picture.empty() ? kPlainCard : WordPicturePath(list->picture);
+        picture->image = list->picture.empty()
+                             ? ListCardPicture("", list->name, LanguageOf(engine()).alphabet())
+                             : WordPicturePath(list->picture);
     if (name) name->text = list->name;
     if (count)
         count->text = Tr(engine(), "{count} of {most} words",
@@ -119,6 +121,7 @@ void ListsView::MakeRows() {
     rowObjects_.clear();
     if (!rows) return;
     const OperationInfo* choose = classInfo().FindOperation("ChooseList");
+    const Alphabet& alphabet = LanguageOf(engine()).alphabet();
     for (size_t i = firstRow_; i < lists_.size() && i < firstRow_ + kRowsPerPage; ++i) {
         const WordList& list = lists_[i];
         Object& made = PlacePart(engine(), row, *rows, rows->position, [&](Object& button) {
@@ -129,7 +132,9 @@ void ListsView::MakeRows() {
                 b->bindings.push_back({Ref<Component>(this), choose, Ref<Component>(card)});
             if (Object* p = button.FindChild("Picture"))
                 if (auto* pic = p->Get<Picture>())
-                    pic->image = list.picture.empty() ? kPlainCard : WordPicturePath(list.picture);
+                    // As the main menu shows the list: its first letter, if no picture.
+                    pic->image = list.picture.empty() ? ListCardPicture("", list.name, alphabet)
+                                                      : WordPicturePath(list.picture);
             if (Object* n = button.FindChild("Name"))
                 if (auto* text = n->Get<Text>()) text->text = list.name;
         });
@@ -183,6 +188,7 @@ void ListsView::ChooseList(Picture* button) {
 void ListsView::ChooseWord(Picture* button) {
     if (!button) return;
     selectedWord_ = button->object().name();
+    Say("");  // "Tap a word first", or what was done to another word
     for (auto& w : wordObjects_)
         if (w && !w->removing())
             if (auto* card = w->Get<Picture>())

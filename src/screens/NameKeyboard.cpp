@@ -1,5 +1,7 @@
 #include "screens/NameKeyboard.hpp"
 
+#include <algorithm>
+
 #include "engine/Engine.hpp"
 #include "model/Family.hpp"
 #include "model/Language.hpp"
@@ -21,6 +23,7 @@ void NameKeyboard::Open(const std::string& heading, const std::string& name, Don
     if (message) message->text.clear();
     if (space) space->SetShown(typing_.spaces);
     panel->SetShown(true);
+    fresh_ = true;
     Look();
 }
 
@@ -39,12 +42,20 @@ void NameKeyboard::MakeKeys() {
 }
 
 void NameKeyboard::OnFrame() {
+    // The Enter that opened the keyboard, through a focused button, is not its OK.
+    bool fresh = fresh_;
+    fresh_ = false;
     if (!open()) return;
     // Letters typed on a physical keyboard; its focus keys reach the panel's buttons.
     for (const std::string& letter : LanguageOf(engine()).alphabet().Typed(engine().input().typed))
         Add(letter);
     for (int i = 0; i < engine().input().erased; ++i)
         Delete();
+    // Enter with no button focused is OK; on a focused button it pressed that button.
+    const auto& pressed = engine().input().focusKeys;
+    if (!fresh && open() && !engine().focused() &&
+        std::find(pressed.begin(), pressed.end(), FocusKey::Enter) != pressed.end())
+        Ok();
 }
 
 void NameKeyboard::Add(const std::string& letter) {
@@ -55,7 +66,7 @@ void NameKeyboard::Add(const std::string& letter) {
     }
     bool first = name_.empty() || name_.back() == ' ';
     name_ += first && typing_.capitals ? alphabet.Capital(letter) : letter;
-    Look();
+    Changed();
 }
 
 void NameKeyboard::Type(Picture* key) {
@@ -65,14 +76,18 @@ void NameKeyboard::Type(Picture* key) {
 
 void NameKeyboard::Space() {
     if (typing_.spaces && !name_.empty() && name_.back() != ' ' &&
-        LanguageOf(engine()).alphabet().Split(name_).size() < typing_.most)
+        LanguageOf(engine()).alphabet().Split(name_).size() < typing_.most) {
         name_ += ' ';
+        Changed();
+    }
     Look();
 }
 
 void NameKeyboard::Delete() {
-    if (!name_.empty())
+    if (!name_.empty()) {
         name_.resize(name_.size() - LanguageOf(engine()).alphabet().Split(name_).back().size());
+        Changed();
+    }
     Look();
 }
 
@@ -100,6 +115,12 @@ void NameKeyboard::Say(const std::string& text) {
 void NameKeyboard::Cancel() {
     done_ = nullptr;
     if (panel) panel->SetShown(false);
+}
+
+void NameKeyboard::Changed() {
+    // What the message said was about the name as it was.
+    if (message) message->text.clear();
+    Look();
 }
 
 void NameKeyboard::Look() {

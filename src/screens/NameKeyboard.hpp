@@ -1,6 +1,7 @@
 // The on-screen keyboard of the parents' corner for a name or a word: big letter keys (the
 // game's letter tiles, made under `keys` when the panel first shows), a space, a delete
-// key, OK and Cancel; a physical keyboard types into it too. A child's name starts each
+// key, OK and Cancel; a physical keyboard types into it too, and its Enter is OK while no
+// button has the focus. A message goes once the name changes. A child's name starts each
 // word with a capital; a list's word is lower case, without spaces. OK hands what was
 // typed to whoever opened the keyboard, which says what was wrong with it or lets the
 // panel close.
@@ -54,6 +55,7 @@ class NameKeyboard : public Component {
   private:
     void MakeKeys();
     void Add(const std::string& letter);
+    void Changed();  // the name changed: the message goes, the field shows the name
     void Look();
 
     std::string name_;
@@ -61,6 +63,7 @@ class NameKeyboard : public Component {
     Typing typing_;
     uint64_t opens_ = 0;  // how many times it was opened: OK's work may open it again
     bool made_ = false;
+    bool fresh_ = false;  // opened since its last frame
 };
 
 }  // namespace zorva

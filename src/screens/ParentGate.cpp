@@ -13,6 +13,12 @@ namespace {
 constexpr int kAnswers = 4;
 // Two-digit numbers, not tens: a child who reads "seven" does not read "seventy-four".
 constexpr int kLowest = 21, kHighest = 98;
+// The bar shows this share of its width from the first frame a finger is down, so that
+// even a tap shows that the button wants to be held.
+constexpr double kFirstShare = 0.25;
+// A tap (a finger lifted sooner than this) leaves the bar up a moment longer; a hold let go
+// later has been seen filling, and the bar goes at once.
+constexpr double kTapSeconds = 0.5, kShownAfterTap = 1.2;
 
 bool On(const Engine& engine, const Object& button, Vec2 at) {
     for (Object* o = engine.ControlAt(at); o; o = o->parent())
@@ -44,12 +50,15 @@ void ParentGate::OnFrame() {
     const Input& in = engine().input();
     focusedFor_ = engine().focused() == &object() ? focusedFor_ + engine().deltaTime() : 0;
     if (!StillHeld()) {
+        bool tapped = (touch_ >= 0 || mouse_) && heldFor_ < kTapSeconds;
+        afterTap_ = tapped ? kShownAfterTap : std::max(0.0, afterTap_ - engine().deltaTime());
         touch_ = -1;
         mouse_ = false;
         heldFor_ = 0;
         for (const Touch& t : in.touches)
             if (t.began && !t.ended && On(engine(), object(), t.position)) touch_ = t.index;
         if (touch_ < 0 && in.mouseDown && On(engine(), object(), in.pointer)) mouse_ = true;
+        if (touch_ >= 0 || mouse_) afterTap_ = 0;  // a new hold starts from nothing
     } else {
         heldFor_ += engine().deltaTime();
     }
@@ -75,8 +84,9 @@ bool ParentGate::StillHeld() {
 void ParentGate::ShowFill(double held) {
     if (!fill) return;
     bool holding = touch_ >= 0 || mouse_ || focusedFor_ > 0;
-    fill->object().SetShown(holding);
-    fill->size.x = fullWidth_ * static_cast<float>(std::min(1.0, held / kHoldSeconds));
+    fill->object().SetShown(holding || afterTap_ > 0);
+    double share = holding ? std::clamp(held / kHoldSeconds, kFirstShare, 1.0) : kFirstShare;
+    fill->size.x = fullWidth_ * static_cast<float>(share);
 }
 
 void ParentGate::Open() {
@@ -84,6 +94,7 @@ void ParentGate::Open() {
     mouse_ = false;
     heldFor_ = 0;
     focusedFor_ = 0;
+    afterTap_ = 0;
     ShowFill(0);
     if (!gate || !question || answers.size() != static_cast<size_t>(kAnswers)) {
         engine().LogOnce("the parents' gate is not laid out: it stays shut");

@@ -2,7 +2,8 @@
 // by chance: a finger (or the mouse button) held on this object's button for
 // kHoldSeconds without lifting opens the gate, which asks for a number written in words
 // ("forty-seven") among four numbers in digits. The right one opens the corner; a wrong
-// one, or the close button, shuts the gate again. Taps, however many, never hold.
+// one, or the close button, shuts the gate again. Taps, however many, never hold; the
+// bar shows from a finger's first frame, and stays a moment after a tap, to say so.
 // From a keyboard: the focus rests on the button for kHoldSeconds, then Enter or Space
 // presses it (bound to Press); a touch or a click takes the focus away and starts again.
 #pragma once
@@ -50,6 +51,7 @@ class ParentGate : public Component {
     bool mouse_ = false;
     double heldFor_ = 0;
     double focusedFor_ = 0;  // game seconds the keyboard's focus has been on the button
+    double afterTap_ = 0;    // game seconds the bar stays up after a tap
     float fullWidth_ = 0;
     int asked_ = 0;
 };

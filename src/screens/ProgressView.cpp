@@ -96,12 +96,14 @@ void ProgressView::Show(const Child& child) {
     // The child playing now: the record in memory is at least as new as the file.
     std::optional<GameData> save;
     auto current = family->Current();
-    if (GameControl* progress = Session::Of(engine()).progress();
-        current && current->id == child.id && progress) {
+    GameControl* progress = Session::Of(engine()).progress();
+    if (current && current->id == child.id && progress) {
         save = progress->Snapshot();
     } else {
         try {
             save = ReadSaveFile(folder + "/" + SaveFile::kFileName);
+            // No save yet: the child starts as every child does, with what is open then.
+            if (!save && progress) save = progress->FirstStart();
         } catch (const std::exception& e) {
             problems.push_back(std::string("The save file cannot be read: ") + e.what());
         }

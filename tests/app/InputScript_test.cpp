@@ -61,8 +61,11 @@ TEST(InputScript, GoodLinesGiveTheirEvents) {
     }
     // The keys that move and press the focus, and letters typed.
     auto events = ParseScript(
-        "1 key tab\n2 key shift-tab\n3 key down\n4 key space\n5 key q\n6 key backspace\n", "s");
-    ASSERT_EQ(events.size(), 6u);
+        "1 key tab\n2 key shift-tab\n3 key down\n4 key space\n5 key q\n6 key backspace\n"
+        "7 key enter\n",
+        "s");
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[6].focusKey, FocusKey::Enter);  // told from Space: the name keyboard's OK
     EXPECT_EQ(events[5].kind, ScriptEvent::Kind::Erase);
     EXPECT_EQ(events[0].focusKey, FocusKey::Next);
     EXPECT_EQ(events[1].focusKey, FocusKey::Previous);

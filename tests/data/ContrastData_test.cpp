@@ -48,6 +48,9 @@ std::vector<Rgb> Behind(Face f) {
 }
 constexpr Face kPink{0xFF6FA8, 0xFFC2DA, 0xE0407F, 0.55};
 constexpr Face kGreen{0x5CCB5F, 0xB5EDB0, 0x33A03A, 0.55};
+constexpr Face kBlue{0x3FA9F5, 0xA8DDFF, 0x1F7FCC, 0.55};
+constexpr Face kOrange{0xFF9F1C, 0xFFD08A, 0xE07800, 0.55};
+constexpr Face kGrey{0xB8BCC8, 0xE6E8EE, 0x8D93A3, 0.55};
 
 struct Case {
     const char* scene;
@@ -102,6 +105,67 @@ TEST(ContrastData, EveryTextStandsOutFromWhatIsBehindIt) {
     // The blue of the spoken letter against the sky of the level: the letter is
     // told apart by its rise as well, but it must read as well as the black.
     EXPECT_GE(Contrast({0, 0, 1}, Hex(0xDEF1F6)), kLeast);
+}
+
+// Every text of the parents' corner, its keyboard, picker and dialogs, found in the scene
+// rather than listed, so that a text added later is held to the same line. What is
+// behind a text is told by where it sits: on a button (any of the faces the corner gives
+// its buttons, as a button changes face when chosen), on a card (a child's, a list's or
+// a word's), on the keyboard's or the picker's panel, on a confirm dialog's, or on the
+// menu sky.
+TEST(ContrastData, EveryTextOfTheCornerStandsOutFromWhatIsBehindIt) {
+    const Rgb white = Hex(0xFFFFFF);
+    // art/bg-menu.svg: the sky's gradient ends, and its lightest spot, a star (white at
+    // 0.35) on the hill (white at 0.3).
+    const std::vector<Rgb> sky{Hex(0xB7A6FF), Hex(0x8DD5FF), Over(Hex(0x8DD5FF), white, 0.545)};
+    std::vector<Rgb> buttons;
+    for (Face f : {kBlue, kGreen, kOrange, kPink, kGrey})
+        for (const Rgb& c : Behind(f))
+            buttons.push_back(c);
+    // The cards of the chips and rows (art/letter-tile.svg), faded over the sky when not
+    // chosen (by half).
+    std::vector<Rgb> cards{white};
+    for (const Rgb& c : sky)
+        cards.push_back(Over(c, white, 0.5));
+    // art/panel.svg and art/panel-quit.svg: the band, its stripe, the card and its circles.
+    const std::vector<Rgb> panel{Hex(0x3FA9F5), Hex(0xA8DDFF), Hex(0xFFF7E6), Hex(0xFFE9C7)};
+    const std::vector<Rgb> quitPanel{Hex(0xFF6FA8), Hex(0xFFC2DA), Hex(0xFFF7E6), Hex(0xFFE9C7)};
+
+    ShippedGame game;
+    game.Boot();
+    ASSERT_TRUE(game.Enter("ParentsScene"));
+    int texts = 0;
+    for (Object* o : game.Objects()) {
+        const Text* text = o->Get<Text>();
+        if (!text) continue;
+        ++texts;
+        const std::string path = o->Path();
+        const std::vector<Rgb>* behind = &sky;
+        const char* where = "the sky";
+        for (const Object* up = o; up; up = up->parent())
+            if (const Picture* p = up->Get<Picture>()) {
+                if (p->image.rfind("pictures/buttons/button-", 0) == 0) {
+                    behind = &buttons, where = "a button";
+                    break;
+                }
+                if (p->image == "pictures/letters/tile.png") {
+                    behind = &cards, where = "a card";
+                    break;
+                }
+            }
+        if (behind == &sky) {
+            const std::string top = path.substr(0, path.find('/'));
+            if (top == "Keyboard" || top == "Pictures") behind = &panel, where = "a panel";
+            if (top == "Confirm" || top == "ListConfirm" || top == "Quit")
+                behind = &quitPanel, where = "a dialog's panel";
+        }
+        SCOPED_TRACE(path + " on " + where);
+        const Color ink = text->color;
+        EXPECT_EQ(ink.a, 1);
+        for (const Rgb& back : *behind)
+            EXPECT_GE(Contrast({ink.r, ink.g, ink.b}, back), kLeast);
+    }
+    EXPECT_GT(texts, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The parents' corner on the shipped scenes: reached only through the gate (a monkey
 // tapping the menu never gets in), the pages drawn from each child's save and history,
-// the settings stored, and children added, renamed and removed with a copy kept.
+// the settings stored, and children added, renamed and removed with a copy kept; names
+// confirmed with Enter, and status lines that go with their cause.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -566,6 +567,137 @@ TEST(Corner, AFileDroppedInTheCornerBecomesAList) {
         EXPECT_NE(said.find(r.says), std::string::npos) << said;
         EXPECT_EQ(ListsOf(game).size(), 1u);
     }
+}
+
+// Enter on a physical keyboard is OK while no button has the focus; the Enter that opened
+// the keyboard through a focused button is not taken as OK on an empty name as well.
+TEST(Corner, EnterConfirmsANameTypedOnAPhysicalKeyboard) {
+    ShippedGame game;
+    ToTheMainMenu(game);
+    IntoTheCorner(game);
+    auto& keys = game.Get<NameKeyboard>("Keys");
+    for (int i = 0; i < 60 && game.engine.focused() != &game.Obj("Add"); ++i) {
+        game.backend.PressFocusKey(FocusKey::Next);
+        game.Frames(1);
+    }
+    ASSERT_EQ(game.engine.focused(), &game.Obj("Add"));
+    game.backend.PressFocusKey(FocusKey::Enter);
+    game.Frames(2);
+    ASSERT_TRUE(keys.open());
+    EXPECT_EQ(game.Get<Text>("Keyboard/Message").text, "");
+    game.Tap("Keyboard/Keys/z");  // a tap takes the focus away
+    game.backend.Type("oe");
+    game.Frames(1);
+    game.backend.PressFocusKey(FocusKey::Enter);
+    game.Frames(2);
+    EXPECT_FALSE(keys.open());
+    ASSERT_EQ(Family(game.save.path()).Children().size(), 2u);
+    EXPECT_EQ(Family(game.save.path()).Children()[1].name, "Zoe");
+}
+
+// A line that says what is wrong, or what was done, goes once its cause is gone or
+// another page opens; the family's own trouble stays.
+TEST(Corner, AStatusLineGoesWithItsCauseOrItsPage) {
+    ShippedGame game;
+    IntoTheListsPage(game);
+    game.Tap("ListsPage/New");
+    TypeOnKeys(game, "farm");
+    game.Tap("Keyboard/Ok");
+    TypeOnKeys(game, "cow");
+    OkAndWaitForTheVoice(game);
+    ASSERT_EQ(ListsOf(game).size(), 1u);
+    const Text& keyboardSays = game.Get<Text>("Keyboard/Message");
+    const Text& listsSay = game.Get<Text>("ListsPage/Message");
+    const Text& cornerSays = game.Get<Text>("Notice");
+
+    // The ninth letter is refused; once a letter is taken back the word fits again.
+    game.Tap("ListsPage/Editor/AddWord");
+    TypeOnKeys(game, "elephants");
+    ASSERT_EQ(keyboardSays.text, "A word has 2 to 8 letters");
+    game.Tap("Keyboard/Delete");
+    EXPECT_EQ(keyboardSays.text, "");
+    // A word refused on OK: typing again is the answer to it.
+    game.Tap("Keyboard/Cancel");
+    game.Tap("ListsPage/Editor/AddWord");
+    TypeOnKeys(game, "a");
+    game.Tap("Keyboard/Ok");
+    ASSERT_NE(keyboardSays.text, "");
+    TypeOnKeys(game, "x");
+    EXPECT_EQ(keyboardSays.text, "");
+    game.Tap("Keyboard/Cancel");
+
+    // "Tap a word first" goes once a word is tapped.
+    game.Tap("ListsPage/Editor/RemoveWord");
+    ASSERT_EQ(listsSay.text, "Tap a word first");
+    game.Tap("ListsPage/Editor/Words/cow");
+    EXPECT_EQ(listsSay.text, "");
+    // What the lists page said is not said on the next page, nor when it opens again.
+    game.Tap("ListsPage/Editor/RemoveWord");
+    ASSERT_NE(listsSay.text, "");
+    game.Tap("Tabs/Settings");
+    game.Tap("Tabs/Lists");
+    EXPECT_EQ(listsSay.text, "");
+
+    // A child added: said on the child's page, gone on the next.
+    game.Tap("Add");
+    TypeOnKeys(game, "sam");
+    game.Tap("Keyboard/Ok");
+    ASSERT_NE(cornerSays.text.find("Sam was added"), std::string::npos) << cornerSays.text;
+    game.Tap("Tabs/Progress");
+    EXPECT_EQ(cornerSays.text, "");
+}
+
+TEST(Corner, ADamagedFamilyIsStillToldOnEveryPage) {
+    ShippedGame game;
+    std::ofstream(game.save / Family::kFileName) << std::string(4096, 'x');
+    ToTheMainMenu(game);
+    IntoTheCorner(game);
+    for (const char* tab : {"Tabs/Settings", "Tabs/Lists", "Tabs/Progress"}) {
+        game.Tap(tab);
+        EXPECT_NE(game.Get<Text>("Notice").text.find("damaged"), std::string::npos) << tab;
+    }
+}
+
+// A child who has not played has no save: the page shows what the game opens for them,
+// Level 1 Easy and Bonus 1 Easy, and nothing else.
+TEST(Corner, AChildWhoHasNotPlayedHasTheFirstModesOpen) {
+    ShippedGame game;
+    {
+        Family family(game.save.path());
+        family.Add("Sam", "owl");
+    }
+    game.Boot();
+    ASSERT_TRUE(game.UntilScene("ChildrenScene"));
+    Child first = Family(game.save.path()).Children().at(0);
+    Child sam = Family(game.save.path()).Children().at(1);
+    game.Tap("Children/Child" + std::to_string(first.id));
+    ASSERT_TRUE(game.UntilScene("MainMenuScene"));
+    game.Frames(2);
+    IntoTheCorner(game);
+    game.Tap("Kids/Child" + std::to_string(sam.id));
+    ASSERT_FALSE(fs::exists(Family(game.save.path()).FolderOf(sam) / SaveFile::kFileName));
+    const std::pair<const char*, const char*> counts[] = {
+        {"Lev1E", "0 / 60"}, {"BLev1E", "0 / 30"}, {"Lev1N", "locked"}, {"Lev2E", "locked"}};
+    for (const auto& [mode, says] : counts)
+        EXPECT_EQ(game.Get<Text>(std::string("ProgressPage/Stars/") + mode + "Count").text, says)
+            << mode;
+    EXPECT_EQ(game.Get<Picture>("ProgressPage/Stars/Lev1EStar1").tint.a, 1);
+}
+
+// A list without a picture of its own shows, beside its name, the card the main menu
+// shows for it (its first letter), not an empty one.
+TEST(Corner, AListWithoutAPictureShowsItsFirstLetter) {
+    ShippedGame game;
+    {
+        Family family(game.save.path());
+        WordLists(family).Add("Night sky", {"sun", "moon"});
+    }
+    IntoTheListsPage(game);
+    const WordList list = ListsOf(game).at(0);
+    ASSERT_EQ(list.picture, "");
+    const std::string row = "ListsPage/Rows/List" + std::to_string(list.id) + "/Picture";
+    EXPECT_EQ(game.Get<Picture>(row).image, "pictures/letters/n.png");
+    EXPECT_EQ(game.Get<Picture>("ListsPage/Editor/ListPicture").image, "pictures/letters/n.png");
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(ParentGateTest, AHoldShorterThanThreeSecondsStartsAgainFromNothing) {
     Lift();
 }
 
+// A tap cannot open it, but shows at once that the button wants a hold: the bar starts to
+// fill in the tap's first frame and stays a moment after the finger is gone.
+TEST_F(ParentGateTest, ATapShowsTheBarStartingToFill) {
+    game.backend.TouchBegin(0, game.Obj("Parents").position);
+    game.Frames(1);
+    EXPECT_TRUE(game.Obj("Parents/Fill").shown());
+    EXPECT_GT(game.Get<LayoutRect>("Parents/Fill").size.x, 10);
+    Lift();
+    game.RunFor(0.5);
+    EXPECT_TRUE(game.Obj("Parents/Fill").shown()) << "a tap leaves the bar up a moment";
+    EXPECT_GT(game.Get<LayoutRect>("Parents/Fill").size.x, 10);
+    game.RunFor(1.5);
+    EXPECT_FALSE(game.Obj("Parents/Fill").shown());
+    EXPECT_FALSE(gate().open());
+}
+
 // From a keyboard the focus must rest on the button as long as a finger would; a tap on
 // the button in between takes the focus away.
 TEST_F(ParentGateTest, AKeyboardOpensItOnlyAfterTheFocusHasRested) {

@@ -26,6 +26,14 @@ if [ "$(id -u)" = 0 ]; then
     as_user=(none)
   fi
 fi
+# The other user may not be able to reach the clone (one under a folder of mode 0700):
+# the game and its data run from copies in the work folder, which it can enter.
+if [ "${#as_user[@]}" -gt 1 ]; then
+  cp "$zorva" "$work/zorva"
+  cp -r "$data" "$work/e2e-data"
+  zorva=$work/zorva
+  data=$work/e2e-data
+fi
 
 # run [user] ARGS...: runs the game (as the other user with "user"); sets $got. A run
 # that does not end is a fault of its own: the guard only keeps the test from hanging.

@@ -310,6 +310,8 @@ void SdlBackend::KeyDown(const SDL_KeyboardEvent& key) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
+            if (!key.repeat) focusKeys_.push_back(FocusKey::Enter);
+            break;
         case SDLK_SPACE:
             if (!key.repeat) focusKeys_.push_back(FocusKey::Press);
             break;

@@ -105,6 +105,7 @@ TEST(SdlBackend, AKeyIsTypedAsItsCharacter) {
     press(0xF1);                  // ñ on a Spanish layout
     press(SDLK_1);
     press(SDLK_SPACE);
+    press(SDLK_RETURN);
     press(SDLK_TAB);
     press(SDLK_LEFT);
     press(SDLK_DELETE);
@@ -113,8 +114,8 @@ TEST(SdlBackend, AKeyIsTypedAsItsCharacter) {
     EXPECT_EQ(input.typed,
               "ca\xC3\xB1"
               "1");
-    EXPECT_EQ(input.focusKeys,
-              (std::vector<FocusKey>{FocusKey::Press, FocusKey::Next, FocusKey::Left}));
+    EXPECT_EQ(input.focusKeys, (std::vector<FocusKey>{FocusKey::Press, FocusKey::Enter,
+                                                      FocusKey::Next, FocusKey::Left}));
     backend.InjectKey("\xC3\xB1");  // an input script's key takes the same way
     Input next;
     backend.GatherInput(next);
