@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
+
+#include "core/BoundedFile.hpp"
 
 #include "model/Family.hpp"
 #include "model/WordLists.hpp"
@@ -14,7 +14,6 @@ namespace zorva {
 namespace {
 
 using nlohmann::json;
-namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: zorva words import FILE --list NAME [--save-dir DIR]\n"
@@ -33,17 +32,16 @@ bool TakeOption(std::vector<std::string>& args, const std::string& option, std::
     return true;
 }
 
-// The file's bytes, reading no more than one byte past what a list file may hold.
+// The file's bytes: only a regular file, and none larger than a list file may be, is read
+// at all, so a pipe cannot hang the import nor a device stream into it.
 std::string ReadListFile(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw WordListError(path + " is a folder, not a text file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw WordListError("cannot read " + path);
-    std::string bytes(WordLists::kLargestFile + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) throw WordListError("cannot read " + path);
-    return bytes;
+    FileBytes read = ReadBoundedFile(path, WordLists::kLargestFile);
+    if (!read.bytes) {
+        if (read.error.rfind("larger than", 0) == 0)
+            throw WordListError(read.error + ": a word list is a short text file");
+        throw WordListError("cannot read the file: " + read.error);
+    }
+    return std::move(*read.bytes);
 }
 
 // Each word's picture beside the words: the shipped picture picked for it, or "" for its own.

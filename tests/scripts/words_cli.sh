@@ -15,14 +15,19 @@ printf '\xef\xbb\xbfCat\r\n\r\n  dog  \nsun\n' >"$work/week.txt"
 jq -e '.lists | length == 1 and .[0].name == "Week 1" and .[0].words == ["cat", "dog", "sun"]' \
   "$work/list.json" >/dev/null || fail "listed: $(cat "$work/list.json")"
 
-# Refused with the reason, and nothing saved.
+# Refused with the reason, and nothing saved; a pipe or a device is refused before it is
+# read, so neither blocks nor streams (the timeout only keeps a fault from hanging the test).
 printf 'cat\nd0g\n' >"$work/bad.txt"
 head -c 70000 /dev/zero >"$work/big.txt"
-for case in "bad.txt|line 2" "big.txt|64 KiB" "week.txt|already a list" "missing.txt|cannot read"; do
+mkfifo "$work/pipe.txt"
+ln -s /dev/zero "$work/zero.txt"
+for case in "bad.txt|line 2" "big.txt|larger than 64 KiB" "week.txt|already a list" \
+  "missing.txt|cannot read" "pipe.txt|is a pipe" "zero.txt|is a device"; do
   file=${case%%|*} says=${case#*|}
   name="Week 1"; [ "$file" = week.txt ] || name="Other"
   status=0
-  "$zorva" words import "$work/$file" --list "$name" --save-dir "$save" >/dev/null 2>"$work/err" || status=$?
+  timeout 20 "$zorva" words import "$work/$file" --list "$name" --save-dir "$save" \
+    >/dev/null 2>"$work/err" </dev/null || status=$?
   [ "$status" = 1 ] && grep -q "$says" "$work/err" || fail "$file gave $status: $(cat "$work/err")"
 done
 [ "$("$zorva" words list --save-dir "$save" | jq '.lists | length')" = 1 ] || fail "a refused file was saved"
