@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/BoundedFile.hpp"
+#include "core/Utf8.hpp"
 
 #include "model/Family.hpp"
 #include "model/WordLists.hpp"
@@ -14,6 +15,9 @@ namespace zorva {
 namespace {
 
 using nlohmann::json;
+
+// A path quoted in a message: long enough to tell which file, not to flood the terminal.
+constexpr size_t kMostPathShown = 200;
 
 constexpr const char* kUsage =
     "usage: zorva words import FILE --list NAME [--save-dir DIR]\n"
@@ -85,7 +89,7 @@ int RunWordsCommand(const std::vector<std::string>& words, const std::string& de
             try {
                 list = WordLists::ReadWordFile(ReadListFile(args[1]));
             } catch (const WordListError& e) {
-                err << "zorva: " << args[1] << ": " << e.what() << "\n";
+                err << "zorva: " << Escaped(args[1], kMostPathShown) << ": " << e.what() << "\n";
                 return 1;
             }
             WordList made = lists.Add(listName, list);
@@ -98,7 +102,7 @@ int RunWordsCommand(const std::vector<std::string>& words, const std::string& de
         } else {
             auto list = lists.Find(args[1]);
             if (!list) {
-                err << "zorva: no list \"" << args[1] << "\" (see zorva words list)\n";
+                err << "zorva: no list \"" << Escaped(args[1]) << "\" (see zorva words list)\n";
                 return 1;
             }
             lists.Remove(list->id);
