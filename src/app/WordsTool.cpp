@@ -16,6 +16,13 @@ namespace {
 
 using nlohmann::json;
 
+// The document as printed: a text of the file that is not UTF-8 (written there by
+// something else) shows its bad bytes as U+FFFD, so one such text never makes the whole
+// output fail.
+std::string Shown(const json& doc) {
+    return doc.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
 // A path quoted in a message: long enough to tell which file, not to flood the terminal.
 constexpr size_t kMostPathShown = 200;
 
@@ -93,12 +100,12 @@ int RunWordsCommand(const std::vector<std::string>& words, const std::string& de
                 return 1;
             }
             WordList made = lists.Add(listName, list);
-            out << ListJson(made).dump(2) << "\n";
+            out << Shown(ListJson(made)) << "\n";
         } else if (command == "list") {
             json all = json::array();
             for (const WordList& l : lists.Lists())
                 all.push_back(ListJson(l));
-            out << json{{"saveDir", saveDir}, {"lists", all}}.dump(2) << "\n";
+            out << Shown(json{{"saveDir", saveDir}, {"lists", all}}) << "\n";
         } else {
             auto list = lists.Find(args[1]);
             if (!list) {

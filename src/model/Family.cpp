@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/Utf8.hpp"
 #include "model/History.hpp"
 #include "progress/SaveFile.hpp"
 
@@ -73,6 +74,11 @@ Child Read(const Database::Statement& s) {
     c.settings.hintSeconds = static_cast<int>(s.Int(7));
     c.settings.homeOnly = s.Int(8) != 0;
     return c;
+}
+
+bool KnownAvatar(const std::string& avatar) {
+    const auto& avatars = Family::Avatars();
+    return std::find(avatars.begin(), avatars.end(), avatar) != avatars.end();
 }
 
 std::string Lower(std::string s) {
@@ -178,19 +184,17 @@ std::string Family::CheckedName(const std::string& raw, int64_t except) {
     if (name.empty()) throw FamilyError("a child needs a name");
     if (Letters(name) > kMostNameLetters)
         throw FamilyError("a name has at most " + std::to_string(kMostNameLetters) + " letters");
-    if (std::any_of(name.begin(), name.end(),
-                    [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
-        throw FamilyError("a name is letters, digits and spaces");
+    // Bytes that are not UTF-8 would break every listing of the family (JSON holds only
+    // UTF-8); control and bidirectional control characters would change how it is shown.
+    if (!ShowableText(name)) throw FamilyError("a name is letters, digits and spaces");
     for (const Child& c : Children())
         if (c.id != except && Lower(c.name) == Lower(name))
-            throw FamilyError("there is already a child called " + c.name);
+            throw FamilyError("there is already a child called " + Escaped(c.name));
     return name;
 }
 
 Child Family::Add(const std::string& rawName, const std::string& avatar) {
-    const auto& avatars = Avatars();
-    if (std::find(avatars.begin(), avatars.end(), avatar) == avatars.end())
-        throw FamilyError("no such picture: " + avatar);
+    if (!KnownAvatar(avatar)) throw FamilyError("no such picture: " + Escaped(avatar));
     Database::Transaction t(*db_);
     std::string name = CheckedName(rawName, 0);
     // Ids are never given twice, so a removed child's id (and its kept copy) stays its own.
@@ -221,9 +225,7 @@ void Family::Rename(int64_t id, const std::string& rawName) {
 }
 
 void Family::SetAvatar(int64_t id, const std::string& avatar) {
-    const auto& avatars = Avatars();
-    if (std::find(avatars.begin(), avatars.end(), avatar) == avatars.end())
-        throw FamilyError("no such picture: " + avatar);
+    if (!KnownAvatar(avatar)) throw FamilyError("no such picture: " + Escaped(avatar));
     Database::Statement s(*db_, "UPDATE children SET avatar = ? WHERE id = ?");
     s.Bind(avatar).Bind(id).Run();
 }

@@ -68,8 +68,23 @@ TEST(Family, ChildrenAreAddedRenamedAndFoundWithinTheRules) {
         const char* avatar;
     };
     const Case refused[] = {
-        {"", "cat"},      {"   ", "cat"},    {"MIA", "cat"},
-        {"Ben", "robot"}, {"Ab\ncd", "cat"}, {"abcdefghijklmnopqrstu", "cat"},
+        {"", "cat"},
+        {"   ", "cat"},
+        {"MIA", "cat"},
+        {"Ben", "robot"},
+        {"Ab\ncd", "cat"},
+        {"abcdefghijklmnopqrstu", "cat"},
+        // Bytes that are not UTF-8 would break every listing of the family; a carriage
+        // return or a bidirectional control would change how it, or what follows, is shown.
+        {"Mi\xFF"
+         "a",
+         "cat"},
+        {"Mi\xC3", "cat"},
+        {"Mi\ra", "cat"},
+        {"\xE2\x80\xAE"
+         "aiM",
+         "cat"},
+        {"Mia\xE2\x81\xA6", "cat"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
@@ -81,6 +96,8 @@ TEST(Family, ChildrenAreAddedRenamedAndFoundWithinTheRules) {
     family.Rename(mia.id, "Mia Rose");
     EXPECT_EQ(family.Find(mia.id)->name, "Mia Rose");
     EXPECT_THROW(family.Rename(mia.id, "player 1"), FamilyError);
+    EXPECT_THROW(family.Rename(mia.id, "Mia\xFF"), FamilyError);
+    EXPECT_EQ(family.Find(mia.id)->name, "Mia Rose");
 
     ChildSettings quiet;
     quiet.musicVolume = 0.25;
