@@ -76,9 +76,37 @@ Child Read(const Database::Statement& s) {
     return c;
 }
 
+// The forms of a child's folder the game writes: the save folder itself (the first
+// child's), or children/<id>. Anything else in the file ("..", an absolute path,
+// "children/2/../..") would take the child's files out of the save folder.
+bool SoundFolder(const std::string& folder, int64_t id) {
+    return folder.empty() || folder == "children/" + std::to_string(id);
+}
+
 bool KnownAvatar(const std::string& avatar) {
     const auto& avatars = Family::Avatars();
     return std::find(avatars.begin(), avatars.end(), avatar) != avatars.end();
+}
+
+// A row read from the file, with a folder or a picture of a form the game never writes
+// taken as damaged: the child plays on in the folder the game would have made (the
+// first child's being the save folder itself), or is shown with the first picture. What
+// was mended, for a parent to read; empty when the row was sound.
+std::string Mend(Child& c) {
+    std::string said;
+    const std::string name = Escaped(c.name);
+    if (!SoundFolder(c.folder, c.id)) {
+        std::string bad = Escaped(c.folder);
+        c.folder = c.id == 1 ? "" : "children/" + std::to_string(c.id);
+        said += name + "'s folder \"" + bad + "\" is not one the game makes; " + name +
+                " plays in " + (c.folder.empty() ? "the save folder" : c.folder) + ". ";
+    }
+    if (!KnownAvatar(c.avatar)) {
+        said += name + "'s picture \"" + Escaped(c.avatar) + "\" is none of the game's; the " +
+                Family::Avatars()[0] + " is shown. ";
+        c.avatar = Family::Avatars()[0];
+    }
+    return said;
 }
 
 std::string Lower(std::string s) {
@@ -121,6 +149,18 @@ Family::Family(fs::path saveDir, const Committed* committed)
             "The list of children was damaged; it was made again from their folders "
             "and the old file kept as " +
             aside->Where());
+    // Rows damaged in another way are mended as they are read, and said once here.
+    Database::Statement rows(*db_,
+                             std::string("SELECT ") + kColumns + " FROM children ORDER BY id");
+    while (rows.Step()) {
+        Child c = Read(rows);
+        damagedRows_ += Mend(c);
+    }
+    if (!damagedRows_.empty()) {
+        damagedRows_.pop_back();
+        file_->Report(file_->problem().empty() ? damagedRows_
+                                               : file_->problem() + " " + damagedRows_);
+    }
 }
 
 // The first child plays on the save folder itself; any children's folders already on
@@ -156,8 +196,10 @@ void Family::Rebuild() {
 std::vector<Child> Family::Children() {
     Database::Statement s(*db_, std::string("SELECT ") + kColumns + " FROM children ORDER BY id");
     std::vector<Child> out;
-    while (s.Step())
+    while (s.Step()) {
         out.push_back(Read(s));
+        Mend(out.back());
+    }
     return out;
 }
 
@@ -165,7 +207,9 @@ std::optional<Child> Family::Find(int64_t id) {
     Database::Statement s(*db_, std::string("SELECT ") + kColumns + " FROM children WHERE id = ?");
     s.Bind(id);
     if (!s.Step()) return std::nullopt;
-    return Read(s);
+    Child c = Read(s);
+    Mend(c);
+    return c;
 }
 
 std::optional<Child> Family::Find(const std::string& idOrName) {

@@ -171,5 +171,37 @@ TEST(Children, EachChildsPlayGoesToTheirOwnSaveFile) {
     EXPECT_EQ(game.Log(), "");
 }
 
+// A child whose folder in the family's file points out of the save folder (and whose
+// picture names some other file) plays on in the folder the game would have made; nothing
+// of the child's is written where the row pointed, and the log says so once.
+TEST(Children, AChildsFolderFromTheFileNeverTakesTheirPlayOutOfTheSaveFolder) {
+    ShippedGame game;
+    test::TempDir outside;
+    {
+        Family family(game.save.path());
+        family.Add("Sam", "owl");
+        Database::Statement s(family.database(),
+                              "UPDATE children SET folder = ?, avatar = ? WHERE id = 2");
+        s.Bind(outside.path()).Bind(std::string_view("../../../../etc/passwd")).Run();
+    }
+    game.Boot();
+    ASSERT_TRUE(game.UntilScene("ChildrenScene")) << game.Log();
+    game.Frames(1);
+    EXPECT_EQ(game.Get<Picture>("Children/Child2/Avatar").image,
+              AvatarPicture(Family::Avatars()[0]));
+    game.Tap("Children/Child2");
+    ASSERT_NO_FATAL_FAILURE(WinLevel1(game, "Modes", "Modes/Level1Easy", "A1"));
+    game.session.histories().Flush();
+    EXPECT_TRUE(fs::is_empty(outside.path())) << "written where the row pointed";
+    auto saved = ReadSaveFile(game.save / "children/2/Zorva.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->results[Index(Mode::Lev1E)][0], 3);
+    EXPECT_TRUE(fs::exists(fs::path(game.save / "children/2") / History::kFileName));
+    const std::string log = game.Log();
+    EXPECT_EQ(log, "Sam's folder \"" + outside.path() +
+                       "\" is not one the game makes; Sam plays in children/2. Sam's picture "
+                       "\"../../../../etc/passwd\" is none of the game's; the cat is shown.\n");
+}
+
 }  // namespace
 }  // namespace zorva

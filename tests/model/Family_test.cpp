@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,6 +150,69 @@ TEST(Family, ADamagedListIsKeptAsideAndRebuiltFromTheChildrensFolders) {
     ASSERT_EQ(children.size(), 3u);
     EXPECT_EQ(children[1].folder, "children/2");
     EXPECT_EQ(children[2].folder, "children/3");
+}
+
+// A child's folder and picture in the file are only ever of the forms the game writes: a
+// row with another (written there by something else) never takes the child's files out of
+// the save folder, nor names another file for a picture. The child plays on in the folder
+// the game would have made; the file is left as it is, and the family says so.
+TEST(Family, AFolderOrPictureOfAnotherFormInTheFileStaysInsideTheSaveFolder) {
+    test::TempDir top;
+    const fs::path save = fs::path(top.path()) / "save",
+                   outside = fs::path(top.path()) / "elsewhere";
+    fs::create_directories(outside);
+    struct Case {
+        std::string folder, avatar;
+        fs::path playsIn;  // relative to the save folder
+    };
+    const Case cases[] = {
+        {"..", "fox", "children/2"},
+        {outside.string(), "fox", "children/2"},
+        {"children/2/../..", "fox", "children/2"},
+        {"children/../../elsewhere", "fox", "children/2"},
+        {"./children/2", "fox", "children/2"},
+        {"children/3", "fox", "children/2"},  // another child's
+        {"children/2", "../../../../etc/passwd", "children/2"},
+        {"children/2", "Fox", "children/2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " " + c.avatar);
+        fs::remove_all(save);
+        std::ofstream(outside / "Zorva.dat") << "not the child's";
+        {
+            Family family(save.string());
+            family.Add("Mia", "owl");
+            Database::Statement s(family.database(),
+                                  "UPDATE children SET folder = ?, avatar = ? WHERE id = 2");
+            s.Bind(c.folder).Bind(c.avatar).Run();
+        }
+        Family family(save.string());
+        Child mia = *family.Find(int64_t{2});
+        EXPECT_EQ(family.FolderOf(mia), save / c.playsIn);
+        EXPECT_EQ(family.Children()[1].folder, mia.folder);
+        EXPECT_TRUE(std::find(Family::Avatars().begin(), Family::Avatars().end(), mia.avatar) !=
+                    Family::Avatars().end())
+            << mia.avatar;
+        EXPECT_NE(family.damagedRows().find("Mia's"), std::string::npos) << family.damagedRows();
+        EXPECT_NE(family.problem().find(family.damagedRows()), std::string::npos);
+        // Removing her moves nothing from outside.
+        family.Remove(mia.id);
+        EXPECT_EQ(Bytes(outside / "Zorva.dat"), "not the child's");
+        EXPECT_TRUE(fs::exists(top.path()));
+    }
+    // The first child's own form is the save folder itself.
+    fs::remove_all(save);
+    {
+        Family family(save.string());
+        Database::Statement s(family.database(), "UPDATE children SET folder = '/' WHERE id = 1");
+        s.Run();
+    }
+    Family family(save.string());
+    EXPECT_EQ(family.FolderOf(family.Children()[0]), save);
+    // A sound family says nothing.
+    fs::remove_all(save);
+    Family(save.string()).Add("Ben", "bear");
+    EXPECT_EQ(Family(save.string()).damagedRows(), "");
 }
 
 }  // namespace

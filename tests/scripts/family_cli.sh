@@ -32,6 +32,13 @@ for words in "children list" "progress show 2"; do
   jq -e '[.children[]?, .child? | select(. != null) | .name] | index("Mi\ufffda") != null' \
     "$work/bad.json" >/dev/null || fail "$words: $(head -c 400 "$work/bad.json")"
 done
+# A folder or picture of a form the game never writes is shown as the one it plays with,
+# inside the save folder, and said.
+sqlite3 "$save/family.db" "UPDATE children SET folder = '/etc', avatar = '../../../../etc/passwd' WHERE id = 2"
+"$zorva" children list --save-dir "$save" >"$work/list.json" || fail "list with a bad folder"
+jq -e --arg in "$save/children/2" '.children[1].folder == $in and .children[1].avatar == "cat"
+  and (.problem | test("folder \"/etc\" is not one the game makes"))' "$work/list.json" >/dev/null ||
+  fail "a bad folder: $(cat "$work/list.json")"
 
 status=0
 "$zorva" progress show Nobody --save-dir "$save" >/dev/null 2>"$work/err" || status=$?
