@@ -28,6 +28,8 @@ test=(
   # The end-to-end tests and tools/bench-app.sh: a window under Xvfb clicked by
   # xdotool, screenshots read by ImageMagick, dumps by jq, timings by hyperfine and time.
   xvfb xdotool imagemagick jq hyperfine time
+  # Family and history files looked into, or damaged on purpose, by the script tests.
+  sqlite3
   # The package's checks, and the font the unpacked package takes from fonts-sil-andika.
   lintian desktop-file-utils appstream fonts-sil-andika
   # The English catalogue read by GNU gettext and checked against the code's texts.

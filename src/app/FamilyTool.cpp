@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "core/Utf8.hpp"
 #include "model/Family.hpp"
 #include "model/History.hpp"
 #include "progress/ModeTable.hpp"
@@ -15,6 +16,13 @@ namespace zorva {
 namespace {
 
 using nlohmann::json;
+
+// The document as printed: a text of the file that is not UTF-8 (written there by
+// something else) shows its bad bytes as U+FFFD, so one such text never makes the whole
+// output fail.
+std::string Shown(const json& doc) {
+    return doc.dump(2, ' ', false, json::error_handler_t::replace);
+}
 namespace fs = std::filesystem;
 
 constexpr int kMostConfusions = 5;
@@ -87,7 +95,7 @@ int RunChildrenCommand(const std::vector<std::string>& words, const std::string&
             list.push_back(ChildJson(family, c));
         json doc = {{"saveDir", saveDir}, {"children", list}};
         if (!family.problem().empty()) doc["problem"] = family.problem();
-        out << doc.dump(2) << "\n";
+        out << Shown(doc) << "\n";
         return 0;
     } catch (const std::exception& e) {
         err << "zorva: " << e.what() << "\n";
@@ -108,7 +116,7 @@ int RunProgressCommand(const std::vector<std::string>& words, const std::string&
         Family family(saveDir);
         auto child = family.Find(args[1]);
         if (!child) {
-            err << "zorva: no child \"" << args[1] << "\" (see zorva children list)\n";
+            err << "zorva: no child \"" << Escaped(args[1]) << "\" (see zorva children list)\n";
             return 1;
         }
         fs::path folder = family.FolderOf(*child);
@@ -147,7 +155,7 @@ int RunProgressCommand(const std::vector<std::string>& words, const std::string&
         } else {
             doc["history"] = {{"levelsPlayed", 0}};
         }
-        out << doc.dump(2) << "\n";
+        out << Shown(doc) << "\n";
         return 0;
     } catch (const std::exception& e) {
         err << "zorva: " << e.what() << "\n";

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
+
+#include "core/BoundedFile.hpp"
+#include "core/Utf8.hpp"
 
 #include "model/Family.hpp"
 #include "model/WordLists.hpp"
@@ -14,7 +15,16 @@ namespace zorva {
 namespace {
 
 using nlohmann::json;
-namespace fs = std::filesystem;
+
+// The document as printed: a text of the file that is not UTF-8 (written there by
+// something else) shows its bad bytes as U+FFFD, so one such text never makes the whole
+// output fail.
+std::string Shown(const json& doc) {
+    return doc.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+// A path quoted in a message: long enough to tell which file, not to flood the terminal.
+constexpr size_t kMostPathShown = 200;
 
 constexpr const char* kUsage =
     "usage: zorva words import FILE --list NAME [--save-dir DIR]\n"
@@ -33,17 +43,16 @@ bool TakeOption(std::vector<std::string>& args, const std::string& option, std::
     return true;
 }
 
-// The file's bytes, reading no more than one byte past what a list file may hold.
+// The file's bytes: only a regular file, and none larger than a list file may be, is read
+// at all, so a pipe cannot hang the import nor a device stream into it.
 std::string ReadListFile(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw WordListError(path + " is a folder, not a text file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw WordListError("cannot read " + path);
-    std::string bytes(WordLists::kLargestFile + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) throw WordListError("cannot read " + path);
-    return bytes;
+    FileBytes read = ReadBoundedFile(path, WordLists::kLargestFile);
+    if (!read.bytes) {
+        if (read.error.rfind("larger than", 0) == 0)
+            throw WordListError(read.error + ": a word list is a short text file");
+        throw WordListError("cannot read the file: " + read.error);
+    }
+    return std::move(*read.bytes);
 }
 
 // Each word's picture beside the words: the shipped picture picked for it, or "" for its own.
@@ -87,20 +96,20 @@ int RunWordsCommand(const std::vector<std::string>& words, const std::string& de
             try {
                 list = WordLists::ReadWordFile(ReadListFile(args[1]));
             } catch (const WordListError& e) {
-                err << "zorva: " << args[1] << ": " << e.what() << "\n";
+                err << "zorva: " << Escaped(args[1], kMostPathShown) << ": " << e.what() << "\n";
                 return 1;
             }
             WordList made = lists.Add(listName, list);
-            out << ListJson(made).dump(2) << "\n";
+            out << Shown(ListJson(made)) << "\n";
         } else if (command == "list") {
             json all = json::array();
             for (const WordList& l : lists.Lists())
                 all.push_back(ListJson(l));
-            out << json{{"saveDir", saveDir}, {"lists", all}}.dump(2) << "\n";
+            out << Shown(json{{"saveDir", saveDir}, {"lists", all}}) << "\n";
         } else {
             auto list = lists.Find(args[1]);
             if (!list) {
-                err << "zorva: no list \"" << args[1] << "\" (see zorva words list)\n";
+                err << "zorva: no list \"" << Escaped(args[1]) << "\" (see zorva words list)\n";
                 return 1;
             }
             lists.Remove(list->id);

@@ -77,6 +77,39 @@ Child Read(const Database::Statement& s) {
     return c;
 }
 
+// The forms of a child's folder the game writes: the save folder itself (the first
+// child's), or children/<id>. Anything else in the file ("..", an absolute path,
+// "children/2/../..") would take the child's files out of the save folder.
+bool SoundFolder(const std::string& folder, int64_t id) {
+    return folder.empty() || folder == "children/" + std::to_string(id);
+}
+
+bool KnownAvatar(const std::string& avatar) {
+    const auto& avatars = Family::Avatars();
+    return std::find(avatars.begin(), avatars.end(), avatar) != avatars.end();
+}
+
+// A row read from the file, with a folder or a picture of a form the game never writes
+// taken as damaged: the child plays on in the folder the game would have made (the
+// first child's being the save folder itself), or is shown with the first picture. What
+// was mended, for a parent to read; empty when the row was sound.
+std::string Mend(Child& c) {
+    std::string said;
+    const std::string name = Escaped(c.name);
+    if (!SoundFolder(c.folder, c.id)) {
+        std::string bad = Escaped(c.folder);
+        c.folder = c.id == 1 ? "" : "children/" + std::to_string(c.id);
+        said += name + "'s folder \"" + bad + "\" is not one the game makes; " + name +
+                " plays in " + (c.folder.empty() ? "the save folder" : c.folder) + ". ";
+    }
+    if (!KnownAvatar(c.avatar)) {
+        said += name + "'s picture \"" + Escaped(c.avatar) + "\" is none of the game's; the " +
+                Family::Avatars()[0] + " is shown. ";
+        c.avatar = Family::Avatars()[0];
+    }
+    return said;
+}
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -118,6 +151,18 @@ Family::Family(fs::path saveDir, const Committed* committed)
     if (aside)
         file_->Report("The family's file was damaged and made again; " + told +
                       " (old file: " + aside->moved[0].filename().string() + ").");
+    // Rows damaged in another way are mended as they are read, and said once here.
+    Database::Statement rows(*db_,
+                             std::string("SELECT ") + kColumns + " FROM children ORDER BY id");
+    while (rows.Step()) {
+        Child c = Read(rows);
+        damagedRows_ += Mend(c);
+    }
+    if (!damagedRows_.empty()) {
+        damagedRows_.pop_back();
+        file_->Report(file_->problem().empty() ? damagedRows_
+                                               : file_->problem() + " " + damagedRows_);
+    }
 }
 
 namespace {
@@ -299,8 +344,10 @@ bool Family::NameTaken(const std::string& name) {
 std::vector<Child> Family::Children() {
     Database::Statement s(*db_, std::string("SELECT ") + kColumns + " FROM children ORDER BY id");
     std::vector<Child> out;
-    while (s.Step())
+    while (s.Step()) {
         out.push_back(Read(s));
+        Mend(out.back());
+    }
     return out;
 }
 
@@ -308,7 +355,9 @@ std::optional<Child> Family::Find(int64_t id) {
     Database::Statement s(*db_, std::string("SELECT ") + kColumns + " FROM children WHERE id = ?");
     s.Bind(id);
     if (!s.Step()) return std::nullopt;
-    return Read(s);
+    Child c = Read(s);
+    Mend(c);
+    return c;
 }
 
 std::optional<Child> Family::Find(const std::string& idOrName) {
@@ -327,19 +376,17 @@ std::string Family::CheckedName(const std::string& raw, int64_t except) {
     if (name.empty()) throw FamilyError("a child needs a name");
     if (Letters(name) > kMostNameLetters)
         throw FamilyError("a name has at most " + std::to_string(kMostNameLetters) + " letters");
-    if (std::any_of(name.begin(), name.end(),
-                    [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
-        throw FamilyError("a name is letters, digits and spaces");
+    // Bytes that are not UTF-8 would break every listing of the family (JSON holds only
+    // UTF-8); control and bidirectional control characters would change how it is shown.
+    if (!ShowableText(name)) throw FamilyError("a name is letters, digits and spaces");
     for (const Child& c : Children())
         if (c.id != except && Lower(c.name) == Lower(name))
-            throw FamilyError("there is already a child called " + c.name);
+            throw FamilyError("there is already a child called " + Escaped(c.name));
     return name;
 }
 
 Child Family::Add(const std::string& rawName, const std::string& avatar) {
-    const auto& avatars = Avatars();
-    if (std::find(avatars.begin(), avatars.end(), avatar) == avatars.end())
-        throw FamilyError("no such picture: " + avatar);
+    if (!KnownAvatar(avatar)) throw FamilyError("no such picture: " + Escaped(avatar));
     Database::Transaction t(*db_);
     std::string name = CheckedName(rawName, 0);
     // Ids are never given twice, so a removed child's id (and its kept copy) stays its own.
@@ -370,9 +417,7 @@ void Family::Rename(int64_t id, const std::string& rawName) {
 }
 
 void Family::SetAvatar(int64_t id, const std::string& avatar) {
-    const auto& avatars = Avatars();
-    if (std::find(avatars.begin(), avatars.end(), avatar) == avatars.end())
-        throw FamilyError("no such picture: " + avatar);
+    if (!KnownAvatar(avatar)) throw FamilyError("no such picture: " + Escaped(avatar));
     Database::Statement s(*db_, "UPDATE children SET avatar = ? WHERE id = ?");
     s.Bind(avatar).Bind(id).Run();
 }

@@ -31,7 +31,7 @@ struct Child {
     int64_t id = 0;
     std::string name;
     std::string avatar;  // one of Family::Avatars()
-    std::string folder;  // relative to the save folder; empty for the save folder itself
+    std::string folder;  // "children/<id>", or empty for the save folder itself
     ChildSettings settings;
 };
 
@@ -58,6 +58,11 @@ class Family {
     // What was moved aside when the file was found damaged; empty once a later change
     // was written.
     const std::string& problem() const { return file_->problem(); }
+    // The children whose folder or picture in the file is of a form the game never
+    // writes, and how each was mended (they play in the folder the game would have made,
+    // or are shown with the first picture); the file itself is left as it is. Also part
+    // of problem().
+    const std::string& damagedRows() const { return damagedRows_; }
     std::vector<Child> Children();
     std::optional<Child> Find(int64_t id);
     // By id ("2") or by name, ignoring case.
@@ -87,6 +92,7 @@ class Family {
     std::filesystem::path saveDir_;
     std::unique_ptr<SqliteFile> file_;
     Database* db_;  // the file's
+    std::string damagedRows_;
 };
 
 }  // namespace zorva

@@ -16,6 +16,7 @@ Family* Household::family() {
         opened_ = true;
         try {
             family_ = std::make_unique<Family>(saveRoot_, &Session::Of(engine_).committed());
+            if (!family_->damagedRows().empty()) engine_.Log(family_->damagedRows());
         } catch (const std::exception& e) {
             problem_ = std::string("The list of children cannot be opened: ") + e.what();
             engine_.Log(problem_);

@@ -4,6 +4,8 @@
 #include <map>
 #include <system_error>
 
+#include "core/Utf8.hpp"
+
 namespace zorva {
 
 namespace fs = std::filesystem;
@@ -31,36 +33,15 @@ size_t Letters(std::string_view s) {
         std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xc0) != 0x80; }));
 }
 
-// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool ValidUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80           ? 0
-                   : (c >> 5) == 0x6  ? 1
-                   : (c >> 4) == 0xe  ? 2
-                   : (c >> 3) == 0x1e ? 3
-                                      : 9;
-        if (n == 9 || i + n >= s.size()) return false;
-        uint32_t cp = n == 0 ? c : c & (0x3f >> n);
-        for (size_t k = 1; k <= n; ++k) {
-            unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xc0) != 0x80) return false;
-            cp = cp << 6 | (d & 0x3f);
-        }
-        static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Input quoted in a message: escaped and cut short, so a line of a file that is not the
+// list it was said to be can neither move the terminal's cursor nor show much of itself.
+std::string Quoted(std::string_view s) { return "\"" + Escaped(s) + "\""; }
 
 // A list's picture is one of the shipped word pictures, by its word, or none.
 void CheckPicture(const std::string& picture, const Alphabet& alphabet) {
     if (picture.empty()) return;
     if (!alphabet.Spells(picture) || alphabet.Split(picture).size() > kMostPictureLetters)
-        throw WordListError("no such picture: " + picture);
+        throw WordListError("no such picture: " + Quoted(picture));
 }
 
 }  // namespace
@@ -101,9 +82,10 @@ std::vector<std::string> WordLists::CheckedWords(const std::vector<std::string>&
 std::string WordLists::CheckedName(std::string_view raw) {
     std::string name(Trim(raw));
     if (name.empty()) throw WordListError("a list needs a name");
-    if (!ValidUtf8(name) || std::any_of(name.begin(), name.end(),
-                                        [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
-        throw WordListError("a list's name is letters, digits and spaces");
+    // A name is only ever shown, never part of a path (a list's files go by its id), so
+    // "/" and ".." are as good as any other character; what a name may not hold is what
+    // would change how it, or the text after it, is shown.
+    if (!ShowableText(name)) throw WordListError("a list's name is letters, digits and spaces");
     if (Letters(name) > kMostNameLetters)
         throw WordListError("a list's name has at most " + std::to_string(kMostNameLetters) +
                             " letters");
@@ -184,7 +166,7 @@ std::optional<WordList> WordLists::Find(const std::string& name) {
 void WordLists::CheckFreeName(const std::string& name, int64_t except) {
     Database::Statement s(db_, "SELECT name FROM lists WHERE name = ? COLLATE NOCASE AND id != ?");
     s.Bind(name).Bind(except);
-    if (s.Step()) throw WordListError("there is already a list called " + s.Text(0));
+    if (s.Step()) throw WordListError("there is already a list called " + Escaped(s.Text(0)));
 }
 
 void WordLists::CheckExists(int64_t id) {

@@ -1,5 +1,7 @@
 #include "screens/ChildButton.hpp"
 
+#include <algorithm>
+
 #include "engine/Engine.hpp"
 #include "model/Session.hpp"
 #include "screens/FamilyControl.hpp"
@@ -8,7 +10,10 @@
 namespace zorva {
 
 std::string AvatarPicture(const std::string& avatar) {
-    return "pictures/avatars/" + avatar + ".png";
+    // Only a picture the game has names a file: a name from elsewhere is never a path.
+    const auto& avatars = Family::Avatars();
+    bool known = std::find(avatars.begin(), avatars.end(), avatar) != avatars.end();
+    return "pictures/avatars/" + (known ? avatar : avatars[0]) + ".png";
 }
 
 void ChildButton::Show(const Child& child, std::function<void(const Child&)> onPick) {

@@ -46,5 +46,36 @@ TEST(Utf8, ACharacterIsWrittenInAsFewBytesAsItTakes) {
         EXPECT_EQ(Utf8Length(Utf8(c), 0), Utf8(c).size()) << static_cast<uint32_t>(c);
 }
 
+// What a message quotes can neither move the terminal's cursor, nor reorder what follows it,
+// nor run on: each such character shows as its code, and a long text is cut.
+TEST(Utf8, EscapedTextShowsEveryCharacterThatActsOnTheTextAroundItAsItsCode) {
+    struct Case {
+        std::string text, shown;
+    };
+    for (const Case& c : {
+             Case{"Week 1/2 ../x", "Week 1/2 ../x"},  // shown as it is
+             Case{"Zo\xC3\xAB", "Zo\xC3\xAB"},        // ë is a letter
+             Case{"ab\rcd", "ab\\x0Dcd"},             // a carriage return
+             Case{"a\x1B[2Jb", "a\\x1B[2Jb"},         // an escape sequence
+             Case{"a\x7F", "a\\x7F"},                 // DEL
+             Case{"a\xC2\x85", "a\\u{85}"},           // a C1 control, NEL
+             Case{"txt.\xE2\x80\xAE"
+                  "exe",
+                  "txt.\\u{202E}exe"},                                  // right-to-left override
+             Case{"\xE2\x81\xA6x\xE2\x81\xA9", "\\u{2066}x\\u{2069}"},  // an isolate
+             Case{"\xE2\x80\x8F\xE2\x80\xA8", "\\u{200F}\\u{2028}"},    // a mark, a line separator
+             Case{"ab\xFF\xC3", "ab\\xFF\\xC3"},                        // bytes that are no UTF-8
+             Case{"a\\x41", "a\\\\x41"},  // a backslash cannot pass for an escape
+             Case{std::string("a\0b", 3), "a\\x00b"},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Escaped(c.text), c.shown);
+    }
+    // Counted in characters, an escaped one as one; cut with an ellipsis past the most.
+    EXPECT_EQ(Escaped(std::string(40, 'x')), std::string(40, 'x'));
+    EXPECT_EQ(Escaped(std::string(41, 'x')), std::string(40, 'x') + "\xE2\x80\xA6");
+    EXPECT_EQ(Escaped("\xC3\xAB\xC3\xAB\r\rabc", 4), "\xC3\xAB\xC3\xAB\\x0D\\x0D\xE2\x80\xA6");
+}
+
 }  // namespace
 }  // namespace zorva

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "ShippedGame.hpp"
 #include "model/Family.hpp"
@@ -106,6 +107,61 @@ TEST(Children, TheButtonsRowsStandInTheMiddleOfTheirPlace) {
     }
 }
 
+// The place holds two rows; a family file with more children than that (the corner adds
+// up to ten, the file holds any number) is shown a page at a time, never one button over
+// another, and every child can be picked.
+TEST(Children, MoreChildrenThanTwoRowsComeAPageAtATime) {
+    struct Case {
+        int children;
+        std::vector<size_t> pages;  // the buttons on each
+    };
+    std::vector<size_t> thousand(83, 12);  // 83 pages of 12, then 4
+    thousand.push_back(4);
+    const Case cases[] = {{13, {12, 1}}, {1000, thousand}, {12, {12}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.children << " children");
+        ShippedGame game;
+        {
+            Family family(game.save.path());
+            Database::Statement s(family.database(),
+                                  "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < ?) INSERT INTO children(id, name, avatar, folder) "
+                                  "SELECT i, 'Child ' || i, 'fox', 'children/' || i FROM n");
+            s.Bind(int64_t{c.children}).Run();
+        }
+        game.Boot();
+        ASSERT_TRUE(game.UntilScene("ChildrenScene")) << game.Log();
+        game.Frames(1);
+        int first = 1;
+        for (size_t page = 0; page < c.pages.size(); ++page) {
+            SCOPED_TRACE(::testing::Message() << "page " << page + 1);
+            std::vector<ChildButton*> buttons = game.All<ChildButton>();
+            ASSERT_EQ(buttons.size(), c.pages[page]);
+            // The page's children in their order, each in a cell of its own.
+            std::set<std::pair<float, float>> cells;
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                const Object& b = buttons[i]->object();
+                EXPECT_EQ(b.name(), "Child" + std::to_string(first + static_cast<int>(i)));
+                cells.insert({b.position.x, b.position.y});
+            }
+            EXPECT_EQ(cells.size(), buttons.size()) << "two buttons in one place";
+            EXPECT_EQ(game.Obj("PreviousChildren").shown(), page > 0);
+            EXPECT_EQ(game.Obj("NextChildren").shown(), page + 1 < c.pages.size());
+            first += static_cast<int>(buttons.size());
+            if (page + 1 < c.pages.size()) game.Tap("NextChildren");
+        }
+        EXPECT_EQ(first, c.children + 1) << "every child was on a page";
+        if (c.pages.size() < 2) continue;
+        // Back a page, and a child there is picked.
+        game.Tap("PreviousChildren");
+        const int picked = first - 1 - static_cast<int>(c.pages.back());
+        game.Tap("Children/Child" + std::to_string(picked));
+        ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
+        EXPECT_EQ(game.session.household()->Current()->id, picked);
+        EXPECT_EQ(game.Log(), "");
+    }
+}
+
 // Two children play level 1, each in another mode: each save file holds that child's win
 // only, and coming back to a child brings back that child's progress.
 TEST(Children, EachChildsPlayGoesToTheirOwnSaveFile) {
@@ -169,6 +225,38 @@ TEST(Children, EachChildsPlayGoesToTheirOwnSaveFile) {
     EXPECT_EQ(game.progress().Result(Mode::Lev1E, 1), 3);
     EXPECT_EQ(game.progress().Result(Mode::BLev1E, 1), 0);
     EXPECT_EQ(game.Log(), "");
+}
+
+// A child whose folder in the family's file points out of the save folder (and whose
+// picture names some other file) plays on in the folder the game would have made; nothing
+// of the child's is written where the row pointed, and the log says so once.
+TEST(Children, AChildsFolderFromTheFileNeverTakesTheirPlayOutOfTheSaveFolder) {
+    ShippedGame game;
+    test::TempDir outside;
+    {
+        Family family(game.save.path());
+        family.Add("Sam", "owl");
+        Database::Statement s(family.database(),
+                              "UPDATE children SET folder = ?, avatar = ? WHERE id = 2");
+        s.Bind(outside.path()).Bind(std::string_view("../../../../etc/passwd")).Run();
+    }
+    game.Boot();
+    ASSERT_TRUE(game.UntilScene("ChildrenScene")) << game.Log();
+    game.Frames(1);
+    EXPECT_EQ(game.Get<Picture>("Children/Child2/Avatar").image,
+              AvatarPicture(Family::Avatars()[0]));
+    game.Tap("Children/Child2");
+    ASSERT_NO_FATAL_FAILURE(WinLevel1(game, "Modes", "Modes/Level1Easy", "A1"));
+    game.session.histories().Flush();
+    EXPECT_TRUE(fs::is_empty(outside.path())) << "written where the row pointed";
+    auto saved = ReadSaveFile(game.save / "children/2/Zorva.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->results[Index(Mode::Lev1E)][0], 3);
+    EXPECT_TRUE(fs::exists(fs::path(game.save / "children/2") / History::kFileName));
+    const std::string log = game.Log();
+    EXPECT_EQ(log, "Sam's folder \"" + outside.path() +
+                       "\" is not one the game makes; Sam plays in children/2. Sam's picture "
+                       "\"../../../../etc/passwd\" is none of the game's; the cat is shown.\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,8 +69,23 @@ TEST(Family, ChildrenAreAddedRenamedAndFoundWithinTheRules) {
         const char* avatar;
     };
     const Case refused[] = {
-        {"", "cat"},      {"   ", "cat"},    {"MIA", "cat"},
-        {"Ben", "robot"}, {"Ab\ncd", "cat"}, {"abcdefghijklmnopqrstu", "cat"},
+        {"", "cat"},
+        {"   ", "cat"},
+        {"MIA", "cat"},
+        {"Ben", "robot"},
+        {"Ab\ncd", "cat"},
+        {"abcdefghijklmnopqrstu", "cat"},
+        // Bytes that are not UTF-8 would break every listing of the family; a carriage
+        // return or a bidirectional control would change how it, or what follows, is shown.
+        {"Mi\xFF"
+         "a",
+         "cat"},
+        {"Mi\xC3", "cat"},
+        {"Mi\ra", "cat"},
+        {"\xE2\x80\xAE"
+         "aiM",
+         "cat"},
+        {"Mia\xE2\x81\xA6", "cat"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
@@ -81,6 +97,8 @@ TEST(Family, ChildrenAreAddedRenamedAndFoundWithinTheRules) {
     family.Rename(mia.id, "Mia Rose");
     EXPECT_EQ(family.Find(mia.id)->name, "Mia Rose");
     EXPECT_THROW(family.Rename(mia.id, "player 1"), FamilyError);
+    EXPECT_THROW(family.Rename(mia.id, "Mia\xFF"), FamilyError);
+    EXPECT_EQ(family.Find(mia.id)->name, "Mia Rose");
 
     ChildSettings quiet;
     quiet.musicVolume = 0.25;
@@ -210,6 +228,69 @@ TEST(Family, WhatADamagedFileStillHoldsIsReadBackAndWhatIsLostIsTold) {
     EXPECT_NE(told.find(" of " + std::to_string(words) + " words;"), std::string::npos) << told;
     // What came back is written again: a new list takes an id of its own.
     EXPECT_EQ(lists.Add("New", {"cat"}).id, 61);
+}
+
+// A child's folder and picture in the file are only ever of the forms the game writes: a
+// row with another (written there by something else) never takes the child's files out of
+// the save folder, nor names another file for a picture. The child plays on in the folder
+// the game would have made; the file is left as it is, and the family says so.
+TEST(Family, AFolderOrPictureOfAnotherFormInTheFileStaysInsideTheSaveFolder) {
+    test::TempDir top;
+    const fs::path save = fs::path(top.path()) / "save",
+                   outside = fs::path(top.path()) / "elsewhere";
+    fs::create_directories(outside);
+    struct Case {
+        std::string folder, avatar;
+        fs::path playsIn;  // relative to the save folder
+    };
+    const Case cases[] = {
+        {"..", "fox", "children/2"},
+        {outside.string(), "fox", "children/2"},
+        {"children/2/../..", "fox", "children/2"},
+        {"children/../../elsewhere", "fox", "children/2"},
+        {"./children/2", "fox", "children/2"},
+        {"children/3", "fox", "children/2"},  // another child's
+        {"children/2", "../../../../etc/passwd", "children/2"},
+        {"children/2", "Fox", "children/2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " " + c.avatar);
+        fs::remove_all(save);
+        std::ofstream(outside / "Zorva.dat") << "not the child's";
+        {
+            Family family(save.string());
+            family.Add("Mia", "owl");
+            Database::Statement s(family.database(),
+                                  "UPDATE children SET folder = ?, avatar = ? WHERE id = 2");
+            s.Bind(c.folder).Bind(c.avatar).Run();
+        }
+        Family family(save.string());
+        Child mia = *family.Find(int64_t{2});
+        EXPECT_EQ(family.FolderOf(mia), save / c.playsIn);
+        EXPECT_EQ(family.Children()[1].folder, mia.folder);
+        EXPECT_TRUE(std::find(Family::Avatars().begin(), Family::Avatars().end(), mia.avatar) !=
+                    Family::Avatars().end())
+            << mia.avatar;
+        EXPECT_NE(family.damagedRows().find("Mia's"), std::string::npos) << family.damagedRows();
+        EXPECT_NE(family.problem().find(family.damagedRows()), std::string::npos);
+        // Removing her moves nothing from outside.
+        family.Remove(mia.id);
+        EXPECT_EQ(Bytes(outside / "Zorva.dat"), "not the child's");
+        EXPECT_TRUE(fs::exists(top.path()));
+    }
+    // The first child's own form is the save folder itself.
+    fs::remove_all(save);
+    {
+        Family family(save.string());
+        Database::Statement s(family.database(), "UPDATE children SET folder = '/' WHERE id = 1");
+        s.Run();
+    }
+    Family family(save.string());
+    EXPECT_EQ(family.FolderOf(family.Children()[0]), save);
+    // A sound family says nothing.
+    fs::remove_all(save);
+    Family(save.string()).Add("Ben", "bear");
+    EXPECT_EQ(Family(save.string()).damagedRows(), "");
 }
 
 }  // namespace

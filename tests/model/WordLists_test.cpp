@@ -82,6 +82,30 @@ TEST(WordLists, BadInputIsRefusedWholeWithAClearMessage) {
         {"", {"cat"}, "", "needs a name"},
         {std::string(31, 'x'), {"cat"}, "", "at most 30"},
         {"tab\there", {"cat"}, "", "letters, digits"},
+        // What would move a terminal's cursor or reorder the text shown after the name.
+        {"Week\r1", {"cat"}, "", "letters, digits"},
+        {"Week\xC2\x9B"
+         "1",
+         {"cat"},
+         "",
+         "letters, digits"},  // a C1 control
+        {"gnp.\xE2\x80\xAE"
+         "exe",
+         {"cat"},
+         "",
+         "letters, digits"},  // right-to-left override
+        {"\xE2\x80\xAB"
+         "Week",
+         {"cat"},
+         "",
+         "letters, digits"},  // an embedding
+        {"\xE2\x81\xA7"
+         "Week\xE2\x81\xA9",
+         {"cat"},
+         "",
+         "letters, digits"},                                   // an isolate
+        {"Week\xE2\x80\x8F", {"cat"}, "", "letters, digits"},  // a mark
+        {"Week\xFF", {"cat"}, "", "letters, digits"},          // not UTF-8
         {"kept", {"cat"}, "", "already a list called Kept"},
         {"New", {"cat"}, "../x", "no such picture"},
     };
@@ -101,6 +125,20 @@ TEST(WordLists, BadInputIsRefusedWholeWithAClearMessage) {
     EXPECT_THROW(lists.SetWords(kept.id + 1, {"sun"}), WordListError);
     EXPECT_EQ(lists.Find(kept.id)->words, (Words{"sun", "hat"}));
     EXPECT_EQ(lists.Find(kept.id)->name, "Kept");
+}
+
+// A list's name is only ever shown: its files go by its id, so a name that reads like a
+// path names nothing on disk.
+TEST(WordLists, ANameThatReadsLikeAPathIsOnlyAName) {
+    test::TempDir dir;
+    Family family(dir.path());
+    WordLists lists(family);
+    for (const char* name : {"Week 1/2", "../x", "/etc", "Zo\xC3\xAB's"}) {
+        WordList made = lists.Add(name, {"cat"});
+        EXPECT_EQ(lists.Find(made.id)->name, name);
+        EXPECT_EQ(lists.ClipFolder(made.id),
+                  fs::path(dir.path()) / "lists" / std::to_string(made.id));
+    }
 }
 
 // Words are checked in the language's letters: counted as letters however many bytes
@@ -230,6 +268,20 @@ TEST(WordLists, AFileOfWordsIsReadOrRefusedWithItsLine) {
          {},
          "line 1: this is not a text file"},
         {"\x89PNG\r\n\x1a\n", {}, "line 1: this is not a text file"},
+        // A bad line is quoted escaped and cut short: a carriage return in it does not send
+        // the terminal back to overwrite the message, and a file that is not a list (a
+        // link to some secret file) shows little of its first line.
+        {"cat\nab\rcd\n", {}, "line 2: \"ab\\x0Dcd\" has something other"},
+        {"cat\nab\xC2\x85"
+         "cd\n",
+         {},
+         "line 2: \"ab\\u{85}cd\" has something other"},
+        {"cat\n" + std::string(60, 'k') + "\n",
+         {},
+         "line 2: \"" + std::string(40, 'k') + "\xE2\x80\xA6\" has 60 letters"},
+        {"-----BEGIN PRIVATE KEY----- MIIEvQIBADANBgkqhkiG9w0BAQEFAASC\n",
+         {},
+         "line 1: \"-----begin private key----- miievqibadan\xE2\x80\xA6\" has something"},
         {std::string(WordLists::kLargestFile + 1, 'a'), {}, "larger than 64 KiB"},
     };
     for (const Case& c : cases) {

@@ -23,6 +23,23 @@ jq -e '.history.levelsPlayed == 0' "$work/p.json" >/dev/null || fail "history"
 # By name too, whatever the case.
 "$zorva" progress show "player 1" --save-dir "$save" >/dev/null || fail "by name"
 
+# A name written into the file by something else, not UTF-8: the listing stays JSON for the
+# whole family, the bad byte shown as U+FFFD; the child's progress is shown as well.
+sqlite3 "$save/family.db" "INSERT INTO children(id, name, avatar, folder) VALUES (2, X'4D69FF61', 'fox', 'children/2')"
+for words in "children list" "progress show 2"; do
+  # shellcheck disable=SC2086
+  "$zorva" $words --save-dir "$save" >"$work/bad.json" 2>"$work/err" || fail "$words: $(cat "$work/err")"
+  jq -e '[.children[]?, .child? | select(. != null) | .name] | index("Mi\ufffda") != null' \
+    "$work/bad.json" >/dev/null || fail "$words: $(head -c 400 "$work/bad.json")"
+done
+# A folder or picture of a form the game never writes is shown as the one it plays with,
+# inside the save folder, and said.
+sqlite3 "$save/family.db" "UPDATE children SET folder = '/etc', avatar = '../../../../etc/passwd' WHERE id = 2"
+"$zorva" children list --save-dir "$save" >"$work/list.json" || fail "list with a bad folder"
+jq -e --arg in "$save/children/2" '.children[1].folder == $in and .children[1].avatar == "cat"
+  and (.problem | test("folder \"/etc\" is not one the game makes"))' "$work/list.json" >/dev/null ||
+  fail "a bad folder: $(cat "$work/list.json")"
+
 status=0
 "$zorva" progress show Nobody --save-dir "$save" >/dev/null 2>"$work/err" || status=$?
 [ "$status" = 1 ] && grep -q 'no child "Nobody"' "$work/err" || fail "an unknown child gave $status"
