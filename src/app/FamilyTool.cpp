@@ -54,7 +54,8 @@ json ChildJson(Family& family, const Child& c) {
               {"voiceVolume", c.settings.voiceVolume},
               {"capitals", c.settings.capitals},
               {"hintSeconds", c.settings.hintSeconds},
-              {"homeOnly", c.settings.homeOnly}}}};
+              {"homeOnly", c.settings.homeOnly},
+              {"beginnerHelp", c.settings.beginnerHelp}}}};
 }
 
 json ModesJson(const GameData& data) {

@@ -189,12 +189,12 @@ int Engine::RandomRange(int lo, int hi) {
 void Engine::Step() {
     ++frame_;
     if (frame_ > 1) {
-        time_ += delta_;
+        // The last frame counts at the speed it ended with: a pause in it stops the clock now.
+        time_ += Scaled(lastUnscaled_);
         unscaledTime_ += lastUnscaled_;
     }
     double seconds = std::clamp(backend_.FrameDuration(), 0.0, 1.0);
     lastUnscaled_ = ToTicks(seconds);
-    delta_ = std::llround(static_cast<double>(lastUnscaled_) * speed_);
 
     input_ = Input{};
     backend_.GatherInput(input_);
@@ -219,8 +219,10 @@ void Engine::Step() {
         Guard(*c, "frame step", [c] { c->OnFrame(); });
     }
 
-    lifecycle_.survivorRoutines().ResumeDue(time(), frame_);
-    lifecycle_.scene().routines().ResumeDue(time(), frame_);
+    // Paused in this frame's steps: no wait ends under the dialog, conditions still count.
+    const bool stopped = speed_ == 0;
+    lifecycle_.survivorRoutines().ResumeDue(time(), frame_, stopped);
+    lifecycle_.scene().routines().ResumeDue(time(), frame_, stopped);
 
     for (auto& ref : lateSteps_) {
         Component* c = ref.get();

@@ -13,8 +13,11 @@
 //   8. draw: the backend reads the model and changes nothing in it
 //
 // The game clock reads the time at the start of the frame: the sum of the earlier
-// frames' durations times the speed factor. A factor of 0 stops the clock, so every
-// wait, timer and tween stands still; conditions are still checked. Sound follows the
+// frames' durations, each times the speed factor as that frame ended. A factor of 0 stops
+// the clock from the frame it is set in: its later steps see a frame's time of 0, no wait
+// ends in it (routines due by time resume only while the factor is above 0), and the next
+// frame reads the same time; so every wait, timer and tween stands still. Conditions are
+// still checked. Sound follows the
 // unscaled clock, and so does a wait for a player's silence (WaitUntilSilent).
 //
 // A step that throws ends that component's work for the frame; the engine logs it
@@ -22,6 +25,7 @@
 // for good (Component.hpp). Making, showing, keeping and removing objects: Lifecycle.hpp.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,7 +97,8 @@ class Engine {
 
     // Time.
     double time() const { return ToSeconds(time_); }
-    double deltaTime() const { return ToSeconds(delta_); }
+    // This frame's duration times the speed factor as it stands now.
+    double deltaTime() const { return ToSeconds(Scaled(lastUnscaled_)); }
     double unscaledTime() const { return ToSeconds(unscaledTime_); }
     double speed() const { return speed_; }
     void SetSpeed(double factor) { speed_ = factor < 0 ? 0 : factor; }
@@ -197,7 +202,10 @@ class Engine {
     uint64_t frame_ = 0;
     uint64_t sceneSerial_ = 0;
     uint64_t nextOrder_ = 0;
-    int64_t time_ = 0, delta_ = 0, unscaledTime_ = 0, lastUnscaled_ = 0;
+    int64_t Scaled(int64_t ticks) const {
+        return std::llround(static_cast<double>(ticks) * speed_);
+    }
+    int64_t time_ = 0, unscaledTime_ = 0, lastUnscaled_ = 0;
     double speed_ = 1;
     bool quit_ = false;
     std::map<std::string, ClipRef, std::less<>> clips_;

@@ -132,14 +132,14 @@ void Scheduler::Unlink(uint32_t index) {
     slot.prevOwned = slot.nextOwned = kNone;
 }
 
-void Scheduler::ResumeDue(double now, uint64_t frame) {
+void Scheduler::ResumeDue(double now, uint64_t frame, bool clockStopped) {
     if (resuming_) return;
     resuming_ = true;
     now_ = ToTicks(now);
     frame_ = frame;
     const uint64_t queuedDuringThisCall = nextOrder_;
     const size_t watchedBeforeThisCall = watched_.size();
-    while (!queue_.empty() && queue_.front().wake <= now_) {
+    while (!clockStopped && !queue_.empty() && queue_.front().wake <= now_) {
         Entry entry = queue_.front();
         std::pop_heap(queue_.begin(), queue_.end(), Later{});
         queue_.pop_back();

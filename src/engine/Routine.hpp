@@ -48,8 +48,8 @@ class Routine {
 };
 
 // `co_await Wait{seconds}` suspends the routine for that many seconds of game time, rounded to
-// the game clock's ticks. Zero, a negative or a NaN wait means "the next frame"; an infinite
-// one never ends.
+// the game clock's ticks. Zero, a negative or a NaN wait means "the next frame" (the next one
+// the game is not paused in); an infinite one never ends.
 struct Wait {
     double seconds = 0;
 
@@ -132,8 +132,9 @@ class Scheduler {
     // checks the conditions of the routines that began a WaitUntil in an earlier frame, in
     // the order they began waiting, resuming each that holds. A routine that waits again
     // during this call is left for a later one. Calling it from inside a routine (or a
-    // condition) does nothing.
-    void ResumeDue(double now, uint64_t frame);
+    // condition) does nothing. With `clockStopped` (the game paused) no wait by time ends,
+    // however due: only the conditions are checked.
+    void ResumeDue(double now, uint64_t frame, bool clockStopped = false);
 
     // Destroys the routines `owner` started. A routine that is running at the time (it cancels
     // its own owner, or one of its callees does) goes when it next suspends or ends; the code

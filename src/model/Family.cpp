@@ -51,6 +51,11 @@ const std::vector<Migration> kMigrations = {
      R"(
   ALTER TABLE list_words ADD COLUMN picture TEXT NOT NULL DEFAULT '';)",
      {}},
+    // Extra help for beginners, off for every child already in the file.
+    {4,
+     R"(
+  ALTER TABLE children ADD COLUMN beginner_help INTEGER NOT NULL DEFAULT 0;)",
+     {}},
 };
 
 // The family's file, in its folder made if need be.
@@ -61,7 +66,8 @@ std::string FileIn(const fs::path& saveDir) {
 }
 
 const char* kColumns =
-    "id, name, avatar, folder, music_volume, voice_volume, capitals, hint_seconds, home_only";
+    "id, name, avatar, folder, music_volume, voice_volume, capitals, hint_seconds, home_only, "
+    "beginner_help";
 
 Child Read(const Database::Statement& s) {
     Child c;
@@ -74,6 +80,7 @@ Child Read(const Database::Statement& s) {
     c.settings.capitals = s.Int(6) != 0;
     c.settings.hintSeconds = static_cast<int>(s.Int(7));
     c.settings.homeOnly = s.Int(8) != 0;
+    c.settings.beginnerHelp = s.Int(9) != 0;
     return c;
 }
 
@@ -426,12 +433,13 @@ void Family::SetSettings(int64_t id, const ChildSettings& st) {
     if (!ValidSettings(st)) throw FamilyError("settings out of range");
     Database::Statement s(*db_,
                           "UPDATE children SET music_volume = ?, voice_volume = ?, capitals = ?, "
-                          "hint_seconds = ?, home_only = ? WHERE id = ?");
+                          "hint_seconds = ?, home_only = ?, beginner_help = ? WHERE id = ?");
     s.Bind(st.musicVolume)
         .Bind(st.voiceVolume)
         .Bind(int64_t{st.capitals})
         .Bind(int64_t{st.hintSeconds})
         .Bind(int64_t{st.homeOnly})
+        .Bind(int64_t{st.beginnerHelp})
         .Bind(id)
         .Run();
 }

@@ -23,6 +23,9 @@ struct ChildSettings {
     bool capitals = false;  // the word and the tiles in capital letters
     int hintSeconds = 30;   // until the hint blinks: 10, 20, 30, or 0 for never
     bool homeOnly = false;  // the back key goes home instead of offering to quit
+    // Extra help for beginners: a wrong tap wobbles its tile, and the whole word is said
+    // once more after the last praise, before the end panel opens.
+    bool beginnerHelp = false;
 
     bool operator==(const ChildSettings&) const = default;
 };

@@ -15,6 +15,7 @@ void GuideVoice::OnStart() {
         engine().Log("GuideVoice: no GameScript or AudioPlayer on " + object().Path());
     if (guide) guide->SetMute(Session::Of(engine()).Record().MuteAudio);
     if (guide) guide->SetVolume(Session::Of(engine()).Settings().voiceVolume);
+    sayWordAgain = Session::Of(engine()).Settings().beginnerHelp;
 }
 
 void GuideVoice::OnLateFrame() {
@@ -28,7 +29,7 @@ void GuideVoice::OnLateFrame() {
     }
     // An answer or the word from the hear button speaks over nothing.
     if (guide && level->IsPlaying() && guide->IsPlaying()) guide->Stop();
-    if (!wordSaidAgain && maxCount > 0 && lControl->CompleteCount == maxCount) {
+    if (sayWordAgain && !wordSaidAgain && maxCount > 0 && lControl->CompleteCount == maxCount) {
         wordSaidAgain = true;
         if (!lControl->wordAudio.empty()) level->PlayAfter(lControl->wordAudio.front());
     }

@@ -5,10 +5,13 @@
 #include <numbers>
 
 #include "engine/Engine.hpp"
+#include "model/Session.hpp"
 
 namespace zorva {
 
 void WrongTapWobble::OnStart() {
+    // Only with extra help for beginners; otherwise the tapped letter stays where it is.
+    if (!Session::Of(engine()).Settings().beginnerHelp) return;
     lControl = &LevelOf(*this);
     sound = object().Get<AudioPlayer>();
     if (!sound) engine().Log("WrongTapWobble: no AudioPlayer on " + object().Path());

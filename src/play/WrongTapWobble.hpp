@@ -1,6 +1,7 @@
 // A wrong tap's answer on the screen: the tapped choice letter and its tile give a
 // short, gentle sideways wobble as the try-again clip starts. Nothing turns red,
-// nothing else changes.
+// nothing else changes. Only for a child with extra help for beginners; without it the
+// tapped letter stays where it is.
 #pragma once
 
 #include "play/LevelControllerScript.hpp"

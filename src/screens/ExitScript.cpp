@@ -21,9 +21,14 @@ bool AtHome(const std::string& scene) {
 }
 }  // namespace
 
-// A scene opens with its dialog hidden, so it runs: a back key in the frame that left the
-// last scene paused a dialog that is gone.
-void ExitScript::OnStart() { engine().SetSpeed(kRunningSpeed); }
+// The pause belongs to the dialog, whatever scene is showing: a back key in the frame that
+// also asked for another scene paused the game there, so this scene opens with its dialog
+// shown, the game still paused. Otherwise it opens hidden and the game runs.
+void ExitScript::OnStart() {
+    const bool paused = engine().speed() == kPausedSpeed;
+    ShowDialog(paused);
+    engine().SetSpeed(paused ? kPausedSpeed : kRunningSpeed);
+}
 
 void ExitScript::OnFrame() {
     if (!engine().input().backReleased) return;

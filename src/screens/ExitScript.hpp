@@ -1,5 +1,7 @@
 // The quit dialog: the system back key saves the progress, shows the dialog and
-// pauses the game clock; Yes quits the app, No closes the dialog and resumes.
+// pauses the game clock from that frame on; Yes quits the app, No closes the dialog and
+// resumes. A back key in a frame that also opens another scene leaves the dialog showing
+// over that scene, still paused.
 // For a child whose settings say home only, the back key saves and opens the main
 // menu instead, and does nothing on the main menu and the screens before it.
 #pragma once

@@ -61,6 +61,8 @@ void SettingsView::Look() {
     Mark(hintOff, settings_.hintSeconds == 0);
     Mark(quitDialog, !settings_.homeOnly);
     Mark(homeOnly, settings_.homeOnly);
+    Mark(beginnerHelp, settings_.beginnerHelp);
+    if (beginnerHelpLabel) beginnerHelpLabel->text = Tr(engine(), "extra help for beginners");
 }
 
 void SettingsView::Change(void (*change)(ChildSettings&)) {
@@ -87,6 +89,7 @@ const SettingChange kChanges[] = {
     {"HintOff", [](ChildSettings& s) { s.hintSeconds = 0; }},
     {"QuitDialog", [](ChildSettings& s) { s.homeOnly = false; }},
     {"HomeOnly", [](ChildSettings& s) { s.homeOnly = true; }},
+    {"BeginnerHelp", [](ChildSettings& s) { s.beginnerHelp = !s.beginnerHelp; }},
 };
 }  // namespace
 
@@ -101,6 +104,8 @@ void SettingsView::Bind(ClassBuilder<SettingsView>& b) {
         .Field("hintOff", &SettingsView::hintOff)
         .Field("quitDialog", &SettingsView::quitDialog)
         .Field("homeOnly", &SettingsView::homeOnly)
+        .Field("beginnerHelp", &SettingsView::beginnerHelp)
+        .Field("beginnerHelpLabel", &SettingsView::beginnerHelpLabel)
         .Field("message", &SettingsView::message);
     for (const SettingChange& c : kChanges)
         b.Operation(c.operation, std::function<void(SettingsView&)>(

@@ -1,6 +1,7 @@
 // One child's settings in the parents' corner, each stored as soon as it is tapped:
-// music and voice volume, lower case or capital letters, when the hint blinks, and what
-// the back key does. The chosen option of each row is drawn green, the others blue.
+// music and voice volume, lower case or capital letters, when the hint blinks, what
+// the back key does, and extra help for beginners. The chosen option of each row is drawn
+// green, the others blue; the one button of extra help is green while it is on.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +19,16 @@ class SettingsView : public Component {
     Ref<Picture> lower, capitals;
     Ref<Picture> hint10, hint20, hint30, hintOff;
     Ref<Picture> quitDialog, homeOnly;
-    Ref<Text> message;  // why a setting could not be stored
+    Ref<Picture> beginnerHelp;    // turns extra help for beginners on and off
+    Ref<Text> beginnerHelpLabel;  // its label, in the run's language
+    Ref<Text> message;            // why a setting could not be stored
 
     void Show(const Child& child);
     const ChildSettings& settings() const { return settings_; }
 
     // Bound operations, one per button: MusicDown, MusicUp, VoiceDown, VoiceUp, LowerCase,
-    // Capitals, Hint10, Hint20, Hint30, HintOff, QuitDialog, HomeOnly (see kChanges).
+    // Capitals, Hint10, Hint20, Hint30, HintOff, QuitDialog, HomeOnly, BeginnerHelp (see
+    // kChanges).
     void Change(void (*change)(ChildSettings&));
 
     static void Bind(ClassBuilder<SettingsView>& b);

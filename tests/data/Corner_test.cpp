@@ -193,6 +193,15 @@ TEST(Corner, SettingsAreStoredForTheChildAsTapped) {
     s = Family(game.save.path()).Children().at(0).settings;
     EXPECT_EQ(s.hintSeconds, 0);
     EXPECT_FALSE(s.capitals);
+
+    // Extra help for beginners: one button, off at first, each tap turning it over.
+    EXPECT_EQ(game.Get<Text>("SettingsPage/BeginnerHelp/Label").text, "extra help for beginners");
+    for (bool on : {true, false}) {
+        game.Tap("SettingsPage/BeginnerHelp");
+        EXPECT_EQ(Family(game.save.path()).Children().at(0).settings.beginnerHelp, on);
+        EXPECT_EQ(game.Get<Picture>("SettingsPage/BeginnerHelp").image,
+                  on ? "pictures/buttons/button-green.png" : "pictures/buttons/button-blue.png");
+    }
 }
 
 // A child added on the keyboard, renamed, given a picture, then removed: the copy of

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "ShippedGame.hpp"
+#include "model/Family.hpp"
 #include "play/WordSlots.hpp"
 
 namespace zorva {
@@ -248,8 +249,8 @@ TEST(LevelTemplate, EachGapShowsItsSlotUntilItsLetterIsFound) {
 
 // When the word comes back with gaps a voice says what to do, one instruction for a
 // gap and another for several, while the choices already take taps; the first
-// answer cuts it short. The whole word is said again after the last praise, and
-// the end panel opens once it has been said.
+// answer cuts it short. With extra help for beginners, the whole word is said again
+// after the last praise, and the end panel opens once it has been said.
 TEST(LevelTemplate, AVoiceSaysWhatToDoAndTheWholeWordOnceItIsComplete) {
     for (auto [mode, scene, instruction] :
          {std::tuple{Mode::Lev1E, "A1", "voice/guide/which-letter.ogg"},
@@ -257,6 +258,12 @@ TEST(LevelTemplate, AVoiceSaysWhatToDoAndTheWholeWordOnceItIsComplete) {
           std::tuple{Mode::BLev1H, "BL1S1", "voice/guide/find-letters.ogg"}}) {
         SCOPED_TRACE(scene);
         ShippedGame game;
+        {
+            Family family(game.save.path());
+            ChildSettings helped;
+            helped.beginnerHelp = true;
+            family.SetSettings(family.Children().front().id, helped);
+        }
         game.Boot();
         game.Choose(mode);
         ASSERT_TRUE(game.Enter(scene));

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ShippedGame.hpp"
+#include "play/GameScript.hpp"
 #include "screens/ExitScript.hpp"
 #include "screens/HideScript.hpp"
 #include "screens/MenuScript.hpp"
@@ -165,6 +166,76 @@ TEST(SceneData, TheQuitDialogIsHiddenUntilTheBackKey) {
         game.Frames(1);
         game.Tap(exit.YesButton->object().Path());
         EXPECT_TRUE(game.engine.quitRequested());
+    }
+}
+
+// The back key in the frame the title asks for the main menu: the menu opens, and its
+// dialog shows over it with the game paused.
+TEST(SceneData, TheBackKeyInTheFrameTheTitleLeavesLeavesTheDialogOverTheMenu) {
+    int title = 0;  // frames the title shows, unpaused
+    {
+        ShippedGame game;
+        game.Boot();
+        while (game.engine.sceneName() == "TitleScene" && title < 1200) {
+            game.Frames(1);
+            ++title;
+        }
+        ASSERT_EQ(game.engine.sceneName(), "MainMenuScene");
+    }
+    ShippedGame game;
+    game.Boot();
+    game.Frames(title - 1);
+    ASSERT_EQ(game.engine.sceneName(), "TitleScene");
+    game.backend.PressBack();
+    game.Frames(1);
+    ASSERT_EQ(game.engine.sceneName(), "MainMenuScene");
+    ExitScript& exit = *game.All<ExitScript>()[0];
+    auto open = [&] {
+        return exit.canvas->opacity == 1 && exit.canvas->catchesTouches &&
+               exit.YesButton->interactable && exit.NoButton->interactable &&
+               game.engine.speed() == 0;
+    };
+    EXPECT_TRUE(open());
+    const double paused = game.engine.time();
+    game.Frames(300);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(game.engine.time(), paused);
+    game.Tap(exit.NoButton->object().Path());
+    EXPECT_EQ(exit.canvas->opacity, 0);
+    EXPECT_EQ(game.engine.speed(), 1);
+}
+
+// The back key stops a level in its own frame: the word that was about to come back with
+// its gaps does not, under the dialog, nor the frame after, and comes once No is tapped.
+TEST(SceneData, TheBackKeyStopsALevelFromItsOwnFrame) {
+    auto choicesShown = [](ShippedGame& game) { return game.All<GameScript>()[0]->choicesShown(); };
+    // Unpaused, the choices come in the reveal-th frame after the level opened.
+    int reveal = 0;
+    {
+        ShippedGame game;
+        ASSERT_TRUE(EnterAsInPlay(game, "A1"));
+        while (!choicesShown(game) && reveal < 1200) {
+            game.Frames(1);
+            ++reveal;
+        }
+        ASSERT_LT(reveal, 1200);
+    }
+    for (int early : {0, 1}) {  // the back key in the reveal's frame, in the frame before
+        SCOPED_TRACE(early);
+        ShippedGame game;
+        ASSERT_TRUE(EnterAsInPlay(game, "A1"));
+        game.Frames(reveal - early - 1);
+        ASSERT_FALSE(choicesShown(game));
+        game.backend.PressBack();
+        game.Frames(1);
+        ExitScript& exit = *game.All<ExitScript>()[0];
+        EXPECT_EQ(exit.canvas->opacity, 1);
+        const double paused = game.engine.time();
+        game.Frames(300);
+        EXPECT_FALSE(choicesShown(game));
+        EXPECT_EQ(game.engine.time(), paused);
+        game.Tap(exit.NoButton->object().Path());
+        EXPECT_TRUE(game.StepUntil([&] { return choicesShown(game); }, 0.1));
     }
 }
 

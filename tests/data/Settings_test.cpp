@@ -4,7 +4,10 @@
 // next scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -113,6 +116,61 @@ TEST(Settings, TheLevelLooksAndSoundsAsTheChildsSettingsSay) {
         }
         EXPECT_EQ(praise, 1);
         EXPECT_EQ(game.Log(), "");
+    }
+}
+
+// Extra help for beginners: a wrong tap wobbles its tile, and once the word is whole it is
+// said again after the last praise, the end panel waiting for it. Without it (the default,
+// with or without a family file) the tapped letter stays where it is and the end panel
+// opens in the first frame the praise has ended.
+TEST(Settings, ExtraHelpForBeginnersWobblesAWrongTapAndSaysTheWordAgain) {
+    struct Case {
+        const char* name;
+        std::optional<ChildSettings> settings;
+        bool help;
+    };
+    ChildSettings helped;
+    helped.beginnerHelp = true;
+    for (const Case& c : {Case{"no family file", std::nullopt, false},
+                          Case{"the defaults in the file", ChildSettings{}, false},
+                          Case{"extra help", helped, true}}) {
+        SCOPED_TRACE(c.name);
+        ShippedGame game;
+        ASSERT_NO_FATAL_FAILURE(BootToMenu(game, c.settings));
+        ASSERT_NO_FATAL_FAILURE(EnterA1(game));
+        auto& level = game.level();
+        ASSERT_TRUE(game.StepUntil([&] { return level.playGame && !game.voice().IsPlaying(); }));
+        Object* wrong = nullptr;
+        for (Object* copy : game.engine.FindWithTag("Clone"))
+            if (copy->name() != game.Expected()) wrong = copy;
+        ASSERT_NE(wrong, nullptr);
+        const Vec2 at = wrong->position;
+        game.backend.Tap(game.engine.WorldToScreen(at));
+        float widest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Frames(1);
+            widest = std::max(widest, std::abs(wrong->position.x - at.x));
+        }
+        EXPECT_EQ(widest > 0, c.help) << widest;
+        EXPECT_EQ(wrong->position, at);
+
+        ASSERT_NO_FATAL_FAILURE(game.FindAll());
+        const uint64_t lastTap = game.engine.frame();
+        ASSERT_NE(game.voice().clip, nullptr);
+        const double praise = game.voice().clip->length;
+        ASSERT_TRUE(game.StepUntil([&] { return level.canvas->opacity == 1; }));
+        const double frames = static_cast<double>(game.engine.frame() - lastTap);
+        const std::string last = game.backend.audio().played().back();
+        const double word = level.wordAudio.at(0)->length;
+        if (c.help) {
+            EXPECT_EQ(last, level.wordAudio.at(0)->name);
+            EXPECT_GE(frames, (praise + word) * 60);
+        } else {
+            EXPECT_NE(last, level.wordAudio.at(0)->name);
+            EXPECT_LE(frames, std::ceil(praise * 60) + 1);
+        }
+        std::cout << c.name << ": end panel " << frames << " frames after the last right tap"
+                  << " (praise " << praise << " s, word " << word << " s)\n";
     }
 }
 

@@ -7,11 +7,27 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "TestGame.hpp"
 #include "engine/SceneText.hpp"
 
 namespace zorva {
+
+// Pauses the game in its step of one frame, as the quit dialog does, and notes the frame's
+// time that the steps after it see.
+class Pauser : public Component {
+  public:
+    uint64_t pauseIn = 0;  // the frame; 0: never
+    std::optional<double> deltaAfter;
+    void OnFrame() override {
+        if (engine().frame() != pauseIn) return;
+        engine().SetSpeed(0);
+        deltaAfter = engine().deltaTime();
+    }
+    static void Bind(ClassBuilder<Pauser>&) {}
+};
+ZORVA_TEST_COMPONENT(Pauser)
 
 // Writes what the engine calls into one shared journal.
 class Probe : public Component {
@@ -707,6 +723,61 @@ TEST_F(EngineTest, AClipThatCannotBePlayedIsToldOnceAndTheSceneOpensSilentWhereI
     }
 }
 
+// A pause stops the game in the very frame it is set: the steps after it see a frame's time
+// of 0, no wait ends in that frame, however due, and the next frames read the same time.
+// Going on, the clock takes up where it stopped.
+TEST(EnginePause, StopsTheClockAndTheWaitsFromTheFrameItIsSetIn) {
+    const char* scene = R"(
+object W
+  component Waiter
+    seconds = 0.5
+object P
+  component Pauser
+)";
+    // Unpaused, the wait ends in the wake-th frame of the scene.
+    int wake = 0;
+    {
+        TestGame g;
+        g.AddScene("One", scene);
+        g.engine.StartWith("One");
+        while (g.Get<Waiter>("W").woke.empty() && wake < 100) {
+            g.Frames(1);
+            ++wake;
+        }
+        ASSERT_LT(wake, 100);
+    }
+    struct Case {
+        const char* name;
+        int early;  // how many frames before the wake-th the pause comes
+    };
+    for (const Case& c : {Case{"in the frame the wait ends", 0}, Case{"the frame before", 1},
+                          Case{"well before", 10}}) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.AddScene("One", scene);
+        g.engine.StartWith("One");
+        auto& waiter = g.Get<Waiter>("W");
+        auto& pauser = g.Get<Pauser>("P");
+        pauser.pauseIn = g.engine.frame() + static_cast<uint64_t>(wake - c.early);
+        g.Frames(wake - c.early);
+        ASSERT_EQ(g.engine.frame(), pauser.pauseIn);
+        ASSERT_TRUE(pauser.deltaAfter.has_value());
+        EXPECT_EQ(*pauser.deltaAfter, 0);
+        const double stopped = g.engine.time();
+        g.Frames(120);
+        EXPECT_EQ(g.engine.time(), stopped);
+        EXPECT_TRUE(waiter.woke.empty());
+        g.engine.SetSpeed(1);
+        // The frames it still had to wait, and at least the next one.
+        const int more = std::max(c.early, 1);
+        g.Frames(more - 1);
+        EXPECT_TRUE(waiter.woke.empty());
+        g.Frames(1);
+        ASSERT_EQ(waiter.woke.size(), 1u);
+        EXPECT_NEAR(waiter.woke[0], stopped + more / 60.0, 1e-9);
+    }
+}
+
 TEST_F(EngineTest, ClipsPlayForTheirLengthOnTheUnscaledClock) {
     game.AddScene("One", R"(
 object Voice
@@ -772,9 +843,9 @@ object Ear
         }
         EXPECT_NE(ear.heardAt, 0u);
         EXPECT_NEAR(game.engine.unscaledTime() - unscaled, c.heardBy, 1.0 / 60 + 1e-9);
-        // The game clock takes up a new speed in the frame after it is set.
+        // The game clock stands still from the frame its speed is set to 0 in.
         if (c.speed == 0) {
-            EXPECT_LE(game.engine.time() - time, 1.0 / 60 + 1e-9);
+            EXPECT_EQ(game.engine.time(), time);
         }
     }
 }

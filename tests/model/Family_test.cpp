@@ -9,6 +9,7 @@
 
 #include "TestGame.hpp"
 #include "model/WordLists.hpp"
+#include "store/Database.hpp"
 
 namespace zorva {
 namespace {
@@ -51,6 +52,53 @@ TEST(Family, OpeningAndListingAFamilyWritesNothing) {
         EXPECT_EQ(family.problem(), "");
     }
     EXPECT_EQ(Bytes(dir / Family::kFileName), before) << "opening the family wrote to its file";
+}
+
+// A family file written before children had extra help for beginners: it opens, every
+// child keeps its settings with that help off, and the help is then stored per child.
+TEST(Family, AnOlderFileKeepsItsChildrenWithExtraHelpOff) {
+    test::TempDir dir;
+    {
+        Database db(dir / Family::kFileName);
+        db.Exec(R"(
+  CREATE TABLE children(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    avatar TEXT NOT NULL,
+    folder TEXT NOT NULL,
+    music_volume REAL NOT NULL DEFAULT 1,
+    voice_volume REAL NOT NULL DEFAULT 1,
+    capitals INTEGER NOT NULL DEFAULT 0,
+    hint_seconds INTEGER NOT NULL DEFAULT 30,
+    home_only INTEGER NOT NULL DEFAULT 0);
+  CREATE TABLE lists(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    picture TEXT NOT NULL DEFAULT '');
+  CREATE TABLE list_words(
+    list_id INTEGER NOT NULL REFERENCES lists(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    word TEXT NOT NULL,
+    picture TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(list_id, position),
+    UNIQUE(list_id, word));
+  INSERT INTO children(id, name, avatar, folder, capitals, hint_seconds, home_only)
+    VALUES (1, 'Mia', 'fox', '', 1, 10, 1), (2, 'Leo', 'owl', 'children/2', 0, 30, 0);)");
+        db.SetUserVersion(3);
+    }
+    Family family(dir.path());
+    EXPECT_EQ(family.problem(), "");
+    auto children = family.Children();
+    ASSERT_EQ(children.size(), 2u);
+    const ChildSettings mia{1, 1, true, 10, true, false};
+    EXPECT_EQ(children[0].settings, mia);
+    EXPECT_EQ(children[1].settings, ChildSettings{});
+
+    ChildSettings helped = children[1].settings;
+    helped.beginnerHelp = true;
+    family.SetSettings(children[1].id, helped);
+    EXPECT_TRUE(Family(dir.path()).Find(children[1].id)->settings.beginnerHelp);
+    EXPECT_FALSE(Family(dir.path()).Find(children[0].id)->settings.beginnerHelp);
 }
 
 TEST(Family, ChildrenAreAddedRenamedAndFoundWithinTheRules) {

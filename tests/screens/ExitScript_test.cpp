@@ -74,7 +74,7 @@ TEST_F(QuitDialogTest, TheBackKeyAgainSavesAgainAndStaysPaused) {
 
 TEST_F(QuitDialogTest, ThePauseStopsTheGameClockAndNoResumesIt) {
     PressBack();
-    game.Frames(1);  // the frame under way when the key came still counts
+    // The clock stands at the time of the back key's frame.
     double paused = game.engine.time();
     game.Frames(300);  // five seconds
     EXPECT_EQ(game.engine.time(), paused);
@@ -87,17 +87,22 @@ TEST_F(QuitDialogTest, ThePauseStopsTheGameClockAndNoResumesIt) {
     EXPECT_FALSE(game.Shown("Intro/Logo"));
 }
 
-// The pause belongs to the open dialog: a back key in the frame that leaves the scene
-// must not freeze the next one, whose dialog is hidden.
-TEST_F(QuitDialogTest, ASceneOpenedInTheFrameOfTheBackKeyRunsAtFullSpeed) {
+// The pause belongs to the open dialog, whatever scene shows it: a back key in the frame
+// that leaves the scene opens the next one with its dialog shown and the game paused.
+TEST_F(QuitDialogTest, ASceneOpenedInTheFrameOfTheBackKeyOpensWithTheDialogShown) {
     uint64_t scene = game.engine.sceneSerial();
     game.engine.LoadScene("MainMenuScene");
     PressBack();
     ASSERT_EQ(game.engine.sceneSerial(), scene + 1);
+    EXPECT_TRUE(DialogOpen());
+    double paused = game.engine.time();
+    game.Frames(120);
+    EXPECT_EQ(game.engine.time(), paused);
+    EXPECT_TRUE(DialogOpen());
+    game.Tap("Canvas/Quit/No");
     EXPECT_FALSE(DialogOpen());
-    double before = game.engine.time();
     game.Frames(2);
-    EXPECT_GT(game.engine.time(), before);
+    EXPECT_GT(game.engine.time(), paused);
 }
 
 TEST_F(QuitDialogTest, YesWritesWorkingToTheLogAndQuits) {

@@ -12,6 +12,9 @@ save=$work/save
 "$zorva" children list --save-dir "$save" >"$work/list.json" 2>"$work/err" || fail "list: $(cat "$work/err")"
 [ "$(jq '.children | length' "$work/list.json")" = 1 ] || fail "not one child: $(cat "$work/list.json")"
 [ "$(jq -r '.children[0].folder' "$work/list.json")" = "$save" ] || fail "the first child's folder"
+# With the settings the corner shows, extra help for beginners off at first.
+jq -e '.children[0].settings | .homeOnly == false and .beginnerHelp == false' "$work/list.json" \
+  >/dev/null || fail "settings: $(jq -c '.children[0].settings' "$work/list.json")"
 
 # Its stars come from its Zorva.dat: two levels of Level 1 Easy.
 echo '{"Level1E01": 3, "Level1E02": 2, "L1E": 3}' | "$zorva" save make "$save/Zorva.dat" >/dev/null
