@@ -207,9 +207,12 @@ std::string Family::Salvage(const fs::path& damaged) {
     bool whole = true;
     try {
         Database old(damaged.string(), Database::Access::kAsItStands);
+        // Columns added by later versions are read where the file has them.
+        const int64_t version = old.UserVersion();
         whole &= SalvageRows(old,
-                             "SELECT rowid, name, avatar, music_volume, voice_volume, capitals, "
-                             "hint_seconds, home_only FROM children",
+                             std::string("SELECT rowid, name, avatar, music_volume, voice_volume, "
+                                         "capitals, hint_seconds, home_only, ") +
+                                 (version >= 4 ? "beginner_help" : "0") + " FROM children",
                              [&](const Database::Statement& r) {
                                  Child c;
                                  c.id = r.Int(0);
@@ -220,6 +223,7 @@ std::string Family::Salvage(const fs::path& damaged) {
                                  c.settings.capitals = r.Int(5) != 0;
                                  c.settings.hintSeconds = static_cast<int>(r.Int(6));
                                  c.settings.homeOnly = r.Int(7) != 0;
+                                 c.settings.beginnerHelp = r.Int(8) != 0;
                                  children.push_back(c);
                              });
         // A file from before the lists has none to lose.
@@ -230,7 +234,7 @@ std::string Family::Salvage(const fs::path& damaged) {
                                  [&](const Database::Statement& r) {
                                      lists.push_back({r.Int(0), r.Text(1), r.Text(2)});
                                  });
-            const bool wordPictures = old.UserVersion() >= 3;
+            const bool wordPictures = version >= 3;
             whole &= SalvageRows(old,
                                  wordPictures ? "SELECT rowid, list_id, position, word, picture "
                                                 "FROM list_words"

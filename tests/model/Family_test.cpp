@@ -231,6 +231,7 @@ TEST(Family, WhatADamagedFileStillHoldsIsReadBackAndWhatIsLostIsTold) {
     ChildSettings quiet;
     quiet.musicVolume = 0.25;
     quiet.hintSeconds = 10;
+    quiet.beginnerHelp = true;
     {
         Family family(dir.path());
         Child mia = family.Add("Mia", "fox");
