@@ -129,10 +129,11 @@ void ProgressView::OnFrame() {
     if (!answer->problem.empty()) problems.push_back(answer->problem);
     if (!answer->failure.empty())
         problems.push_back("The history cannot be read: " + answer->failure);
-    ShowHistory(answer->summary, std::move(problems));
+    ShowHistory(answer->summary, problems);
 }
 
-void ProgressView::ShowHistory(const HistorySummary& summary, std::vector<std::string> problems) {
+void ProgressView::ShowHistory(const HistorySummary& summary,
+                               const std::vector<std::string>& problems) {
     const std::vector<LetterTrouble>& trouble = summary.letters;
     const std::vector<Confusion>& mixed = summary.confusions;
     const std::vector<SlowWord>& slow = summary.slowest;

@@ -47,7 +47,7 @@ class ProgressView : public Component {
     void ShowStars(const std::optional<GameData>& save);
     void Ask();
     // The history's figures (none while they are read), and every problem to tell.
-    void ShowHistory(const HistorySummary& summary, std::vector<std::string> problems);
+    void ShowHistory(const HistorySummary& summary, const std::vector<std::string>& problems);
     std::optional<uint64_t> asked_;  // the writer's ticket for the history's figures
     std::string historyPath_;
     std::vector<std::string> saveProblems_;
