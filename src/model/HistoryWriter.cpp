@@ -189,6 +189,9 @@ void HistoryWriter::ReadQueued(std::unique_lock<std::mutex>& lock) {
         lock.lock();
         if (read.alphabet) {
             answers_[read.ticket] = std::move(answer);
+            // A page closed before its answer came never takes it: the oldest go.
+            while (answers_.size() > kMostAnswers)
+                answers_.erase(answers_.begin());
         } else {
             standingsAsked_.erase(read.path);
             if (standings) standings_[read.path] = std::move(*standings);

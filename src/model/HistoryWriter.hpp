@@ -37,6 +37,7 @@ class HistoryWriter {
   public:
     using Logger = std::function<void(const std::string&)>;
     static constexpr size_t kMostUnwritten = 200;
+    static constexpr size_t kMostAnswers = 16;  // answers not yet taken, the newest kept
 
     // `committed`, if given, is told of every write, from the writer's thread, and must
     // outlive the writer.
