@@ -105,15 +105,23 @@ class TestGame {
     // Writes a silent WAV clip of that length into the data folder.
     void AddClip(const std::string& path, double seconds) { WriteWavClip(data / path, seconds); }
 
+    // One frame, then the history's reads it asked for, as a headless run waits for them:
+    // the answers are there for the next frame. Without `waitForHistories` the frames run
+    // on as in a window, the answers coming whenever the writer's thread has them.
+    void Step() {
+        engine.Step();
+        if (waitForHistories) session.FinishHistories();
+    }
+    bool waitForHistories = true;
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            engine.Step();
+            Step();
     }
     // Steps frames until the game clock has moved on by `seconds`.
     void RunFor(double seconds) {
         double until = engine.time() + seconds;
         while (engine.time() < until - 1e-9)
-            engine.Step();
+            Step();
     }
 
     // Steps frames until `done`; false if the game clock moved on by `seconds` first.
@@ -121,7 +129,7 @@ class TestGame {
         double until = engine.time() + seconds;
         while (!done()) {
             if (engine.time() > until) return false;
-            engine.Step();
+            Step();
         }
         return true;
     }

@@ -30,7 +30,8 @@
 #
 # What differs between two runs of the same binary is normalised here:
 #   - history.db's levels.played_at is the wall clock (UTC) when a level was played:
-#     its value becomes 'YYYY-MM-DD hh:mm:ss' in the SQL dump.
+#     its value becomes 'YYYY-MM-DD hh:mm:ss' in the SQL dump, and the day of the
+#     day_totals kept from it 'YYYY-MM-DD'.
 #   - `zorva progress show` lists the days played (from played_at): every date in its
 #     JSON becomes YYYY-MM-DD. (A session that runs across midnight UTC would still show
 #     two days where another shows one.)
@@ -107,7 +108,8 @@ tool() {
 # The SQL of a SQLite file, with the wall clock's column normalised.
 sql_dump() {
   sqlite3 -readonly "$1" .dump |
-    sed -E "s/^(INSERT INTO levels VALUES\([0-9]+,)'[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}'/\1'YYYY-MM-DD hh:mm:ss'/"
+    sed -E "s/^(INSERT INTO levels VALUES\([0-9]+,)'[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}'/\1'YYYY-MM-DD hh:mm:ss'/
+            s/^(INSERT INTO day_totals VALUES\()'[0-9]{4}-[0-9]{2}-[0-9]{2}'/\1'YYYY-MM-DD'/"
 }
 
 # keep NAME: the session's folder into OUTDIR/NAME, each save file read out beside itself.

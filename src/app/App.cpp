@@ -113,9 +113,13 @@ struct Run {
         const SpareTime::Clock::time_point start = SpareTime::Clock::now();
         if (frames) frames->BeginFrame();
         engine->Step();
-        // Headless, the built-in voice's work ends with the frame that asked for it, so a
-        // script plays the same every run however fast the machine speaks.
-        if (options.headless) ListPlay::WaitForVoice(*engine);
+        // Headless, the built-in voice's work and the history's reads end with the frame
+        // that asked for them, so a script plays the same every run however fast the
+        // machine speaks or reads.
+        if (options.headless) {
+            ListPlay::WaitForVoice(*engine);
+            session.FinishHistories();
+        }
         if (frames) frames->EndFrame(*engine);
         try {
             runner->AfterFrame(*engine);

@@ -11,6 +11,34 @@ namespace zorva {
 
 namespace {
 
+// Adds the levels written since the totals were last brought up to date (and their wrong
+// taps) to the totals. Through the indexes of levels' ids and wrong taps' levels, it costs
+// what the new levels cost, not the whole history.
+void FoldNewLevels(Database& db) {
+    db.Exec(R"(
+      INSERT INTO asked_totals(asked, plays)
+        SELECT asked, COUNT(*) FROM levels WHERE id > (SELECT through FROM totals)
+        GROUP BY asked
+        ON CONFLICT(asked) DO UPDATE SET plays = plays + excluded.plays;
+      INSERT INTO wrong_totals(asked, tapped, taps)
+        SELECT asked, tapped, COUNT(*) FROM wrong_taps
+        WHERE level_id > (SELECT through FROM totals) GROUP BY asked, tapped
+        ON CONFLICT(asked, tapped) DO UPDATE SET taps = taps + excluded.taps;
+      INSERT INTO word_totals(word, seconds, plays)
+        SELECT word, SUM(seconds), COUNT(*) FROM levels WHERE id > (SELECT through FROM totals)
+        GROUP BY word
+        ON CONFLICT(word) DO UPDATE SET seconds = seconds + excluded.seconds,
+                                        plays = plays + excluded.plays;
+      INSERT INTO day_totals(day, levels, stars, wrong)
+        SELECT substr(played_at, 1, 10) AS d, COUNT(*), SUM(stars),
+               SUM((SELECT COUNT(*) FROM wrong_taps w WHERE w.level_id = levels.id))
+        FROM levels WHERE id > (SELECT through FROM totals) GROUP BY d
+        ON CONFLICT(day) DO UPDATE SET levels = levels + excluded.levels,
+                                       stars = stars + excluded.stars,
+                                       wrong = wrong + excluded.wrong;
+      UPDATE totals SET through = MAX(through, (SELECT COALESCE(MAX(id), 0) FROM levels));)");
+}
+
 // Each step takes a file to its version. Only ever append.
 const std::vector<Migration> kMigrations = {
     {1,
@@ -44,6 +72,33 @@ const std::vector<Migration> kMigrations = {
          reached INTEGER NOT NULL,
          PRIMARY KEY(list_id, difficulty));)",
      {}},
+    // What the parents' corner shows, kept as levels are written (FoldNewLevels): reading
+    // it costs the same at ten levels as at a hundred thousand. `totals.through` is the
+    // last level counted, so levels an older build wrote are counted when next opened.
+    {3,
+     {},
+     [](Database& db) {
+         db.Exec(R"(CREATE TABLE totals(through INTEGER NOT NULL);
+                    INSERT INTO totals VALUES(0);
+                    CREATE TABLE asked_totals(
+                      asked TEXT PRIMARY KEY,
+                      plays INTEGER NOT NULL);
+                    CREATE TABLE wrong_totals(
+                      asked TEXT NOT NULL,
+                      tapped TEXT NOT NULL,
+                      taps INTEGER NOT NULL,
+                      PRIMARY KEY(asked, tapped));
+                    CREATE TABLE word_totals(
+                      word TEXT PRIMARY KEY,
+                      seconds REAL NOT NULL,
+                      plays INTEGER NOT NULL);
+                    CREATE TABLE day_totals(
+                      day TEXT PRIMARY KEY,
+                      levels INTEGER NOT NULL,
+                      stars INTEGER NOT NULL,
+                      wrong INTEGER NOT NULL);)");
+         FoldNewLevels(db);
+     }},
 };
 
 constexpr int kListTablesVersion = 2;
@@ -61,6 +116,7 @@ History::History(const std::string& path, const std::string& now, const Committe
     if (const std::optional<SetAside>& aside = file_->setAside())
         file_->Report("The history was damaged (" + aside->why +
                       "); a new one was started and the old file kept as " + aside->Where());
+    CatchUp();
 }
 
 void History::Record(const LevelAttempt& a) {
@@ -82,6 +138,7 @@ void History::Record(const LevelAttempt& a) {
                                 "INSERT INTO wrong_taps(level_id, asked, tapped) VALUES (?, ?, ?)");
         tap.Bind(id).Bind(std::string_view(&w.asked, 1)).Bind(std::string_view(&w.tapped, 1)).Run();
     }
+    FoldNewLevels(*db_);
     t.Commit();
 }
 
@@ -145,6 +202,17 @@ ListStanding ReadStanding(Database& db, int64_t listId) {
 
 ListStanding History::ListStandingOf(int64_t listId) { return ReadStanding(*db_, listId); }
 
+std::map<int64_t, ListStanding> History::ListStandings() {
+    std::map<int64_t, ListStanding> out;
+    Database::Statement lists(
+        *db_, "SELECT list_id FROM list_levels UNION SELECT list_id FROM list_reached");
+    while (lists.Step())
+        out[lists.Int(0)];
+    for (auto& [id, standing] : out)
+        standing = ReadStanding(*db_, id);
+    return out;
+}
+
 ListStanding History::ReadListStanding(const std::string& path, int64_t listId) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return {};
@@ -153,17 +221,29 @@ ListStanding History::ReadListStanding(const std::string& path, int64_t listId) 
     return ReadStanding(db, listId);
 }
 
+void History::CatchUp() {
+    Database::Statement behind(*db_,
+                               "SELECT (SELECT COALESCE(MAX(id), 0) FROM levels) > through "
+                               "FROM totals");
+    if (!behind.Step() || behind.Int(0) == 0) return;
+    Database::Transaction t(*db_);
+    FoldNewLevels(*db_);
+    t.Commit();
+}
+
 std::vector<LetterTrouble> History::Letters(const Alphabet& alphabet) {
     std::map<char, LetterTrouble> letters;
-    Database::Statement asked(*db_, "SELECT asked FROM levels");
-    while (asked.Step())
+    Database::Statement asked(*db_, "SELECT asked, plays FROM asked_totals");
+    while (asked.Step()) {
+        const int plays = static_cast<int>(asked.Int(1));
         for (const std::string& l : alphabet.Split(asked.Text(0)))
             if (l.size() == 1 && alphabet.Contains(l)) {
                 const char c = l[0];
                 letters[c].letter = c;
-                ++letters[c].asked;
+                letters[c].asked += plays;
             }
-    Database::Statement wrong(*db_, "SELECT asked, COUNT(*) FROM wrong_taps GROUP BY asked");
+    }
+    Database::Statement wrong(*db_, "SELECT asked, SUM(taps) FROM wrong_totals GROUP BY asked");
     while (wrong.Step()) {
         std::string letter = wrong.Text(0);
         if (letter.size() != 1 || !alphabet.Contains(letter)) continue;
@@ -179,8 +259,8 @@ std::vector<LetterTrouble> History::Letters(const Alphabet& alphabet) {
 
 std::vector<Confusion> History::Confusions(int most) {
     Database::Statement s(*db_,
-                          "SELECT MIN(asked, tapped) AS a, MAX(asked, tapped) AS b, COUNT(*) AS n "
-                          "FROM wrong_taps WHERE asked <> tapped GROUP BY a, b "
+                          "SELECT MIN(asked, tapped) AS a, MAX(asked, tapped) AS b, SUM(taps) AS n "
+                          "FROM wrong_totals WHERE asked <> tapped GROUP BY a, b "
                           "ORDER BY n DESC, a, b LIMIT ?");
     s.Bind(int64_t{most});
     std::vector<Confusion> out;
@@ -193,8 +273,8 @@ std::vector<Confusion> History::Confusions(int most) {
 
 std::vector<SlowWord> History::SlowestWords(int most) {
     Database::Statement s(*db_,
-                          "SELECT word, AVG(seconds) AS t, COUNT(*) FROM levels GROUP BY word "
-                          "ORDER BY t DESC, word LIMIT ?");
+                          "SELECT word, seconds / plays AS t, plays FROM word_totals "
+                          "WHERE plays > 0 ORDER BY t DESC, word LIMIT ?");
     s.Bind(int64_t{most});
     std::vector<SlowWord> out;
     while (s.Step())
@@ -204,9 +284,8 @@ std::vector<SlowWord> History::SlowestWords(int most) {
 
 std::vector<Day> History::RecentDays(int most) {
     Database::Statement s(*db_,
-                          "SELECT substr(played_at, 1, 10) AS day, COUNT(*), SUM(stars), "
-                          "SUM((SELECT COUNT(*) FROM wrong_taps w WHERE w.level_id = levels.id)) "
-                          "FROM levels GROUP BY day ORDER BY day DESC LIMIT ?");
+                          "SELECT day, levels, stars, wrong FROM day_totals "
+                          "ORDER BY day DESC LIMIT ?");
     s.Bind(int64_t{most});
     std::vector<Day> out;
     while (s.Step())
@@ -216,8 +295,27 @@ std::vector<Day> History::RecentDays(int most) {
 }
 
 int History::LevelsPlayed() {
-    Database::Statement s(*db_, "SELECT COUNT(*) FROM levels");
+    Database::Statement s(*db_, "SELECT COALESCE(SUM(levels), 0) FROM day_totals");
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+HistorySummary History::Summary(const Alphabet& alphabet, SummarySizes most) {
+    // One read transaction: the figures agree with each other even while another
+    // connection writes.
+    db_->Exec("BEGIN");
+    try {
+        HistorySummary out{Letters(alphabet), Confusions(most.confusions), SlowestWords(most.words),
+                           RecentDays(most.days)};
+        db_->Exec("COMMIT");
+        return out;
+    } catch (...) {
+        try {
+            db_->Exec("ROLLBACK");
+        } catch (const DatabaseError&) {
+            // A failed read may have ended the transaction already.
+        }
+        throw;
+    }
 }
 
 std::string UtcNow() {

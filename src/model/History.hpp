@@ -59,6 +59,18 @@ struct Day {
     int levels = 0, stars = 0, wrong = 0;
 };
 
+// How many of each the parents' corner shows.
+struct SummarySizes {
+    int confusions = 3, words = 3, days = 5;
+};
+// What the parents' corner shows of a history, read at one moment.
+struct HistorySummary {
+    std::vector<LetterTrouble> letters;
+    std::vector<Confusion> confusions;
+    std::vector<SlowWord> slowest;
+    std::vector<Day> days;  // newest first
+};
+
 // A level of a parent's word list won: its grade, and how far the win opened its
 // difficulty. Difficulties are 'E', 'N' and 'H'.
 struct ListWin {
@@ -95,6 +107,8 @@ class History {
     // Keeps the better grade and the further reach: a win never lowers what is stored.
     void RecordListWin(const ListWin& win);
     ListStanding ListStandingOf(int64_t listId);
+    // Every list's standing the file holds, by list.
+    std::map<int64_t, ListStanding> ListStandings();
     // Reads a list's standing from the file at `path` without writing to it (the writer's
     // thread may have it open): nothing for a missing file or one not yet migrated to the
     // list tables. Throws DatabaseError for a file that cannot be read.
@@ -106,11 +120,17 @@ class History {
     std::vector<SlowWord> SlowestWords(int most);
     std::vector<Day> RecentDays(int most);  // newest first
     int LevelsPlayed();
+    // All of the above for the corner, in one read. The figures come from totals kept as
+    // levels are written, so reading them costs the same however long the history.
+    HistorySummary Summary(const Alphabet& alphabet, SummarySizes most);
 
     // The file itself, for the parents' corner's own questions (and tests).
     Database& database() { return *db_; }
 
   private:
+    // Counts into the totals what an older build wrote without them.
+    void CatchUp();
+
     std::unique_ptr<SqliteFile> file_;
     Database* db_;  // the file's
 };

@@ -71,7 +71,7 @@ class Session {
 
     // The one writer of the children's histories, made on first use.
     HistoryWriter& histories();
-    // Waits until the writer has written what it was given, if it was ever made; then
+    // Waits until the writer has written and read what it was given, if it was ever made; then
     // what went wrong last (empty if nothing did).
     std::string FinishHistories();
 

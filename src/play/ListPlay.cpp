@@ -41,15 +41,16 @@ std::string HistoryPath(Engine& engine) {
     return engine.persistentDataPath() + "/" + History::kFileName;
 }
 
-ListStanding StandingOf(Engine& engine, int64_t listId) {
+// The child's standing in a list, as read off the frame by the histories' writer, with
+// what this run won there. `read` is false while the file is still being read (or
+// another program holds it locked): then it is only what this run won.
+ListStanding StandingOf(Engine& engine, int64_t listId, bool* read = nullptr) {
     ListStanding standing;
     std::string path = HistoryPath(engine);
-    try {
-        standing = History::ReadListStanding(path, listId);
-    } catch (const std::exception& e) {
-        // Play goes on from what this run knows; the writer tells of a damaged file.
-        engine.LogOnce("cannot read the lists' progress: " + std::string(e.what()));
-    }
+    auto file = Session::Of(engine).histories().ListStandings(path);
+    if (file)
+        if (auto it = file->find(listId); it != file->end()) standing = it->second;
+    if (read) *read = file.has_value();
     auto& kept = Session::Of(engine).lists().kept;
     if (auto it = kept.find({path, listId}); it != kept.end()) Merge(standing, it->second);
     return standing;
@@ -132,6 +133,10 @@ std::optional<Difficulty> ListPlay::Won(Engine& engine, int level, int stars) {
     return session.lists().Won(level, stars, session.histories());
 }
 
+bool ListPlay::StandingsRead(Engine& engine) {
+    return Session::Of(engine).histories().ListStandings(HistoryPath(engine)).has_value();
+}
+
 std::vector<ListStageView> ListPlay::Stages(Engine& engine) {
     std::vector<ListStageView> views;
     try {
@@ -144,7 +149,7 @@ std::vector<ListStageView> ListPlay::Stages(Engine& engine) {
             view.name = list.name;
             view.picture = list.picture.empty() ? "" : WordPicturePath(list.picture);
             view.levels = static_cast<int>(list.words.size());
-            ListRules rules(view.levels, StandingOf(engine, list.id));
+            ListRules rules(view.levels, StandingOf(engine, list.id, &view.read));
             for (size_t d = 0; d < 3; ++d) {
                 view.open[d] = rules.Open(d);
                 const auto& stars = rules.standing.stars[d];

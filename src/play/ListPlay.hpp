@@ -34,6 +34,9 @@ struct ListStageView {
     int levels = 0;              // one a word
     std::array<bool, 3> open{};  // Easy, Normal, Hard (indexed by Difficulty)
     std::array<int, 3> stars{};  // stars earned in each, 0 to 3 a level
+    // False while the child's history is still being read: then only this run's wins
+    // show (and Easy alone is open), until Stages() is asked again in a later frame.
+    bool read = true;
 };
 
 class ListPlay {
@@ -66,6 +69,9 @@ class ListPlay {
     // A level of the list being played won (ListStage::Won), written to the history.
     static std::optional<Difficulty> Won(Engine& engine, int level, int stars);
 
+    // Whether the playing child's standing in the lists has been read from their history
+    // (asked for off the frame if not).
+    static bool StandingsRead(Engine& engine);
     // Every list of the family, in the lists' order, as the child now playing stands
     // in it. Empty when there are no lists or no family file.
     static std::vector<ListStageView> Stages(Engine& engine);

@@ -109,22 +109,38 @@ void ProgressView::Show(const Child& child) {
         }
     }
     ShowStars(save);
+    saveProblems_ = std::move(problems);
+    historyPath_ = (std::filesystem::path(folder) / History::kFileName).string();
+    Ask();
+    ShowHistory({}, saveProblems_);
+}
 
-    std::vector<LetterTrouble> trouble;
-    std::vector<Confusion> mixed;
-    std::vector<SlowWord> slow;
-    std::vector<Day> recent;
-    try {
-        History history((std::filesystem::path(folder) / History::kFileName).string(), UtcNow(),
-                        &Session::Of(engine()).committed());
-        if (!history.problem().empty()) problems.push_back(history.problem());
-        trouble = history.Letters(LanguageOf(engine()).alphabet());
-        mixed = history.Confusions(kShownConfusions);
-        slow = history.SlowestWords(kShownWords);
-        recent = history.RecentDays(kShownDays);
-    } catch (const std::exception& e) {
-        problems.push_back(std::string("The history cannot be read: ") + e.what());
-    }
+void ProgressView::Ask() {
+    asked_ = Session::Of(engine()).histories().AskSummary(
+        historyPath_, LanguageOf(engine()).alphabet(), {kShownConfusions, kShownWords, kShownDays});
+}
+
+void ProgressView::OnFrame() {
+    if (!asked_) return;
+    std::optional<SummaryAnswer> answer = Session::Of(engine()).histories().Answer(*asked_);
+    if (!answer) return;
+    asked_.reset();
+    // Locked by another program: the placeholder stays, and the writer tries again.
+    if (answer->busy) return Ask();
+    std::vector<std::string> problems = saveProblems_;
+    if (!answer->problem.empty()) problems.push_back(answer->problem);
+    if (!answer->failure.empty())
+        problems.push_back("The history cannot be read: " + answer->failure);
+    ShowHistory(answer->summary, problems);
+}
+
+void ProgressView::ShowHistory(const HistorySummary& summary,
+                               const std::vector<std::string>& problems) {
+    const std::vector<LetterTrouble>& trouble = summary.letters;
+    const std::vector<Confusion>& mixed = summary.confusions;
+    const std::vector<SlowWord>& slow = summary.slowest;
+    const std::vector<Day>& recent = summary.days;
+    const bool placeholder = asked_.has_value();
     const auto& alphabet = LanguageOf(engine()).alphabet().letters();
     for (size_t i = 0; i < tiles_.size() && i < alphabet.size(); ++i) {
         if (!tiles_[i]) continue;
@@ -135,14 +151,18 @@ void ProgressView::Show(const Child& child) {
             found == trouble.end() ? TroubleTint(0, 0) : TroubleTint(found->asked, found->wrong);
     }
     if (confusions) {
-        std::string text = mixed.empty() ? "No letters mixed up yet" : "Mixed up most:";
+        std::string text = placeholder     ? ""
+                           : mixed.empty() ? "No letters mixed up yet"
+                                           : "Mixed up most:";
         for (const Confusion& c : mixed)
             text +=
                 std::string("  ") + c.a + " \u2194 " + c.b + " (" + std::to_string(c.count) + ")";
         confusions->text = text;
     }
     if (slowest) {
-        std::string text = slow.empty() ? "No words played yet" : "Took longest:";
+        std::string text = placeholder    ? ""
+                           : slow.empty() ? "No words played yet"
+                                          : "Took longest:";
         for (size_t i = 0; i < slow.size(); ++i)
             text += std::string(i ? ", " : "  ") + slow[i].word + " " + Seconds(slow[i].seconds);
         slowest->text = text;
@@ -151,7 +171,7 @@ void ProgressView::Show(const Child& child) {
     for (size_t i = 0; i < dayCards_.size(); ++i) {
         if (!dayCards_[i]) continue;
         if (i >= recent.size()) {
-            dayCards_[i]->text = i == 0 ? "none yet" : "";
+            dayCards_[i]->text = i == 0 && !placeholder ? "none yet" : "";
             continue;
         }
         const Day& d = recent[i];

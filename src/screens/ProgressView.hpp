@@ -4,8 +4,13 @@
 // that one was asked; the letters most often mixed up, the words that took longest and
 // the last days played (from the child's history). A history or save that cannot be
 // read is said so here; play goes on regardless.
+//
+// The history is read on the histories' writer's thread: the page shows the stars at
+// once, the letters faded and the lines empty until the answer comes in a later frame
+// (and keeps asking while another program holds the file locked).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
 #include "model/Family.hpp"
+#include "model/History.hpp"
 #include "progress/GameData.hpp"
 
 namespace zorva {
@@ -29,13 +35,22 @@ class ProgressView : public Component {
     Ref<Object> days;  // a card per recent day is made under it, newest on the left
 
     void OnLoad() override;
+    void OnFrame() override;
 
     void Show(const Child& child);
+    // Still waiting for the history's answer.
+    bool reading() const { return asked_.has_value(); }
 
     static void Bind(ClassBuilder<ProgressView>& b);
 
   private:
     void ShowStars(const std::optional<GameData>& save);
+    void Ask();
+    // The history's figures (none while they are read), and every problem to tell.
+    void ShowHistory(const HistorySummary& summary, const std::vector<std::string>& problems);
+    std::optional<uint64_t> asked_;  // the writer's ticket for the history's figures
+    std::string historyPath_;
+    std::vector<std::string> saveProblems_;
     std::vector<Ref<Picture>> starPictures_;  // five per mode, in mode order
     std::vector<Ref<Text>> counts_;           // one per mode
     std::vector<Ref<Picture>> tiles_;         // one a letter of the alphabet, in its order

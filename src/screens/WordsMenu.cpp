@@ -12,6 +12,16 @@ void WordsMenu::OnLoad() {
     ShowPage(0);
 }
 
+void WordsMenu::OnFrame() {
+    const bool placeholder =
+        std::any_of(lists_.begin(), lists_.end(), [](const ListStageView& l) { return !l.read; });
+    if (!placeholder || !ListPlay::StandingsRead(engine())) return;
+    std::vector<ListStageView> lists = ListPlay::Stages(engine());
+    if (lists.empty()) return;  // the family's file could not be read: the cards stay
+    lists_ = std::move(lists);
+    ShowPage(std::min(page_, std::max(pages() - 1, 0)));
+}
+
 int WordsMenu::pages() const {
     if (cards.empty()) return 0;
     return static_cast<int>((lists_.size() + cards.size() - 1) / cards.size());

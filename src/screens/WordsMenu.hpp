@@ -21,6 +21,8 @@ class WordsMenu : public Component {
     Ref<MenuScript> home;
 
     void OnLoad() override;
+    // Shows the lists again once the child's standing in them has been read.
+    void OnFrame() override;
 
     // The lists to show, before the panel loads.
     void SetLists(std::vector<ListStageView> lists) { lists_ = std::move(lists); }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include "ShippedGame.hpp"
@@ -148,6 +149,48 @@ TEST(Corner, TheProgressPageDrawsTheChildsStarsAndLetters) {
     game.Tap("Home");
     EXPECT_EQ(game.engine.sceneName(), "MainMenuScene");
     EXPECT_EQ(game.Log(), "");
+}
+
+// Another program holds the child's history locked as the corner opens: the frames go
+// on, the page showing its stars and a calm placeholder (faded letters, empty lines, no
+// error), and the figures come once the file is free.
+TEST(Corner, ALockedHistoryHoldsUpNoFrameAndItsFiguresComeOnceItIsFree) {
+    ShippedGame game;
+    ToTheMainMenu(game);
+    game.progress().Counter(Mode::Lev1E) = 2;
+    game.progress().Result(Mode::Lev1E, 1) = 3;
+    const fs::path file = game.save / History::kFileName;
+    {
+        History history(file, UtcNow());
+        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{'b', 'd'}, {'b', 'd'}}});
+    }
+    auto other = std::make_unique<Database>(file.string());
+    other->Exec("BEGIN EXCLUSIVE");
+    game.waitForHistories = false;  // as in a window: no frame waits for the writer
+    IntoTheCorner(game);
+    game.Frames(3);
+    EXPECT_TRUE(game.Get<ProgressView>("ProgressPage").reading());
+    EXPECT_EQ(game.Get<Text>("ProgressPage/Stars/Lev1ECount").text, "3 / 60");
+    EXPECT_EQ(game.Get<Picture>("ProgressPage/Letters/b").tint, TroubleTint(0, 0));
+    EXPECT_EQ(game.Get<Text>("ProgressPage/Confusions").text, "");
+    EXPECT_EQ(game.Get<Text>("ProgressPage/Slowest").text, "");
+    EXPECT_EQ(game.Get<Text>("ProgressPage/Days/Day1").text, "");
+    EXPECT_EQ(game.Get<Text>("ProgressPage/Problem").text, "");
+    EXPECT_TRUE(game.Obj("ProgressPage/Days").shown());
+
+    other->Exec("ROLLBACK");
+    other.reset();
+    game.waitForHistories = true;
+    // A read that gave up on the lock meanwhile is asked again, and then answered.
+    ASSERT_TRUE(
+        game.StepUntil([&] { return !game.Get<ProgressView>("ProgressPage").reading(); }, 1));
+    EXPECT_EQ(game.Get<Picture>("ProgressPage/Letters/b").tint, TroubleTint(1, 2));
+    const std::string mixed = game.Get<Text>("ProgressPage/Confusions").text;
+    EXPECT_NE(mixed.find("b \u2194 d (2)"), std::string::npos) << mixed;
+    EXPECT_NE(game.Get<Text>("ProgressPage/Slowest").text.find("bed 12 s"), std::string::npos);
+    EXPECT_NE(game.Get<Text>("ProgressPage/Days/Day1").text.find("1 levels\n3 stars\n2 wrong"),
+              std::string::npos);
+    EXPECT_EQ(game.Get<Text>("ProgressPage/Problem").text, "");
 }
 
 TEST(Corner, ADamagedFamilyOrHistoryIsToldAndPlayGoesOn) {

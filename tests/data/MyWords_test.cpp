@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "ShippedGame.hpp"
 #include "model/Family.hpp"
+#include "model/History.hpp"
 #include "model/Session.hpp"
 #include "model/WordLists.hpp"
 #include "play/ListPlay.hpp"
@@ -183,6 +185,41 @@ TEST(MyWords, ACardOpensItsOpenDifficultiesOnlyAndShowsTheirStars) {
     ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene") << game.Log();
     ASSERT_NE(ListPlay::Current(game.engine), nullptr);
     EXPECT_EQ(ListPlay::Current(game.engine)->listId(), ids[0]);
+    EXPECT_EQ(ListPlay::Current(game.engine)->difficulty(), Difficulty::Normal);
+}
+
+// Another program holds the child's history locked as the main menu opens: the frames
+// go on, the cards showing only what this run knows (Easy open, no stars) until the file
+// is free, and then the child's stars and open difficulties.
+TEST(MyWords, ALockedHistoryHoldsUpNoFrameAndTheCardsFillInOnceItIsFree) {
+    ShippedGame game;
+    auto ids = AddLists(game, 1);
+    const fs::path file = game.save / History::kFileName;
+    {
+        History history(file, UtcNow());
+        history.RecordListWin({ids[0], 'E', 1, 3, 2});
+        history.RecordListWin({ids[0], 'E', 2, 2, 3});
+        history.RecordListWin({ids[0], 'E', 3, 1, 4});
+        history.RecordListWin({ids[0], 'N', 1, 0, 1});
+    }
+    auto other = std::make_unique<Database>(file.string());
+    other->Exec("BEGIN EXCLUSIVE");
+    game.waitForHistories = false;  // as in a window: no frame waits for the writer
+    ASSERT_NO_FATAL_FAILURE(ToMyWords(game));
+    const std::string card = "Lists/Words/Card1/";
+    EXPECT_FALSE(ListPlay::StandingsRead(game.engine));
+    EXPECT_EQ(game.Get<Text>(card + "Easy/Star/Count").text, "0");
+    EXPECT_FALSE(game.Get<Button>(card + "Normal").interactable);
+
+    other->Exec("ROLLBACK");
+    other.reset();
+    game.waitForHistories = true;
+    ASSERT_TRUE(game.StepUntil([&] { return game.Get<Button>(card + "Normal").interactable; }, 1));
+    EXPECT_EQ(game.Get<Text>(card + "Easy/Star/Count").text, "6");
+    EXPECT_EQ(game.Get<Text>(card + "Normal/Star/Count").text, "0");
+    EXPECT_FALSE(game.Get<Button>(card + "Hard").interactable);
+    game.Tap(card + "Normal");
+    ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene") << game.Log();
     EXPECT_EQ(ListPlay::Current(game.engine)->difficulty(), Difficulty::Normal);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include "TestGame.hpp"
@@ -83,6 +84,86 @@ TEST(HistoryWriter, WhatWasPlayedWhileTheHistoryCouldNotOpenIsWrittenOnceItCan) 
     while (words.Step())
         order += words.Text(0) + " ";
     EXPECT_EQ(order, "cat dog hen ");
+}
+
+// Another program holds the history locked (here a connection in an exclusive
+// transaction): the game's questions return at once without an answer, and the answers
+// come once the file is free.
+TEST(HistoryWriter, ReadsOfALockedHistoryAreAnsweredOnceItIsFree) {
+    test::TempDir dir;
+    std::string file = dir / "history.db";
+    {
+        History h(file, "2026-12-24 09:00:00");
+        h.Record(Played("cat"));
+        h.RecordListWin({7, 'E', 1, 3, 2});
+    }
+    HistoryWriter writer(nullptr);
+    auto other = std::make_unique<Database>(file);
+    other->Exec("BEGIN EXCLUSIVE");
+    uint64_t ticket = writer.AskSummary(file, Language::English().alphabet(), {});
+    EXPECT_FALSE(writer.ListStandings(file));
+    // However long the writer has waited so far: nothing read, nor taken for an empty file.
+    if (auto early = writer.Answer(ticket)) {
+        EXPECT_TRUE(early->busy);
+        EXPECT_TRUE(early->summary.letters.empty());
+        ticket = writer.AskSummary(file, Language::English().alphabet(), {});
+    }
+    other->Exec("ROLLBACK");
+    other.reset();
+    writer.Flush();
+    std::optional<SummaryAnswer> answer = writer.Answer(ticket);
+    if (answer && answer->busy) {  // it gave up just before the lock went
+        ticket = writer.AskSummary(file, Language::English().alphabet(), {});
+        writer.Flush();
+        answer = writer.Answer(ticket);
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->busy);
+    EXPECT_EQ(answer->failure, "");
+    ASSERT_EQ(answer->summary.slowest.size(), 1u);
+    EXPECT_EQ(answer->summary.slowest[0].word, "cat");
+    EXPECT_FALSE(writer.Answer(ticket)) << "an answer is given once";
+    if (!writer.ListStandings(file)) writer.Flush();  // asked again after a failed read
+    auto standings = writer.ListStandings(file);
+    ASSERT_TRUE(standings);
+    EXPECT_EQ(standings->at(7).stars[0], std::vector<int>{3});
+}
+
+// The lists' standings, read once, follow the wins written after: what the game is
+// shown is the file, without reading it again.
+TEST(HistoryWriter, ListStandingsOnceReadFollowTheWinsWritten) {
+    test::TempDir dir;
+    std::string file = dir / "history.db";
+    HistoryWriter writer(nullptr);
+    writer.ListStandings(file);
+    writer.Flush();
+    ASSERT_TRUE(writer.ListStandings(file));
+    EXPECT_TRUE(writer.ListStandings(file)->empty());
+    writer.Post(file, ListWin{7, 'E', 1, 2, 2});
+    writer.Post(file, ListWin{7, 'E', 1, 1, 2});  // a worse grade keeps the better
+    writer.Post(file, ListWin{7, 'N', 1, 0, 1});
+    writer.Flush();
+    auto kept = writer.ListStandings(file);
+    ASSERT_TRUE(kept);
+    History h(file, "2026-12-24 10:00:00");
+    const ListStanding read = h.ListStandingOf(7);
+    EXPECT_EQ(kept->at(7).stars, read.stars);
+    EXPECT_EQ(kept->at(7).reached, read.reached);
+    EXPECT_EQ(read.reached, (std::array<int, 3>{2, 1, 0}));
+}
+
+// A write waiting for a file that cannot be opened yet holds up no read of another.
+TEST(HistoryWriter, AReadIsNotHeldUpByAWriteWaitingForItsFile) {
+    test::TempDir dir;
+    HistoryWriter writer(nullptr);
+    writer.Post(dir / "not/yet/history.db", Played("cat"));
+    uint64_t ticket = writer.AskSummary(dir / "history.db", Language::English().alphabet(), {});
+    writer.Flush();
+    auto answer = writer.Answer(ticket);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->failure, "");
+    EXPECT_TRUE(answer->summary.days.empty());
+    EXPECT_NE(writer.problem().find("no history can be kept"), std::string::npos);
 }
 
 }  // namespace

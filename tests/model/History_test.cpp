@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 
 #include "TestGame.hpp"
 #include "TestLanguage.hpp"
@@ -99,6 +101,152 @@ TEST(History, TheLettersAskedAreCountedInTheAlphabetOfTheLanguage) {
     EXPECT_EQ(letters(h.Letters()), "a11 b10 x11 ");
     const Language other = test::Ñandú();  // no x; ñ is two bytes
     EXPECT_EQ(letters(h.Letters(other.alphabet())), "a11 b10 ");
+}
+
+// The corner's figures as counted from the levels and wrong taps themselves, each time:
+// what the totals kept as levels are written must always equal.
+HistorySummary CountedFromTheLevels(Database& db, SummarySizes most) {
+    HistorySummary out;
+    std::map<char, LetterTrouble> letters;
+    Database::Statement asked(db, "SELECT asked FROM levels");
+    while (asked.Step())
+        for (char c : asked.Text(0)) {
+            letters[c].letter = c;
+            ++letters[c].asked;
+        }
+    Database::Statement wrong(db, "SELECT asked, COUNT(*) FROM wrong_taps GROUP BY asked");
+    while (wrong.Step()) {
+        char c = wrong.Text(0)[0];
+        letters[c].letter = c;
+        letters[c].wrong = static_cast<int>(wrong.Int(1));
+    }
+    for (auto& [c, t] : letters)
+        out.letters.push_back(t);
+    Database::Statement mixed(
+        db,
+        "SELECT MIN(asked, tapped) AS a, MAX(asked, tapped) AS b, COUNT(*) AS "
+        "n FROM wrong_taps WHERE asked <> tapped GROUP BY a, b "
+        "ORDER BY n DESC, a, b LIMIT ?");
+    mixed.Bind(int64_t{most.confusions});
+    while (mixed.Step())
+        out.confusions.push_back(
+            {mixed.Text(0)[0], mixed.Text(1)[0], static_cast<int>(mixed.Int(2))});
+    Database::Statement slow(db,
+                             "SELECT word, AVG(seconds) AS t, COUNT(*) FROM levels GROUP BY word "
+                             "ORDER BY t DESC, word LIMIT ?");
+    slow.Bind(int64_t{most.words});
+    while (slow.Step())
+        out.slowest.push_back({slow.Text(0), slow.Real(1), static_cast<int>(slow.Int(2))});
+    Database::Statement days(
+        db,
+        "SELECT substr(played_at, 1, 10) AS day, COUNT(*), SUM(stars), "
+        "SUM((SELECT COUNT(*) FROM wrong_taps w WHERE w.level_id = levels.id)) "
+        "FROM levels GROUP BY day ORDER BY day DESC LIMIT ?");
+    days.Bind(int64_t{most.days});
+    while (days.Step())
+        out.days.push_back({days.Text(0), static_cast<int>(days.Int(1)),
+                            static_cast<int>(days.Int(2)), static_cast<int>(days.Int(3))});
+    return out;
+}
+
+std::string Described(const HistorySummary& s) {
+    std::ostringstream o;
+    for (const LetterTrouble& t : s.letters)
+        o << t.letter << t.asked << "/" << t.wrong << " ";
+    o << "| ";
+    for (const Confusion& c : s.confusions)
+        o << c.a << c.b << c.count << " ";
+    o << "| ";
+    for (const SlowWord& w : s.slowest)
+        o << w.word << " " << w.seconds << "x" << w.plays << " ";
+    o << "| ";
+    for (const Day& d : s.days)
+        o << d.date << " " << d.levels << "/" << d.stars << "/" << d.wrong << " ";
+    return o.str();
+}
+
+// What an older build writes: the level and its wrong taps, nothing else.
+void WriteAsAnOlderBuild(Database& db, int64_t id, const LevelAttempt& a) {
+    Database::Statement level(db, "INSERT INTO levels VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    level.Bind(id)
+        .Bind(a.playedAt)
+        .Bind(a.mode)
+        .Bind(int64_t{a.level})
+        .Bind(a.word)
+        .Bind(a.asked)
+        .Bind(a.seconds)
+        .Bind(int64_t{a.stars})
+        .Run();
+    for (const WrongTap& w : a.wrongTaps) {
+        Database::Statement tap(db, "INSERT INTO wrong_taps VALUES (?, ?, ?)");
+        tap.Bind(id).Bind(std::string_view(&w.asked, 1)).Bind(std::string_view(&w.tapped, 1)).Run();
+    }
+}
+
+// The corner's figures come from totals kept as levels are written, and they are the
+// figures the levels themselves give: for levels written by this build, for a file of
+// the schema before the totals (counted when it is migrated), and for levels an older
+// build added to a file that has them (counted when it is next opened).
+TEST(History, TheTotalsGiveTheFiguresTheLevelsThemselvesGive) {
+    const std::vector<LevelAttempt> played = {
+        Played("2026-12-18", "bed", 12.25, 3, {{'b', 'd'}, {'b', 'p'}}),
+        Played("2026-12-19", "dog", 40, 1, {{'d', 'b'}, {'d', 'b'}, {'d', 'd'}}),
+        Played("2026-12-19", "bed", 20.5, 2, {{'b', 'd'}}),
+        Played("2026-12-20", "sun", 7, 3),
+        Played("2026-12-20", "pig", 33.75, 1, {{'p', 'q'}, {'p', 'b'}, {'p', 'q'}}),
+        Played("2026-12-21", "dog", 18, 2, {{'d', 'p'}}),
+        Played("2026-12-22", "hen", 9, 3, {{'h', 'n'}}),
+    };
+    const SummarySizes most{3, 3, 5};
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+    };
+    const Case cases[] = {
+        {"written by this build",
+         [&](const fs::path& f) {
+             History h(f.string(), "2026-12-18 10:00:00");
+             for (const LevelAttempt& a : played)
+                 h.Record(a);
+         }},
+        {"a file from before the totals, migrated",
+         [&](const fs::path& f) {
+             {
+                 History h(f.string(), "2026-12-18 10:00:00");
+                 h.database().Exec(
+                     "DROP TABLE totals; DROP TABLE asked_totals; DROP TABLE wrong_totals; "
+                     "DROP TABLE word_totals; DROP TABLE day_totals; PRAGMA user_version = 2");
+             }
+             Database old(f.string());
+             for (size_t i = 0; i < played.size(); ++i)
+                 WriteAsAnOlderBuild(old, static_cast<int64_t>(i) + 1, played[i]);
+         }},
+        {"levels an older build added later",
+         [&](const fs::path& f) {
+             {
+                 History h(f.string(), "2026-12-18 10:00:00");
+                 for (size_t i = 0; i < 3; ++i)
+                     h.Record(played[i]);
+             }
+             Database old(f.string());
+             for (size_t i = 3; i < played.size(); ++i)
+                 WriteAsAnOlderBuild(old, static_cast<int64_t>(i) + 1, played[i]);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        c.write(dir / "history.db");
+        History h(dir / "history.db", "2026-12-23 10:00:00");
+        const HistorySummary counted = CountedFromTheLevels(h.database(), most);
+        ASSERT_EQ(counted.days.size(), 5u);
+        EXPECT_EQ(Described(h.Summary(Language::English().alphabet(), most)), Described(counted));
+        EXPECT_EQ(h.LevelsPlayed(), static_cast<int>(played.size()));
+        // And so it stays as this build goes on writing.
+        h.Record(Played("2026-12-23", "sun", 50, 1, {{'s', 'z'}}));
+        EXPECT_EQ(Described(h.Summary(Language::English().alphabet(), most)),
+                  Described(CountedFromTheLevels(h.database(), most)));
+    }
 }
 
 TEST(History, AnOldFileIsMigratedAndANewerOneRefusedUntouched) {
