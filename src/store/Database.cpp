@@ -18,10 +18,11 @@ int PagesWritten(sqlite3* db) {
     sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
     return written;
 }
+
 // A URI naming the file read-only and unchanging. Every byte but the unreserved ones is
 // written %XX, so no name can add a parameter of its own.
 std::string ImmutableUri(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
+    static constexpr std::string_view hex = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : path) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -29,8 +30,8 @@ std::string ImmutableUri(const std::string& path) {
             uri += static_cast<char>(c);
         } else {
             uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
+            uri += hex[static_cast<size_t>(c >> 4)];
+            uri += hex[static_cast<size_t>(c & 15)];
         }
     }
     return uri + "?immutable=1";
