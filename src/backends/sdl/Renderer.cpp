@@ -320,6 +320,9 @@ const std::vector<PixelRect>& Renderer::PaintChanges(const DrawList& list) {
             if (Overlap(place, nextBounds_[i])) PaintItem(items[i]);
     }
     SDL_RenderSetClipRect(target_, nullptr);
+    // Labels still on screen outside the places are kept as though painted.
+    for (const DrawItem& item : items)
+        if (item.kind == DrawItem::Kind::Label) Bounds(item);
     labels_.EndPaint();
     std::swap(bounds_, nextBounds_);
     return changes_;

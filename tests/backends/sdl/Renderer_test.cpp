@@ -786,5 +786,52 @@ TEST_F(RendererTest, PaintingOnlyTheChangesLeavesTheCanvasAsAWholePaintWould) {
     }
 }
 
+// A scene of many labels trims those a paint did not draw; painting only the changes, the
+// labels left on screen outside the changed places are still drawn there, and kept.
+TEST_F(RendererTest, PaintingOnlyTheChangesKeepsTheLabelsStillOnScreen) {
+    std::string scene = kCamera + R"(
+object Score
+  position = 640, 650
+  component Text
+    text = "0"
+    fontSize = 30
+object Chip
+  position = 40, 40
+  component LayoutRect
+    size = 20, 20
+  component Picture
+    image = "white.png"
+)";
+    for (int i = 0; i < 70; ++i)
+        scene += "object Word" + std::to_string(i) +
+                 "\n  position = " + std::to_string(60 + (i % 10) * 120) + ", " +
+                 std::to_string(80 + (i / 10) * 70) + "\n  component Text\n    text = \"word " +
+                 std::to_string(i) + "\"\n    fontSize = 24\n";
+    Scene(scene);
+    RendererConfig config;
+    config.dataDir = game.data.path();
+    config.fontFiles = {std::string(ZORVA_SOURCE_DIR) + "/data/fonts/Andika-Regular.ttf"};
+    Offscreen window(1280, 720, config);
+    game.Frames(1);
+    list.Build(game.engine);
+    window.Paint(list);
+    list.MarkPresented();
+    auto& score = game.engine.Find("Score")->Get<Text>()->text;
+    for (int n = 1; n <= 3; ++n) {
+        score = std::to_string(n);
+        game.Frames(1);
+        list.Build(game.engine);
+        window.PaintChanges(list);
+        list.MarkPresented();
+    }
+    size_t renders = window.renderer().held().labelRenders;
+    // The chip comes over the first word: that word is painted again, from what is held.
+    game.engine.Find("Chip")->position = {60, 80};
+    game.Frames(1);
+    list.Build(game.engine);
+    window.PaintChanges(list);
+    EXPECT_EQ(window.renderer().held().labelRenders, renders);
+}
+
 }  // namespace
 }  // namespace zorva
