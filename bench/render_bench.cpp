@@ -11,6 +11,17 @@
 //                          second each: the memory the process holds after the
 //                          first round and after the last
 //   BuildDrawList          reading the model alone
+//   MinimalFrame           what bench/minimal/minimal_sdl.cpp draws in a frame, on the
+//                          same software surface: clear it and flush (the floor)
+//   AnimatedFrame/scene/how   one game frame (the engine's step and its drawing, as a
+//                          window drawn in software draws it) while something moves:
+//                          the title's glowing logo, a won level's stars shining; `whole`
+//                          paints every changed frame whole, `changes` only its changed
+//                          places
+//   IdleFrame/scene        the same frame on a screen left alone: the main menu, and a
+//                          won level's end panel 45 s after the win (painted = share of
+//                          frames that painted)
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,6 +37,7 @@
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Offscreen.hpp"
 #include "backends/sdl/OffscreenBackend.hpp"
+#include "engine/Audio.hpp"
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
 #include "model/Session.hpp"
@@ -219,5 +231,143 @@ void BuildDrawList(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A window drawn in software, without the window: the frame is painted into a canvas of
+// the window's size when it changed, whole or only where it changed.
+class SoftwareWindow : public HeadlessBackend {
+  public:
+    explicit SoftwareWindow(bool whole) : HeadlessBackend({1280, 720}), whole_(whole) {}
+    void Present(Engine& engine) override {
+        list_.Build(engine);
+        if (!list_.changed()) return;
+        if (whole_)
+            canvas_.Paint(list_);
+        else
+            canvas_.PaintChanges(list_);
+        list_.MarkPresented();
+        ++paints;
+    }
+    uint64_t paints = 0;
+
+  private:
+    bool whole_;
+    Offscreen canvas_{1280, 720, Drawing()};
+    DrawList list_;
+};
+
+// The shipped game on that window: the title glowing, or level A1 won in Level 1 Easy.
+struct WindowGame {
+    SaveDir save;
+    SoftwareWindow backend;
+    Session session;
+    Engine engine{backend, Config(), GameClasses()};
+
+    explicit WindowGame(bool whole) : backend(whole) {
+        backend.SetPersistentDir(save.path.string());
+        engine.Provide(session);
+        InstallLevelLibrary(engine, kData);
+        engine.StartWith("TitleScene");
+    }
+
+    void Menu() {
+        ChooseLevel1Easy(session);
+        engine.LoadScene("MainMenuScene");
+        StepFor(engine, 3);
+    }
+
+    // Plays A1 as a child would, to the moment its end panel is up.
+    void WinA1() {
+        ChooseLevel1Easy(session);
+        engine.LoadScene("A1");
+        engine.Step();
+        auto& level = *engine.Find("Level")->Get<LevelControllerScript>();
+        auto& voice = *engine.Find("Level")->Get<AudioPlayer>();
+        while (!level.playGame)
+            engine.Step();
+        const auto hidden = static_cast<int32_t>(level.count.size());
+        while (level.CompleteCount < hidden) {
+            while (voice.IsPlaying())
+                engine.Step();
+            const std::string& want = level.word
+                                          .at(static_cast<size_t>(level.count.at(
+                                              static_cast<size_t>(level.CompleteCount))))
+                                          ->object()
+                                          .name();
+            for (Object* copy : engine.FindWithTag("Clone"))
+                if (copy->name() == want) {
+                    backend.Tap(engine.WorldToScreen(copy->position));
+                    break;
+                }
+            engine.Step();
+        }
+        while (level.canvas->opacity < 1)
+            engine.Step();
+    }
+};
+
+void MinimalFrame(benchmark::State& state) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(target, 217, 240, 255, 255);
+        SDL_RenderClear(target);
+        SDL_RenderFlush(target);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(MinimalFrame)->Unit(benchmark::kMillisecond);
+
+// Range 0: the title, 1: the end panel; range 1: 0 whole, 1 changes.
+void AnimatedFrame(benchmark::State& state) {
+    const bool panel = state.range(0) == 1, whole = state.range(1) == 0;
+    state.SetLabel(std::string(panel ? "end-panel" : "title") + (whole ? "/whole" : "/changes"));
+    WindowGame game(whole);
+    if (panel) {
+        game.WinA1();
+        StepFor(game.engine, 1.5);  // the stars have popped in and shine
+    } else {
+        // The intro is over and the logo glows; the title stays, its timer's menu held back.
+        game.engine.AddSceneGate([](const std::string&) { return false; });
+        StepFor(game.engine, 3.2);
+    }
+    uint64_t paints = game.backend.paints;
+    for (auto _ : state)
+        game.engine.Step();
+    state.counters["painted"] =
+        static_cast<double>(game.backend.paints - paints) / static_cast<double>(state.iterations());
+}
+// The end panel's stars shine for 4.5 s: 240 frames stay within it.
+BENCHMARK(AnimatedFrame)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
+
+// Range 0: the main menu, 1: a won level's end panel 45 s after the win.
+void IdleFrame(benchmark::State& state) {
+    const bool panel = state.range(0) == 1;
+    state.SetLabel(panel ? "end-panel-45s" : "menu");
+    WindowGame game(false);
+    if (panel) {
+        game.WinA1();
+        StepFor(game.engine, 45);
+    } else {
+        game.Menu();
+    }
+    uint64_t paints = game.backend.paints;
+    for (auto _ : state)
+        game.engine.Step();
+    state.counters["painted"] =
+        static_cast<double>(game.backend.paints - paints) / static_cast<double>(state.iterations());
+}
+BENCHMARK(IdleFrame)->DenseRange(0, 1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

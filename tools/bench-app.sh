@@ -6,8 +6,9 @@
 #   exec -> first shown frame     window and headless, medians of --startups runs
 #   CPU (% of one core)           the title, the main menu left alone, a level
 #                                 waiting at its choice letters and while they are
-#                                 tapped, a won level's end panel, the results
-#                                 screen, the game's and Xvfb's: medians of
+#                                 tapped, a won level's end panel (soon after the
+#                                 win and 45 s on), the results screen, the
+#                                 game's and Xvfb's: medians of
 #                                 --repeats runs
 #   longest frame as a level or the results screen opens (same runs, and every
 #                                 opening in the session)
@@ -328,13 +329,14 @@ row "exec -> first frame, window (ms)" "$min_start" "$(value data.start)" "$(val
 row "exec -> first frame, headless (ms)" "" "$(value data.hstart)" "$(value fixture.hstart)"
 phase_rows() {  # phase_rows WHAT PREFIX MINIMAL: one row for each phase the sessions sample
   local label
-  for phase in title menu level-idle level-tapping end-panel results; do
+  for phase in title menu level-idle level-tapping end-panel end-panel-late results; do
     case $phase in
       title) label="title screen" ;;
       menu) label="main menu idle" ;;
       level-idle) label="level at its choices" ;;
       level-tapping) label="level while tapped" ;;
       end-panel) label="end panel of a won level" ;;
+      end-panel-late) label="end panel, 45 s after the win" ;;
       results) label="results screen" ;;
     esac
     row "$1, $label (%)" "$3" "$(value data.$2-$phase)" "$(value fixture.$2-$phase)"

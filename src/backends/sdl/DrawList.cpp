@@ -149,7 +149,7 @@ void DrawList::Build(const Engine& engine) {
     if (const Object* focus = engine.focused()) AddFocusRing(*focus);
 
     if (engine.sceneSerial() != sceneSerial_) ReadScene(engine);
-    changed_ = !SameAsPresented();
+    Compare();
 }
 
 // Around the button as it is drawn (its animation included), a little larger.
@@ -200,13 +200,32 @@ void DrawList::Seen::Take(const DrawItem& item) {
     look = item.look;
 }
 
-bool DrawList::SameAsPresented() const {
-    if (!havePresented_ || presentedCanvas_ != canvas || !(presentedBackground_ == background) ||
-        presented_.size() != items_.size())
-        return false;
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (!presented_[i].Same(items_[i])) return false;
-    return true;
+void DrawList::Compare() {
+    sameAs_.assign(items_.size(), kNew);
+    wholeChanged_ =
+        !havePresented_ || presentedCanvas_ != canvas || !(presentedBackground_ == background);
+    if (wholeChanged_) {
+        changed_ = true;
+        return;
+    }
+    const size_t now = items_.size(), was = presented_.size();
+    size_t front = 0;
+    while (front < now && front < was && presented_[front].Same(items_[front])) {
+        sameAs_[front] = front;
+        ++front;
+    }
+    size_t back = 0;
+    while (back < now - front && back < was - front &&
+           presented_[was - 1 - back].Same(items_[now - 1 - back])) {
+        sameAs_[now - 1 - back] = was - 1 - back;
+        ++back;
+    }
+    // Between the two runs, pieces are matched only at the same index: a piece that moved
+    // in the painting order may now lie over or under another one.
+    if (now == was)
+        for (size_t i = front; i < now - back; ++i)
+            if (presented_[i].Same(items_[i])) sameAs_[i] = i;
+    changed_ = now != was || std::find(sameAs_.begin(), sameAs_.end(), kNew) != sameAs_.end();
 }
 
 void DrawList::MarkPresented() {
@@ -217,6 +236,9 @@ void DrawList::MarkPresented() {
     presentedBackground_ = background;
     havePresented_ = true;
     changed_ = false;
+    wholeChanged_ = false;
+    for (size_t i = 0; i < sameAs_.size(); ++i)
+        sameAs_[i] = i;
 }
 
 void DrawList::ReadScene(const Engine& engine) {

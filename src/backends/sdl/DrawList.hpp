@@ -22,9 +22,9 @@
 // Drawing only what changed: each Build compares the new list with the one
 // last marked presented, piece by piece (places, colours, picture names, text
 // contents, looks, a burst's age), so a backend paints and presents only when
-// something on screen differs. When the scene changes, the list also reads
-// every picture and label the new scene names, shown or not, so a renderer
-// can hold those and let go of the rest.
+// something on screen differs, and then only where (sameAs). When the scene changes, the list also
+// reads every picture and label the new scene names, shown or not, so a renderer can hold those and
+// let go of the rest.
 #pragma once
 
 #include <cstdint>
@@ -113,6 +113,16 @@ class DrawList {
 
     // Whether this frame differs from the one last marked presented (always, before any).
     bool changed() const { return changed_; }
+    // Piece by piece against the frame last marked presented: for each of items(), the
+    // index of the same piece there, or kNew. Pieces that match keep their place in the
+    // painting order (a run at the front, a run at the end, and between them those at the
+    // same index), so whatever lies outside the changed pieces' places paints the same.
+    // Every piece is new while the whole frame differs (nothing presented yet,
+    // another canvas or background).
+    static constexpr size_t kNew = static_cast<size_t>(-1);
+    const std::vector<size_t>& sameAs() const { return sameAs_; }
+    bool wholeChanged() const { return wholeChanged_; }
+    size_t presentedCount() const { return presented_.size(); }
     void MarkPresented();
     // The output lost what it showed (a resize, an exposed window): the next frame paints.
     void ForgetPresented() { havePresented_ = false; }
@@ -150,7 +160,7 @@ class DrawList {
         bool Same(const DrawItem& item) const;
         void Take(const DrawItem& item);
     };
-    bool SameAsPresented() const;
+    void Compare();
     void ReadScene(const Engine& engine);
 
     std::vector<Seen> presented_;
@@ -158,6 +168,8 @@ class DrawList {
     Color presentedBackground_;
     bool havePresented_ = false;
     bool changed_ = true;
+    bool wholeChanged_ = true;
+    std::vector<size_t> sameAs_;
     uint64_t sceneSerial_ = 0;  // the engine's scene this list last read; 0: none yet
     SceneUses scene_;
 };

@@ -33,6 +33,12 @@ void Offscreen::Paint(const DrawList& list) {
     SDL_RenderFlush(target_);
 }
 
+const std::vector<PixelRect>& Offscreen::PaintChanges(const DrawList& list) {
+    const std::vector<PixelRect>& changes = renderer_->PaintChanges(list);
+    SDL_RenderFlush(target_);
+    return changes;
+}
+
 bool Offscreen::SavePng(const std::string& path, std::string& error) const {
     if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
     error = IMG_GetError();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/DrawList.hpp"
 #include "backends/sdl/Renderer.hpp"
@@ -24,6 +25,9 @@ class Offscreen {
     Offscreen& operator=(const Offscreen&) = delete;
 
     void Paint(const DrawList& list);
+    // Paints only where the list differs from the frame last marked presented, as a
+    // window drawn in software does (Renderer::PaintChanges); the places painted.
+    const std::vector<PixelRect>& PaintChanges(const DrawList& list);
     // Makes pictures the list's scene will show later, for about `seconds`.
     void Warm(const DrawList& list, double seconds) { renderer_->Warm(list, seconds); }
     // Writes the last paint; false with SDL's reason in `error`.

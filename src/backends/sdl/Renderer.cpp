@@ -162,6 +162,15 @@ void Renderer::LogOnce(const std::string& line) {
 
 void Renderer::Paint(const DrawList& list) {
     Track(list);
+    PaintWhole(list);
+    bounds_.resize(list.items().size());
+    for (size_t i = 0; i < list.items().size(); ++i)
+        bounds_[i] = Bounds(list.items()[i]);
+    SDL_GetRendererOutputSize(target_, &paintedW_, &paintedH_);
+    painted_ = true;
+}
+
+void Renderer::PaintWhole(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
 
@@ -184,28 +193,238 @@ void Renderer::Paint(const DrawList& list) {
         SDL_SetRenderDrawColor(target_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
         SDL_RenderFillRect(target_, &view);
     }
-
-    for (const DrawItem& item : list.items()) {
-        switch (item.kind) {
-            case DrawItem::Kind::Image:
-                PaintImage(item);
-                break;
-            case DrawItem::Kind::Plate:
-                PaintPlate(item);
-                break;
-            case DrawItem::Kind::Label:
-                PaintLabel(item);
-                break;
-            case DrawItem::Kind::Burst:
-                PaintBurst(item);
-                break;
-            case DrawItem::Kind::FocusRing:
-                PaintFocusRing(item);
-                break;
-        }
-    }
+    for (const DrawItem& item : list.items())
+        PaintItem(item);
     SDL_RenderSetClipRect(target_, nullptr);
     labels_.EndPaint();
+}
+
+void Renderer::PaintItem(const DrawItem& item) {
+    switch (item.kind) {
+        case DrawItem::Kind::Image:
+            PaintImage(item);
+            break;
+        case DrawItem::Kind::Plate:
+            PaintPlate(item);
+            break;
+        case DrawItem::Kind::Label:
+            PaintLabel(item);
+            break;
+        case DrawItem::Kind::Burst:
+            PaintBurst(item);
+            break;
+        case DrawItem::Kind::FocusRing:
+            PaintFocusRing(item);
+            break;
+    }
+}
+
+namespace {
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return !a.empty() && !b.empty() && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+// Overlapping places become one; past a handful, one around them all.
+void Merge(std::vector<PixelRect>& rects) {
+    constexpr size_t kMostPlaces = 16;
+    std::erase_if(rects, [](const PixelRect& r) { return r.empty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
+                if (Overlap(rects[i], rects[j])) {
+                    rects[i] = Union(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    if (rects.size() > kMostPlaces) {
+        PixelRect all;
+        for (const PixelRect& r : rects)
+            all = Union(all, r);
+        rects.assign(1, all);
+    }
+}
+}  // namespace
+
+const std::vector<PixelRect>& Renderer::PaintChanges(const DrawList& list) {
+    // Past this share of the canvas, painting it all costs no more.
+    constexpr double kMostChanged = 0.6;
+    Track(list);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    const std::vector<DrawItem>& items = list.items();
+    const std::vector<size_t>& same = list.sameAs();
+    changes_.clear();
+    bool whole = list.wholeChanged() || !painted_ || w != paintedW_ || h != paintedH_ ||
+                 bounds_.size() != list.presentedCount() || same.size() != items.size();
+    if (!whole) {
+        nextBounds_.resize(items.size());
+        std::vector<bool> kept(bounds_.size(), false);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (same[i] != DrawList::kNew && same[i] < bounds_.size()) {
+                nextBounds_[i] = bounds_[same[i]];
+                kept[same[i]] = true;
+            } else {
+                nextBounds_[i] = Bounds(items[i]);
+                changes_.push_back(nextBounds_[i]);
+            }
+        }
+        for (size_t i = 0; i < bounds_.size(); ++i)
+            if (!kept[i]) changes_.push_back(bounds_[i]);
+        Merge(changes_);
+        // A stretched piece that a place cuts through widens the place to all of it.
+        for (bool widened = true; widened;) {
+            widened = false;
+            for (size_t i = 0; i < items.size(); ++i)
+                for (PixelRect& place : changes_)
+                    if (Overlap(place, nextBounds_[i]) && !Holds(place, nextBounds_[i]) &&
+                        Stretched(items[i])) {
+                        place = Union(place, nextBounds_[i]);
+                        widened = true;
+                    }
+            if (widened) Merge(changes_);
+        }
+        double area = 0;
+        for (const PixelRect& place : changes_)
+            area += static_cast<double>(place.w) * place.h;
+        Vec2 extent = box_.extent();
+        whole = area > kMostChanged * static_cast<double>(extent.x) * extent.y;
+    }
+    if (whole) {
+        Paint(list);
+        changes_.assign(1, PixelRect{0, 0, w, h});
+        return changes_;
+    }
+    bool covered = CoveredByFirst(list);
+    Color bg = list.background;
+    for (const PixelRect& place : changes_) {
+        SDL_Rect clip{place.x, place.y, place.w, place.h};
+        SDL_RenderSetClipRect(target_, &clip);
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+            SDL_RenderFillRect(target_, &clip);
+        }
+        for (size_t i = 0; i < items.size(); ++i)
+            if (Overlap(place, nextBounds_[i])) PaintItem(items[i]);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    // Labels still on screen outside the places are kept as though painted.
+    for (const DrawItem& item : items)
+        if (item.kind == DrawItem::Kind::Label) Bounds(item);
+    labels_.EndPaint();
+    std::swap(bounds_, nextBounds_);
+    return changes_;
+}
+
+PixelRect Renderer::ToPixels(Rect r) const {
+    // A pixel more on every side for rounding, within the canvas.
+    Vec2 at = box_.ToOutput({r.x, r.y});
+    Vec2 extent = box_.extent();
+    auto lo = [](float v) { return static_cast<int>(std::floor(v)) - 1; };
+    auto hi = [](float v) { return static_cast<int>(std::ceil(v)) + 1; };
+    int x0 = std::max(lo(at.x), static_cast<int>(box_.offset.x));
+    int y0 = std::max(lo(at.y), static_cast<int>(box_.offset.y));
+    int x1 = std::min(hi(at.x + r.w * box_.scale),
+                      static_cast<int>(box_.offset.x) + static_cast<int>(std::lround(extent.x)));
+    int y1 = std::min(hi(at.y + r.h * box_.scale),
+                      static_cast<int>(box_.offset.y) + static_cast<int>(std::lround(extent.y)));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect Renderer::TextBounds(std::string_view text, float canvasSize, float scale, Rect rect,
+                               bool wrap, bool shrinkToFit) {
+    int pixels = Pixels(canvasSize, box_.scale);
+    if (text.empty() || pixels < 1 || scale <= 0 || box_.scale <= 0) return {};
+    int wrapPixels = wrap ? std::max(1, Pixels(rect.w / scale, box_.scale)) : 0;
+    const LabelCache::Label* label = labels_.Get(text, pixels, wrapPixels);
+    if (!label) {
+        float size = canvasSize * scale;
+        float w = size * 0.6f * static_cast<float>(text.size());
+        if (wrap) w = std::min(w, rect.w);
+        return ToPixels(Rect::Around(rect.center(), {w, size}));
+    }
+    // As DrawText places it, in canvas pixels.
+    auto w = static_cast<float>(label->width) * scale,
+         h = static_cast<float>(label->height) * scale;
+    float room = rect.w * box_.scale * 0.9f;
+    if (shrinkToFit && room > 0 && w > room) {
+        h *= room / w;
+        w = room;
+    }
+    return ToPixels(Rect::Around(rect.center(), {w / box_.scale, h / box_.scale}));
+}
+
+PixelRect Renderer::Bounds(const DrawItem& item) {
+    Rect r = item.rect;
+    switch (item.kind) {
+        case DrawItem::Kind::Image: {
+            if (item.scale <= 0) return {};
+            if (item.look == Look::Pressed) r.y += kPressedDrop;
+            int w = Pixels(r.w / item.scale, box_.scale), h = Pixels(r.h / item.scale, box_.scale);
+            if (w <= 0 || h <= 0) return {};
+            const PictureCache::Picture* picture =
+                item.image ? pictures_.Get(*item.image, w, h) : nullptr;
+            if (picture) return ToPixels(r);
+            // The placeholder: a box with the object's name, which may stand out of it.
+            float size = std::min(r.h * kPlaceholderLabel, kMaxPlaceholderLabel);
+            return Union(ToPixels(r), TextBounds(item.object->name(), size, 1, r, false, true));
+        }
+        case DrawItem::Kind::Plate:
+            if (item.look == Look::Pressed) r.y += kPressedDrop;
+            return ToPixels(r);
+        case DrawItem::Kind::Label:
+            return TextBounds(*item.text, item.fontSize, item.scale, r, item.wrap, false);
+        case DrawItem::Kind::FocusRing:
+            return ToPixels(r);
+        case DrawItem::Kind::Burst: {
+            // Every bit flies at most this far, falls at most this much, and is drawn from
+            // its place to twice its size right and down.
+            float t = std::max(0.0f, item.age);
+            float reach = (kBurstSpeed + kBurstSpeedSpread) * t;
+            float fall = kBurstGravity * t * t / 2;
+            float bit = kBurstSize * 1.3f * 2;
+            Vec2 c = r.center();
+            return ToPixels({c.x - reach - bit, c.y - reach - bit, 2 * (reach + bit),
+                             2 * (reach + bit) + fall});
+        }
+    }
+    return {};
+}
+
+bool Renderer::Stretched(const DrawItem& item) {
+    if (item.scale != 1 || item.kind == DrawItem::Kind::Burst) return true;
+    if (item.kind == DrawItem::Kind::Image) {
+        Rect r = item.rect;
+        int w = Pixels(r.w, box_.scale), h = Pixels(r.h, box_.scale);
+        const PictureCache::Picture* picture =
+            item.image && w > 0 && h > 0 ? pictures_.Get(*item.image, w, h) : nullptr;
+        // A placeholder's name is shrunk to fit.
+        return !picture || picture->width != w || picture->height != h;
+    }
+    if (item.kind == DrawItem::Kind::Label) {
+        int pixels = Pixels(item.fontSize, box_.scale);
+        int wrapPixels = item.wrap ? std::max(1, Pixels(item.rect.w, box_.scale)) : 0;
+        const LabelCache::Label* label =
+            pixels >= 1 && item.text ? labels_.Get(*item.text, pixels, wrapPixels) : nullptr;
+        if (!label) return false;
+        int textureW = 0, textureH = 0;
+        SDL_QueryTexture(label->texture, nullptr, nullptr, &textureW, &textureH);
+        return label->width != textureW || label->height != textureH;
+    }
+    return false;
 }
 
 bool Renderer::CoveredByFirst(const DrawList& list) {

@@ -36,6 +36,13 @@ struct RendererConfig {
     std::shared_ptr<PictureDecoder> pictures;
 };
 
+// A rectangle of output pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 class Renderer {
   public:
     // The SDL_Renderer stays the caller's; it must outlive this.
@@ -45,6 +52,12 @@ class Renderer {
 
     // Paints into the whole output, letterboxed; bars are black. Presenting is the caller's.
     void Paint(const DrawList& list);
+    // Paints only where the list differs from the frame this renderer last painted (the
+    // list's sameAs, against the frame the caller marked presented after that paint):
+    // each place a changed piece covered or covers now is painted again, every piece over
+    // it included, so the output ends as a whole paint would leave it. Returns those
+    // places, for the caller to present; the whole output when it painted everything.
+    const std::vector<PixelRect>& PaintChanges(const DrawList& list);
     // Between paints: makes the pictures the list's scene names and has not shown yet,
     // for about `seconds`; false when none are left.
     bool Warm(const DrawList& list, double seconds);
@@ -68,6 +81,16 @@ class Renderer {
     Held held() const;
 
   private:
+    // The output pixels an item can touch, within the canvas; empty if none.
+    PixelRect Bounds(const DrawItem& item);
+    PixelRect TextBounds(std::string_view text, float canvasSize, float scale, Rect rect, bool wrap,
+                         bool shrinkToFit);
+    PixelRect ToPixels(Rect canvasRect) const;
+    // Whether an item is drawn stretched: clipping a stretched copy may sample it apart
+    // from the whole copy, so it is painted whole or not at all.
+    bool Stretched(const DrawItem& item);
+    void PaintItem(const DrawItem& item);
+    void PaintWhole(const DrawList& list);
     // Follows the output's size and the list's scene: what is held changes with them.
     void Track(const DrawList& list);
     // Whether the first piece is an opaque picture over the whole canvas (a background):
@@ -96,6 +119,11 @@ class Renderer {
     LabelCache labels_;
     uint64_t scene_ = 0;   // the serial of the list's scene last followed
     float heldScale_ = 0;  // the letterbox scale what is held was made for
+    // The last paint: each item's bounds, and the output it was made for.
+    std::vector<PixelRect> bounds_, nextBounds_;
+    std::vector<PixelRect> changes_;
+    int paintedW_ = 0, paintedH_ = 0;
+    bool painted_ = false;
 };
 
 }  // namespace zorva

@@ -85,6 +85,8 @@ void SdlBackend::StartDrawing(const Engine* engine) {
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!target_) throw SdlError("cannot draw into the window");
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // Making it may have shown, hidden or remade the window; nothing was on it yet, and the
     // first frame paints all of it.
     SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -352,8 +354,21 @@ void SdlBackend::Present(Engine& engine) {
                    SecondsSince(openedAt_) < kMostOpeningWait && !renderer_->Ready(list_);
     if (list_.changed() && !waiting) {
         shownScene_ = scene;
-        renderer_->Paint(list_);
-        SDL_RenderPresent(target_);
+        if (software_) {
+            // The renderer draws into the window's own pixels, which keep the last frame:
+            // only the places that changed are painted and sent to the display.
+            const std::vector<PixelRect>& changes = renderer_->PaintChanges(list_);
+            SDL_RenderFlush(target_);
+            rects_.clear();
+            for (const PixelRect& r : changes)
+                rects_.push_back({r.x, r.y, r.w, r.h});
+            if (SDL_UpdateWindowSurfaceRects(window_, rects_.data(),
+                                             static_cast<int>(rects_.size())) != 0)
+                SDL_RenderPresent(target_);
+        } else {
+            renderer_->Paint(list_);
+            SDL_RenderPresent(target_);
+        }
         list_.MarkPresented();
         outputWidth_ = w;
         outputHeight_ = h;

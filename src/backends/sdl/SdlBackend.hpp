@@ -5,6 +5,8 @@
 // A frame that shows nothing new (the draw list says so, and the window was
 // neither resized nor exposed) is neither painted nor presented: the loop
 // sleeps out the frame instead, and spends it making pictures for later.
+// Drawing in software, a frame that does show something new paints and sends
+// to the display only the places that changed.
 #pragma once
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/headless/HeadlessBackend.hpp"
 #include "backends/sdl/DrawList.hpp"
@@ -25,6 +28,7 @@
 #include "engine/Backend.hpp"
 
 struct SDL_Window;
+struct SDL_Rect;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 
@@ -115,6 +119,8 @@ class SdlBackend : public Backend, public Drivable {
     uint64_t frameStart_ = 0;
     std::chrono::steady_clock::time_point deadline_;  // when the frame being paced ends
     uint64_t presents_ = 0;
+    bool software_ = false;        // drawing into the window's surface, by the processor
+    std::vector<SDL_Rect> rects_;  // the places the last present sent
     uint64_t openedScene_ = 0, shownScene_ = 0;  // draw-list scene serials
     uint64_t openedAt_ = 0;                      // when the newest scene was first built
     FreedMemory freed_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -634,6 +635,202 @@ TEST_F(RendererTest, ALabelManyScreensLongIsRenderedOnceAndDrawnWhereItBelongs) 
     EXPECT_GT(Differing({0, 260, 1280, 200}, kBlack), 20000);
     EXPECT_EQ(Differing({0, 0, 1280, 60}, kBlack), 0);
     EXPECT_EQ(Differing({0, 660, 1280, 60}, kBlack), 0);
+}
+
+}  // namespace
+}  // namespace zorva
+
+namespace zorva {
+namespace {
+
+// Painting only what changed.
+
+const std::string kChanging = R"(
+object Camera
+  component Camera
+    size = 5
+    background = 0.2, 0.3, 0.4, 1
+object Low
+  component Sprite
+    image = "red.png"
+    size = 2, 2
+    order = 1
+object High
+  position = 0.5, 0.5
+  component Sprite
+    image = "white.png"
+    size = 2, 2
+    order = 2
+object Card
+  position = 300, 200
+  component LayoutRect
+    size = 160, 90
+  component Picture
+    image = "red.png"
+object Star
+  position = 1000, 200
+  component LayoutRect
+    size = 120, 120
+  component Picture
+    image = "white.png"
+  component Animator
+    enabled = false
+    states = ["Pulse:1.2"]
+    transitions = ["Pulse -> Pulse"]
+object Label
+  position = 640, 620
+  component Text
+    text = "cat"
+    fontSize = 40
+object Go
+  position = 200, 500
+  component LayoutRect
+    size = 140, 80
+  component Button
+object Shade
+  position = 330, 360
+  component LayoutRect
+    size = 240, 100
+  component Picture
+    image = "stripes.png"
+object Chip
+  position = 300, 360
+  component LayoutRect
+    size = 30, 30
+  component Picture
+    image = "red.png"
+object Fireworks
+  position = 900, 500
+  shown = false
+  component LayoutRect
+  component ParticleEffect
+    duration = 1
+)";
+
+TEST_F(RendererTest, PaintingOnlyTheChangesLeavesTheCanvasAsAWholePaintWould) {
+    SavePicture("red.png", 16, 16, 0xFFE02020);
+    {
+        // Stretched far past its file, it is scaled as it is drawn: every column its own.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 13, 7, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int x = 0; x < 13; ++x) {
+            SDL_Rect column{x, 0, 1, 7};
+            SDL_FillRect(s, &column, 0xFF000000u | static_cast<uint32_t>(x * 19) << 8 | 0x40);
+        }
+        IMG_SavePNG(s, (game.data / "stripes.png").c_str());
+        SDL_FreeSurface(s);
+    }
+    using Game = test::TestGame;
+    auto get = [](Game& g, const char* path) { return g.engine.Find(path); };
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> change;
+        bool small;  // the places painted are a small part of the canvas
+    } cases[] = {
+        {"a picture moved", [&](Game& g) { get(g, "Card")->position.x += 37; }, true},
+        {"a picture moved over a stretched one",
+         [&](Game& g) {
+             get(g, "Chip")->position = Vec2{313.5f, 367};
+         },
+         true},
+        {"a label's text", [&](Game& g) { get(g, "Label")->Get<Text>()->text = "caterpillar"; },
+         true},
+        {"a picture hidden", [&](Game& g) { get(g, "Card")->SetShown(false); }, true},
+        {"a sprite raised over another", [&](Game& g) { get(g, "Low")->Get<Sprite>()->order = 3; },
+         true},
+        {"a picture pulsing", [&](Game& g) { get(g, "Star")->Get<Animator>()->enabled = true; },
+         true},
+        {"a burst begun", [&](Game& g) { get(g, "Fireworks")->SetShown(true); }, false},
+        {"a button held",
+         [&](Game& g) {
+             g.backend.TouchBegin(0, {200, 500});
+         },
+         true},
+        {"the background", [&](Game& g) { get(g, "Camera")->Get<Camera>()->background.g = 1; },
+         false},
+    };
+    RendererConfig config;
+    config.dataDir = game.data.path();
+    config.fontFiles = {std::string(ZORVA_SOURCE_DIR) + "/data/fonts/Andika-Regular.ttf"};
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1000, 700}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << " on " << width << " x " << height);
+            Scene(kChanging);
+            game.Frames(1);
+            Offscreen window(width, height, config);
+            list.Build(game.engine);
+            window.Paint(list);
+            list.MarkPresented();
+            c.change(game);
+            // Two frames: the places a change left are found again the frame after.
+            for (int frame = 0; frame < 2; ++frame) {
+                game.RunFor(0.1);
+                list.Build(game.engine);
+                const std::vector<PixelRect>& places = window.PaintChanges(list);
+                list.MarkPresented();
+                double area = 0;
+                for (const PixelRect& r : places)
+                    area += static_cast<double>(r.w) * r.h;
+                if (c.small) {
+                    EXPECT_LT(area, 0.1 * width * height);
+                }
+                Offscreen whole(width, height, config);
+                whole.Paint(list);
+                int differing = 0;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        if (window.Pixel(x, y) != whole.Pixel(x, y)) ++differing;
+                EXPECT_EQ(differing, 0) << "frame " << frame;
+            }
+            game.backend.TouchEnd(0);
+        }
+    }
+}
+
+// A scene of many labels trims those a paint did not draw; painting only the changes, the
+// labels left on screen outside the changed places are still drawn there, and kept.
+TEST_F(RendererTest, PaintingOnlyTheChangesKeepsTheLabelsStillOnScreen) {
+    std::string scene = kCamera + R"(
+object Score
+  position = 640, 650
+  component Text
+    text = "0"
+    fontSize = 30
+object Chip
+  position = 40, 40
+  component LayoutRect
+    size = 20, 20
+  component Picture
+    image = "white.png"
+)";
+    for (int i = 0; i < 70; ++i)
+        scene += "object Word" + std::to_string(i) +
+                 "\n  position = " + std::to_string(60 + (i % 10) * 120) + ", " +
+                 std::to_string(80 + (i / 10) * 70) + "\n  component Text\n    text = \"word " +
+                 std::to_string(i) + "\"\n    fontSize = 24\n";
+    Scene(scene);
+    RendererConfig config;
+    config.dataDir = game.data.path();
+    config.fontFiles = {std::string(ZORVA_SOURCE_DIR) + "/data/fonts/Andika-Regular.ttf"};
+    Offscreen window(1280, 720, config);
+    game.Frames(1);
+    list.Build(game.engine);
+    window.Paint(list);
+    list.MarkPresented();
+    auto& score = game.engine.Find("Score")->Get<Text>()->text;
+    for (int n = 1; n <= 3; ++n) {
+        score = std::to_string(n);
+        game.Frames(1);
+        list.Build(game.engine);
+        window.PaintChanges(list);
+        list.MarkPresented();
+    }
+    size_t renders = window.renderer().held().labelRenders;
+    // The chip comes over the first word: that word is painted again, from what is held.
+    game.engine.Find("Chip")->position = {60, 80};
+    game.Frames(1);
+    list.Build(game.engine);
+    window.PaintChanges(list);
+    EXPECT_EQ(window.renderer().held().labelRenders, renders);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include "backends/sdl/Offscreen.hpp"
 
 #include "TestGame.hpp"
 
@@ -120,6 +123,84 @@ TEST(SdlBackend, AKeyIsTypedAsItsCharacter) {
     Input next;
     backend.GatherInput(next);
     EXPECT_EQ(next.typed, "\xC3\xB1");
+}
+
+}  // namespace
+}  // namespace zorva
+
+namespace zorva {
+namespace {
+
+// Drawn in software, a frame paints only the places that changed into the window's own
+// pixels: after moves, a hide and a resize the window holds what a whole paint would.
+TEST(SdlBackend, InSoftwareTheWindowHoldsWhatAWholePaintWouldAfterEveryChange) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    test::TempDir data, save;
+    std::filesystem::create_directories(data / "scenes");
+    std::ofstream(data / "scenes/S.scene") << R"(
+object Back
+  position = 640, 360
+  component LayoutRect
+    size = 1280, 720
+  component Button
+object Box
+  position = 100, 100
+  component LayoutRect
+    size = 50, 50
+  component Button
+object Other
+  position = 600, 300
+  component LayoutRect
+    size = 80, 40
+  component Button
+)";
+    RendererConfig drawing{data.path(), {}, {}, {}};
+    SdlBackend backend({1280, 720}, WindowOptions{}, drawing);
+    EngineConfig config;
+    config.dataDir = data.path();
+    config.persistentDir = save.path();
+    Engine engine(backend, config, test::TestClasses());
+    engine.StartWith("S");
+    auto differing = [&] {
+        SDL_Surface* shown = SDL_GetWindowSurface(backend.window());
+        Offscreen whole(shown->w, shown->h, drawing);
+        DrawList list;
+        list.Build(engine);
+        whole.Paint(list);
+        int n = 0;
+        for (int y = 0; y < shown->h; ++y)
+            for (int x = 0; x < shown->w; ++x) {
+                auto* row = static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch;
+                uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+                if ((pixel & 0xFFFFFF) != (whole.Pixel(x, y) & 0xFFFFFF)) ++n;
+            }
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a control moved", [&] { engine.Find("Box")->position.x += 33; }},
+        {"a control moved over another",
+         [&] {
+             engine.Find("Box")->position = {610, 310};
+         }},
+        {"a control hidden", [&] { engine.Find("Other")->SetShown(false); }},
+        {"the window resized", [&] { SDL_SetWindowSize(backend.window(), 700, 500); }},
+        {"a control moved after the resize", [&] { engine.Find("Box")->position.y += 200; }},
+    };
+    engine.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uint64_t before = backend.presents();
+        c.change();
+        engine.Step();
+        engine.Step();
+        EXPECT_EQ(backend.presents(), before + 1);
+        EXPECT_EQ(differing(), 0);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
 }  // namespace
