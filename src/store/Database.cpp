@@ -24,7 +24,8 @@ int PagesWritten(sqlite3* db) {
 std::string ImmutableUri(const std::string& path) {
     static constexpr std::string_view hex = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (unsigned char c : path) {
+    for (char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
             c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             uri += static_cast<char>(c);
