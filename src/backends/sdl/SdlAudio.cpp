@@ -320,6 +320,13 @@ bool SdlAudio::IsPlaying(uint64_t voice, double now) {
     return it != voices_.end() && now < it->second.end;
 }
 
+bool SdlAudio::AnyEndingSound(double now) {
+    SettleEnds(now);
+    for (const auto& [id, v] : voices_)
+        if (!v.repeating && (now < v.end || !v.waiting.expired())) return true;
+    return false;
+}
+
 void SdlAudio::SetMuted(uint64_t voice, bool muted) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;

@@ -47,6 +47,9 @@ class SdlAudio : public AudioDevice {
     uint64_t Play(const AudioClip& clip, bool muted, double now) override;
     uint64_t PlayRepeating(const AudioClip& clip, bool muted, double now) override;
     bool IsPlaying(uint64_t voice, double now) override;
+    // A sound that ends (not a repeating one) is still playing or waits for its clip: the
+    // game may be waiting for it to end.
+    bool AnyEndingSound(double now);
     void SetMuted(uint64_t voice, bool muted) override;
     void SetVolume(uint64_t voice, double volume) override;
     void Stop(uint64_t voice) override;

@@ -77,6 +77,8 @@ class SdlBackend : public Backend, public Drivable {
 
     // How many frames were painted and presented.
     uint64_t presents() const { return presents_; }
+    // A sound that ends is playing, or waits for its clip (SdlAudio::AnyEndingSound).
+    bool SoundEnding(double now) { return audio_.isOpen() && audio_.AnyEndingSound(now); }
     SDL_Window* window() const { return window_; }
 
   private:

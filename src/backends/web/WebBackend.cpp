@@ -32,6 +32,9 @@ void WebBackend::GatherInput(Input& input) {
     if (pageBack_) InjectBack();
     pageBack_ = false;
     SdlBackend::GatherInput(input);
+    quietInput_ = input.touches.empty() && !input.mouseDown && !input.mouseUp && !input.mouseHeld &&
+                  input.typed.empty() && input.erased == 0 && input.focusKeys.empty() &&
+                  !input.backReleased && input.dropped.empty();
 }
 
 void WebBackend::Present(Engine& engine) {
@@ -55,7 +58,11 @@ void WebBackend::Present(Engine& engine) {
             return ready;
         });
     }
+    const uint64_t before = presents();
     SdlBackend::Present(engine);
+    const bool still =
+        quietInput_ && presents() == before && !waiting_ && !SoundEnding(engine.unscaledTime());
+    stillFrames_ = still ? stillFrames_ + 1 : 0;
     if (!presented_) {
         presented_ = true;
         EM_ASM({ Module.zorvaFirstFrame&& Module.zorvaFirstFrame(); });

@@ -28,6 +28,13 @@ class WebBackend : public SdlBackend {
     void PageBack() { pageBack_ = true; }
     void LaterDataLoaded() { laterData_ = true; }
 
+    // Frames in a row that took no input, showed nothing new and played no sound the game
+    // may wait for. After enough of them the page's loop may rest: its frames come seldom
+    // until input wakes it (Woken), or until one of them shows something again.
+    bool Still() const { return stillFrames_ >= kStillFramesBeforeRest; }
+    void Woken() { stillFrames_ = 0; }
+    static constexpr int kStillFramesBeforeRest = 30;
+
     static constexpr const char* kSaveDir = "/save";
 
   private:
@@ -35,6 +42,8 @@ class WebBackend : public SdlBackend {
     bool InFirstPackage(const std::string& scene) const;
 
     std::vector<std::string> firstScenes_;
+    int stillFrames_ = 0;
+    bool quietInput_ = false;  // the frame's input held nothing
     bool pageBack_ = false;
     bool laterData_ = false;
     bool presented_ = false;

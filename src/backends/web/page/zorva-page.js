@@ -25,6 +25,8 @@
     drops: 0, // files dropped on the page and handed to the game
     frameWork: [], // ms the game's last frames took, with the work done after them
     voice: "pending", // the built-in voice's module: "ready", or "failed"
+    resting: false, // nothing moves: the game's frames come on a slow timer until input
+    rests: 0, // times the loop went to rest
     dump() { return JSON.parse(Module.UTF8ToString(Module._zorva_dump())); },
   };
   window.zorva = state;
@@ -205,6 +207,15 @@
   }
   $("again").addEventListener("click", () => location.replace(location.pathname));
 
+  // Input wakes a resting game at once; the game sees the event itself through SDL.
+  const wake = () => { if (state.resting && Module._zorva_wake) Module._zorva_wake(); };
+  for (const type of ["pointerdown", "pointermove", "pointerup", "touchstart", "touchmove",
+    "touchend", "mousedown", "mousemove", "mouseup", "keydown", "keyup", "wheel"])
+    document.addEventListener(type, wake, { capture: true, passive: true });
+  for (const type of ["resize", "focus", "fullscreenchange"])
+    window.addEventListener(type, wake, { passive: true });
+  document.addEventListener("visibilitychange", wake);
+
   // No zoom by double tap or pinch, no long-press menu.
   for (const type of ["contextmenu", "dblclick", "gesturestart", "selectstart"])
     document.addEventListener(type, (e) => e.preventDefault());
@@ -225,7 +236,8 @@
     zorvaSync: syncSave,
     zorvaFrame(scene) {
       const now = performance.now();
-      if (lastFrame !== null) {
+      // A resting game's frames are far apart on purpose: no gap of play.
+      if (lastFrame !== null && !state.resting) {
         state.frameGaps.push(now - lastFrame);
         if (state.frameGaps.length > MAX_GAPS) state.frameGaps.splice(0, MAX_GAPS / 2);
       }
@@ -236,6 +248,11 @@
     zorvaFrameWork(ms) {
       state.frameWork.push(ms);
       if (state.frameWork.length > MAX_GAPS) state.frameWork.splice(0, MAX_GAPS / 2);
+    },
+    zorvaResting(on) {
+      state.resting = !!on;
+      if (on) state.rests++;
+      lastFrame = null;
     },
     zorvaEnded: ended,
     zorvaWaiting(on) {
