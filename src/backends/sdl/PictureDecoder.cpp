@@ -189,7 +189,6 @@ void PictureDecoder::Forget(const std::set<Key>& keep) {
 }
 
 bool PictureDecoder::Ready(const Key& key) const {
-    if (workers_.empty()) return true;
     std::lock_guard lock(mutex_);
     auto it = jobs_.find(key);
     return it == jobs_.end() || it->second.state == State::Done;

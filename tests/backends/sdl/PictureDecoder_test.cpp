@@ -74,16 +74,20 @@ TEST_F(PictureDecoderTest, FilesOutsideTheFolderAreNotRead) {
         EXPECT_EQ(PictureDecoder::Decode(dir.path(), {name, 4, 4}).surface, nullptr) << name;
 }
 
-// Without workers, Next decodes in the order the pictures were asked for.
+// Without workers, Next decodes in the order the pictures were asked for, and a queued
+// picture is not ready until then: taking it sooner would decode it in the frame that
+// draws it, which is what a window waits a few frames to avoid.
 TEST_F(PictureDecoderTest, WithoutWorkersNextGoesInOrder) {
     PictureDecoder decoder(dir.path(), 0);
     decoder.Want({"green.png", 4, 4});
     decoder.Want({"half.png", 4, 4});
     decoder.Want({"green.png", 4, 4});  // already queued
-    EXPECT_TRUE(decoder.Ready({"half.png", 4, 4}));
+    EXPECT_FALSE(decoder.Ready({"half.png", 4, 4}));
+    EXPECT_TRUE(decoder.Ready({"never-asked.png", 4, 4}));
     std::vector<std::string> order;
     while (auto next = decoder.Next()) {
         order.push_back(next->key.name);
+        EXPECT_TRUE(decoder.Ready(next->key));
         SDL_FreeSurface(next->picture.surface);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"green.png", "half.png"}));
