@@ -52,6 +52,9 @@ class PictureDecoder {
 
     // Queues the picture behind the ones queued before, unless it is queued or done.
     void Want(const Key& key);
+    // The pictures a frame shows: queued ahead of every other, in this order, unless done;
+    // whether every one is Ready. One lock for them all.
+    bool WantFirst(const std::vector<Key>& keys);
     // Drops what is queued and what finished without being taken, but for the pictures
     // in `keep`; other work under way is thrown away when it ends. Asked for again, a
     // dropped picture is read again.

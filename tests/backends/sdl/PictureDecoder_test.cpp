@@ -94,6 +94,39 @@ TEST_F(PictureDecoderTest, WithoutWorkersNextGoesInOrder) {
     EXPECT_EQ(decoder.pending(), 0u);
 }
 
+// The pictures a frame shows go ahead of those the scene shows later, in the frame's order,
+// so that a scene waiting for its pictures waits for those only.
+TEST_F(PictureDecoderTest, ShownPicturesGoAheadOfTheQueue) {
+    struct Case {
+        const char* what;
+        std::vector<int> shown;  // sizes of half.png the frame shows
+        std::vector<int> order;  // the order Next then gives
+        bool ready;
+    };
+    const Case cases[] = {
+        {"the last ones queued", {40, 32}, {40, 32, 8, 16, 24}, false},
+        {"one not asked for before", {48, 8}, {48, 8, 16, 24, 32, 40}, false},
+        {"one shown twice", {24, 24}, {24, 8, 16, 32, 40}, false},
+        {"none", {}, {8, 16, 24, 32, 40}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureDecoder decoder(dir.path(), 0);
+        for (int size = 8; size <= 40; size += 8)
+            decoder.Want({"half.png", size, size});
+        std::vector<PictureDecoder::Key> shown;
+        for (int size : c.shown)
+            shown.push_back({"half.png", size, size});
+        EXPECT_EQ(decoder.WantFirst(shown), c.ready);
+        std::vector<int> order;
+        while (auto next = decoder.Next()) {
+            order.push_back(next->key.width);
+            SDL_FreeSurface(next->picture.surface);
+        }
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 // Workers wait while many finished pictures are not taken yet; taking them in any
 // order, or leaving them to Next, still brings every one.
 TEST_F(PictureDecoderTest, ManyLargePicturesAllArriveWhicheverWayTheyAreTaken) {
