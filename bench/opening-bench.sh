@@ -93,8 +93,9 @@ summary() { # LABEL: "KIND MS" lines on stdin
 }
 
 echo "== $load busy threads, $runs runs of $(basename "$script") (${seconds} s) per game" >&2
-for g in "${!games[@]}"; do
-  for i in $(seq "$runs"); do
+# Runs of the binaries take turns, so that a load that changes meanwhile reaches each alike.
+for i in $(seq "$runs"); do
+  for g in "${!games[@]}"; do
     rm -rf "$work/save"
     mkdir -p "$work/save"
     cp "$work/open.dat" "$work/save/Zorva.dat"
