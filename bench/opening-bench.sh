@@ -12,7 +12,7 @@
 #
 # Usage: bench/opening-bench.sh [--runs N] [--load N] [--keep DIR] [ZORVA...]
 #   --runs N    sessions per game binary (default 2)
-#   --load N    busy threads beside the game (default 4)
+#   --load N    busy threads beside the game (default: one a core)
 #   --keep DIR  keep the frame logs in DIR
 #   ZORVA...    game binaries to measure, each in turn (default build/zorva); give the
 #               one built from main beside this one to compare them under one load
@@ -20,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-runs=2 load=4 keep="" games=()
+runs=2 load=$(nproc) keep="" games=()
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;

@@ -4,12 +4,12 @@
 # all while busy threads started here load the machine.
 #   bash bench/web-stalls.sh [--openings N] [--load N] [SITE]
 #   --openings N  levels opened (default 10)
-#   --load N      busy threads beside the browser (default 4)
+#   --load N      busy threads beside the browser (default: one a core)
 #   SITE          another built site (say, build-web/site of a build from main) measured in
 #                 the same run, after this one
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-openings=10 load=4 other=""
+openings=10 load=$(nproc) other=""
 while [ $# -gt 0 ]; do
   case $1 in
     --openings) openings=$2; shift 2 ;;
