@@ -154,7 +154,8 @@ rm -rf "$site" "$out/pkg"
 mkdir -p "$site" "$out/pkg/core" "$out/pkg/more"
 page="$root/src/backends/web/page"
 cp "$page/index.html" "$page/zorva-page.js" "$page/zorva-page.css" "$out/zorva.js" \
-  "$out/zorva.wasm" "$out/voice.js" "$out/voice.wasm" "$site/"
+  "$out/zorva.wasm" "$out/voice.js" "$out/voice.wasm" "$root/src/voice/web/module/voice-worker.js" \
+  "$site/"
 cp -r "$root/data" "$out/pkg/core/data"
 find "$out/pkg/core/data" -name README.md -delete
 # The first package holds the scenes, the word list, the languages' texts, the font and what

@@ -3,7 +3,9 @@
 // fails) and that only clears and presents, with the game's 1/60 s cap where vsync
 // does not hold. It prints "first-frame <CLOCK_MONOTONIC ns>" once the first frame
 // has been presented, then the renderer it got, and runs until closed, SIGTERM or
-// --seconds S.
+// --seconds S. With --gaps FILE it writes each frame's end (CLOCK_MONOTONIC ns) and
+// the wall time since the previous frame's end (us), one frame a line, so that its
+// frame gaps can be set beside the game's under the same load.
 #include <SDL.h>
 
 #include <cstdio>
@@ -31,11 +33,18 @@ double Seconds(Uint64 from, Uint64 to) {
 
 int main(int argc, char** argv) {
     double limit = 0;  // seconds; 0 runs until closed
+    std::FILE* gaps = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             limit = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--gaps") == 0 && i + 1 < argc && !gaps) {
+            gaps = std::fopen(argv[++i], "w");
+            if (!gaps) {
+                std::perror("zorva_minimal_sdl: --gaps");
+                return 1;
+            }
         } else {
-            std::fprintf(stderr, "usage: zorva_minimal_sdl [--seconds S]\n");
+            std::fprintf(stderr, "usage: zorva_minimal_sdl [--seconds S] [--gaps FILE]\n");
             return 2;
         }
     }
@@ -63,7 +72,7 @@ int main(int argc, char** argv) {
 
     Uint64 started = SDL_GetPerformanceCounter();
     Uint64 frameStart = started;
-    long long frames = 0;
+    long long frames = 0, lastEnd = 0;
     bool running = true;
     while (running) {
         frameStart = SDL_GetPerformanceCounter();
@@ -83,8 +92,14 @@ int main(int argc, char** argv) {
         if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
         while (!vsync && Seconds(frameStart, SDL_GetPerformanceCounter()) < kFrameTarget) {
         }
+        if (gaps) {
+            long long end = MonotonicNs();
+            std::fprintf(gaps, "%lld\t%lld\n", end, lastEnd ? (end - lastEnd) / 1000 : 0);
+            lastEnd = end;
+        }
         if (limit > 0 && Seconds(started, SDL_GetPerformanceCounter()) >= limit) running = false;
     }
+    if (gaps) std::fclose(gaps);
     std::printf("frames %lld in %.2f s\n", frames, Seconds(started, SDL_GetPerformanceCounter()));
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -79,4 +79,9 @@ bool FliteVoice::WarmUp(int step) {
     return true;
 }
 
+// flite is linked in: every word is said by Say.
+bool FliteVoice::HandsOver() { return false; }
+std::optional<int> FliteVoice::Hand(const std::string&) { return std::nullopt; }
+std::optional<Pcm> FliteVoice::Collect(int) { return std::nullopt; }
+
 }  // namespace zorva

@@ -50,20 +50,49 @@ Synthesizer::Synthesizer() {
     if (!FliteVoice::Load()) throw VoiceError("the built-in voice cannot be loaded");
 }
 
-Pcm Synthesizer::Say(std::string_view word) {
+namespace {
+
+void CheckWord(std::string_view word) {
     // The built-in voice speaks English (flite's US English with the voice slt).
     const Alphabet& letters = Language::English().alphabet();
     if (word.size() > kMostWordBytes || !letters.Spells(word))
         throw VoiceError("the voice says words of the letters " + letters.Range() + ": \"" +
                          std::string(word) + "\"");
+}
+
+Pcm CheckSaid(Pcm pcm, std::string_view word) {
+    if (pcm.samples.empty() || pcm.rate <= 0 || PeakDbfs(pcm.samples) < -60)
+        throw VoiceError("the voice cannot say \"" + std::string(word) + "\"");
+    return pcm;
+}
+
+}  // namespace
+
+Pcm Synthesizer::Say(std::string_view word) {
+    CheckWord(word);
     Pcm pcm;
     {
         std::lock_guard<std::mutex> hold(FliteLock());
         pcm = FliteVoice::Say(std::string(word));
     }
-    if (pcm.samples.empty() || pcm.rate <= 0 || PeakDbfs(pcm.samples) < -60)
-        throw VoiceError("the voice cannot say \"" + std::string(word) + "\"");
-    return pcm;
+    return CheckSaid(std::move(pcm), word);
+}
+
+std::optional<int> Synthesizer::Hand(std::string_view word) {
+    std::lock_guard<std::mutex> hold(FliteLock());
+    if (!FliteVoice::HandsOver()) return std::nullopt;
+    CheckWord(word);
+    return FliteVoice::Hand(std::string(word));
+}
+
+std::optional<Pcm> Synthesizer::Collect(int ticket, std::string_view word) {
+    std::optional<Pcm> pcm;
+    {
+        std::lock_guard<std::mutex> hold(FliteLock());
+        pcm = FliteVoice::Collect(ticket);
+    }
+    if (!pcm) return std::nullopt;
+    return CheckSaid(std::move(*pcm), word);
 }
 
 bool Synthesizer::WarmUp(int step) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,15 @@ class Synthesizer {
     Pcm Say(std::string_view word);
     // FliteVoice::WarmUp under the lock.
     bool WarmUp(int step);
+    // FliteVoice::HandsOver: words go to Hand and Collect rather than Say.
+    static bool HandsOver() { return FliteVoice::HandsOver(); }
+    // The word handed to the voice's own thread where it has one (FliteVoice::Hand): the
+    // ticket, or nothing when the word is to be said with Say. Throws VoiceError for a
+    // word it cannot say, as Say does.
+    std::optional<int> Hand(std::string_view word);
+    // The word handed over with `ticket`, raw, once said; nothing until then. Throws
+    // VoiceError when the voice could not say it, as Say does.
+    std::optional<Pcm> Collect(int ticket, std::string_view word);
     // Say, then Finish: the clip as the game plays it.
     Pcm Clip(std::string_view word) { return Finish(Say(word)); }
 

@@ -83,19 +83,56 @@ WordClips::Job WordClips::Make(const Queued& queued) {
     return done;
 }
 
+bool WordClips::Fits(Clock::time_point deadline, Clock::time_point now,
+                     Clock::time_point since) const {
+    const auto expected = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(expectedSeconds_));
+    bool fits = deadline == Clock::time_point::max() || now + expected <= deadline;
+    bool waited = std::chrono::duration<double>(now - since).count() >= kLongestWaitSeconds;
+    return fits || waited;
+}
+
+void WordClips::Took(Clock::time_point start) {
+    recentSeconds_.push_back(SecondsSince(start));
+    if (recentSeconds_.size() > kRecentWords) recentSeconds_.pop_front();
+    expectedSeconds_ = *std::max_element(recentSeconds_.begin(), recentSeconds_.end());
+}
+
+void WordClips::HandOver() {
+    for (;;) {
+        Queued next;
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (queue_.empty() || stop_) return;
+            next = queue_.front();
+        }
+        std::optional<int> ticket;
+        Job failed;
+        try {
+            ticket = voice_->Hand(next.word);
+            if (!ticket) return;  // said here, one word a call
+        } catch (const std::exception& e) {
+            failed.state = State::Failed;
+            failed.error = e.what();
+        }
+        std::lock_guard<std::mutex> hold(lock_);
+        queue_.pop_front();
+        if (ticket)
+            handed_.push_back({std::move(next), *ticket});
+        else
+            jobs_[ClipPath(next.folder, next.word)] = failed;
+    }
+}
+
 bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
     if (making_ != Making::BetweenFrames) return false;  // the worker has the queue
     Queued next;
     {
         std::lock_guard<std::mutex> hold(lock_);
-        if (queue_.empty() || stop_) return false;
-        const auto expected = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(expectedSeconds_));
-        bool fits = deadline == Clock::time_point::max() || now + expected <= deadline;
-        bool waited = std::chrono::duration<double>(now - queue_.front().since).count() >=
-                      kLongestWaitSeconds;
-        if (!fits && !waited) return false;
-        if (voice_ && warmedUp_) {
+        if ((queue_.empty() && handed_.empty()) || stop_) return false;
+        if (!handed_.empty() && !Fits(deadline, now, handed_.front().queued.since)) return false;
+        if (handed_.empty() && !Fits(deadline, now, queue_.front().since)) return false;
+        if (voice_ && warmedUp_ && handed_.empty() && !voice_->HandsOver()) {
             next = queue_.front();
             queue_.pop_front();
         }
@@ -115,15 +152,38 @@ bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
     if (!warmedUp_) {
         warmedUp_ = !voice_->WarmUp(warmUpStep_++);
         if (!warmedUp_) return true;
+        if (!voice_->HandsOver()) {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (queue_.empty()) return true;
+            next = queue_.front();
+            queue_.pop_front();
+        }
+    }
+    if (voice_->HandsOver() || !handed_.empty()) {
+        HandOver();
+        if (handed_.empty()) return false;
+        // The voice says the words in the order they were handed.
+        Handed& first = handed_.front();
+        std::optional<Pcm> raw;
+        Job done;
+        try {
+            raw = voice_->Collect(first.ticket, first.queued.word);
+            if (!raw) return false;
+            Synthesizer::WriteWav(ClipPath(first.queued.folder, first.queued.word),
+                                  Synthesizer::Finish(std::move(*raw)));
+            done.state = State::Ready;
+        } catch (const std::exception& e) {
+            done.state = State::Failed;
+            done.error = e.what();
+        }
+        Took(start);
         std::lock_guard<std::mutex> hold(lock_);
-        if (queue_.empty()) return true;
-        next = queue_.front();
-        queue_.pop_front();
+        jobs_[ClipPath(first.queued.folder, first.queued.word)] = done;
+        handed_.pop_front();
+        return true;
     }
     Job done = Make(next);
-    recentSeconds_.push_back(SecondsSince(start));
-    if (recentSeconds_.size() > kRecentWords) recentSeconds_.pop_front();
-    expectedSeconds_ = *std::max_element(recentSeconds_.begin(), recentSeconds_.end());
+    Took(start);
     std::lock_guard<std::mutex> hold(lock_);
     jobs_[ClipPath(next.folder, next.word)] = done;
     return true;

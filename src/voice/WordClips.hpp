@@ -2,7 +2,9 @@
 // a whole list, and kept beside the list as `<list folder>/<word>.wav`: each word is spoken
 // once, later runs read its file. Natively a worker thread of its own makes them; where
 // there are no threads (the browser build) they are made between frames, one word after
-// a frame at most and only in the time that frame leaves (core/SpareTime).
+// a frame at most and only in the time that frame leaves (core/SpareTime). A voice with a
+// thread of its own there (the browser's worker) is handed every queued word at once, and
+// between frames a said word is only finished and written, one a frame at most.
 #pragma once
 
 #include <chrono>
@@ -51,13 +53,15 @@ class WordClips {
     // the clip is written, or Failed with Error() saying why.
     State Request(const std::filesystem::path& folder, const std::string& word);
     std::string Error(const std::filesystem::path& folder, const std::string& word);
-    // Blocks until nothing is queued (between frames: or the voice cannot be loaded): for
-    // tools and tests, never in a frame.
+    // Blocks until nothing is queued (between frames: or the voice cannot be loaded, or
+    // what is left is with the voice's own thread): for tools and tests, never in a frame.
     void WaitIdle();
 
     // Between frames: makes the next queued clip if one is waiting and it is expected to be
     // done by `deadline` (or has waited kLongestWaitSeconds); the voice itself is loaded
-    // first, in a call of its own. True when it did one of the two.
+    // first, in a call of its own. A voice that takes words over is given every queued
+    // word, and the clip made is the first one it has said. True when it loaded the voice,
+    // warmed it up or made a clip.
     bool MakeNext(SpareTime::Clock::time_point deadline,
                   SpareTime::Clock::time_point now = SpareTime::Clock::now());
     // The longest a recent word took, what MakeNext expects the next one to take.
@@ -73,9 +77,19 @@ class WordClips {
         std::string word;
         SpareTime::Clock::time_point since;
     };
+    struct Handed {
+        Queued queued;
+        int ticket = 0;
+    };
     void Work();
     // Speaks one word into its file; called without the lock held.
     Job Make(const Queued& queued);
+    // Between frames: every queued word to a voice that takes them; a word it cannot say
+    // fails at once.
+    void HandOver();
+    bool Fits(SpareTime::Clock::time_point deadline, SpareTime::Clock::time_point now,
+              SpareTime::Clock::time_point since) const;
+    void Took(SpareTime::Clock::time_point start);  // a clip made between frames: its time counts
 
     SpareTime& spare_;
     Making making_;
@@ -83,6 +97,7 @@ class WordClips {
     std::condition_variable wake_, idle_;
     std::deque<Queued> queue_;
     std::map<std::filesystem::path, Job> jobs_;  // by clip path
+    std::deque<Handed> handed_;  // between frames: with the voice, in the order handed
     bool busy_ = false, stop_ = false;
     std::unique_ptr<Synthesizer> voice_;  // made the first time it is needed
     // Between frames: the last few words' times, the longest of them expected next.

@@ -1,7 +1,9 @@
 // The built-in voice in the browser: the words of a list dropped in the parents' corner are
-// spoken into clips beside the list by flite in the page's voice module, one word after a
+// spoken by flite in the voice module, which runs in a worker of its own (or in the page
+// where there are no workers), and written into clips beside the list, one word after a
 // frame at most and only in the time the frame leaves. The frames' times are printed, not
-// judged: a shared machine's timing is no test; bench/web-bench.sh is where speed is measured.
+// judged: a shared machine's timing is no test; bench/web-stalls.sh is where speed is
+// measured.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import * as d from "./driver.mjs";
@@ -34,73 +36,90 @@ const spokenScript = `(() => {
 })()`;
 const spoken = (page) => page.evaluate(spokenScript);
 
-test("a dropped list's words are spoken between frames, one word a frame at most",
-  { timeout: TEST_MS }, async () => {
-    const b = await d.launch();
-    const { page } = b;
-    try {
-      await toLists(page);
-      await page.waitForFunction(() => window.zorva.voice === "ready");
-      assert.deepEqual(await spoken(page), []);
+// Every word of a dropped list is spoken and written, one clip a frame at most; each clip a
+// WAV levelled like the shipped ones. `inPage`: where the voice is expected to run.
+async function speaksTheList({ prepare, inPage }) {
+  const b = await d.launch({ serviceWorkers: "block" });
+  const { page, context } = b;
+  if (prepare) await prepare(context);
+  try {
+    await toLists(page);
+    await page.waitForFunction(() => window.zorva.voice === "ready");
+    // With a worker the page never runs the voice module itself: no word takes its frames.
+    assert.deepEqual(await page.evaluate(() =>
+      [window.zorva.voiceWorker, typeof window.ZorvaVoice]),
+      inPage ? [false, "function"] : [true, "undefined"]);
+    assert.deepEqual(await spoken(page), []);
 
-      // Watched on every page frame from the drop until every word is spoken: the frames
-      // from the one that hands the file to the game on.
-      const run = await page.evaluate(([script, name, text, count]) => new Promise((done) => {
-        const counts = [], before = window.zorva.drops;
-        const end = performance.now() + 20000;
-        let handed = false;
-        function tick(now) {
-          if (!handed && window.zorva.drops > before) {
-            handed = true;
-            window.zorva.frameGaps.splice(0);
-            window.zorva.frameWork.splice(0);
-          }
-          if (handed) counts.push(eval(script).length);
-          if ((handed && counts[counts.length - 1] >= count) || now > end)
-            done({ counts, gaps: window.zorva.frameGaps.splice(0),
-              work: window.zorva.frameWork.splice(0) });
-          else requestAnimationFrame(tick);
+    // Watched on every page frame from the drop until every word is spoken: the frames
+    // from the one that hands the file to the game on.
+    const run = await page.evaluate(([script, name, text, count]) => new Promise((done) => {
+      const counts = [], before = window.zorva.drops;
+      const end = performance.now() + 20000;
+      let handed = false;
+      function tick(now) {
+        if (!handed && window.zorva.drops > before) {
+          handed = true;
+          window.zorva.frameGaps.splice(0);
+          window.zorva.frameWork.splice(0);
         }
-        const data = new DataTransfer();
-        data.items.add(new File([text], name, { type: "text/plain" }));
-        document.getElementById("canvas").dispatchEvent(
-          new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
-        requestAnimationFrame(tick);
-      }), [spokenScript, "Big Words.txt", WORDS.join("\n") + "\n", WORDS.length]);
-      assert.deepEqual(await spoken(page), [...WORDS].sort(), "every word is spoken");
-      // One word a frame at most: never two new clips between two page frames.
-      const steps = run.counts.slice(1).map((n, i) => n - run.counts[i]);
-      assert.ok(Math.max(...steps) <= 1, `clips a frame: ${run.counts.join(" ")}`);
-      const longestWork = Math.max(...run.work), longestGap = Math.max(...run.gaps);
-      console.log(`voice: ${WORDS.length} words in ${run.counts.length} page frames; ` +
-        `longest frame ${longestWork.toFixed(1)} ms, longest gap ${longestGap.toFixed(1)} ms`);
-
-      // Each clip a WAV of the voice's 16 kHz samples, levelled like the shipped clips.
-      const clips = await page.evaluate(([lists, words]) => {
-        const id = Module.FS.readdir(lists).find((n) => /^[0-9]+$/.test(n));
-        return words.map((w) => {
-          const bytes = Module.FS.readFile(`${lists}/${id}/${w}.wav`);
-          const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-          const tag = (at) => String.fromCharCode(...bytes.slice(at, at + 4));
-          let peak = 0;
-          for (let at = 44; at + 1 < bytes.length; at += 2)
-            peak = Math.max(peak, Math.abs(view.getInt16(at, true)));
-          return { riff: tag(0), wave: tag(8), rate: view.getUint32(24, true),
-            seconds: (bytes.length - 44) / 2 / view.getUint32(24, true), peak };
-        });
-      }, [LISTS, WORDS]);
-      for (const [i, clip] of clips.entries()) {
-        const what = `${WORDS[i]}: ${JSON.stringify(clip)}`;
-        assert.equal(clip.riff + clip.wave, "RIFFWAVE", what);
-        assert.equal(clip.rate, 16000, what);
-        assert.ok(clip.seconds > 0.2 && clip.seconds < 1.5, what);
-        assert.ok(clip.peak > 8000, what); // -12 dBFS and louder: speech, not silence
+        if (handed) counts.push(eval(script).length);
+        if ((handed && counts[counts.length - 1] >= count) || now > end)
+          done({ counts, gaps: window.zorva.frameGaps.splice(0),
+            work: window.zorva.frameWork.splice(0) });
+        else requestAnimationFrame(tick);
       }
-      assert.deepEqual(b.errors, []);
-    } finally {
-      await b.close();
+      const data = new DataTransfer();
+      data.items.add(new File([text], name, { type: "text/plain" }));
+      document.getElementById("canvas").dispatchEvent(
+        new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+      requestAnimationFrame(tick);
+    }), [spokenScript, "Big Words.txt", WORDS.join("\n") + "\n", WORDS.length]);
+    assert.deepEqual(await spoken(page), [...WORDS].sort(), "every word is spoken");
+    // One word a frame at most: never two new clips between two page frames.
+    const steps = run.counts.slice(1).map((n, i) => n - run.counts[i]);
+    assert.ok(Math.max(...steps) <= 1, `clips a frame: ${run.counts.join(" ")}`);
+    const longestWork = Math.max(...run.work), longestGap = Math.max(...run.gaps);
+    console.log(`voice: ${WORDS.length} words in ${run.counts.length} page frames; ` +
+      `longest frame ${longestWork.toFixed(1)} ms, longest gap ${longestGap.toFixed(1)} ms`);
+
+    // Each clip a WAV of the voice's 16 kHz samples, levelled like the shipped clips.
+    const clips = await page.evaluate(([lists, words]) => {
+      const id = Module.FS.readdir(lists).find((n) => /^[0-9]+$/.test(n));
+      return words.map((w) => {
+        const bytes = Module.FS.readFile(`${lists}/${id}/${w}.wav`);
+        const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+        const tag = (at) => String.fromCharCode(...bytes.slice(at, at + 4));
+        let peak = 0;
+        for (let at = 44; at + 1 < bytes.length; at += 2)
+          peak = Math.max(peak, Math.abs(view.getInt16(at, true)));
+        return { riff: tag(0), wave: tag(8), rate: view.getUint32(24, true),
+          seconds: (bytes.length - 44) / 2 / view.getUint32(24, true), peak };
+      });
+    }, [LISTS, WORDS]);
+    for (const [i, clip] of clips.entries()) {
+      const what = `${WORDS[i]}: ${JSON.stringify(clip)}`;
+      assert.equal(clip.riff + clip.wave, "RIFFWAVE", what);
+      assert.equal(clip.rate, 16000, what);
+      assert.ok(clip.seconds > 0.2 && clip.seconds < 1.5, what);
+      assert.ok(clip.peak > 8000, what); // -12 dBFS and louder: speech, not silence
     }
-  });
+    assert.deepEqual(b.errors, []);
+  } finally {
+    await b.close();
+  }
+}
+
+const places = [
+  { what: "in the voice's worker", inPage: false },
+  { what: "in the page, where there are no workers", inPage: true,
+    prepare: (context) => context.addInitScript(() => { delete window.Worker; }) },
+  { what: "in the page, when the worker's script cannot be had", inPage: true,
+    prepare: (context) => context.route("**/voice-worker.js", (route) => route.abort()) },
+];
+for (const place of places)
+  test(`a dropped list's words are spoken ${place.what}, one clip a frame at most`,
+    { timeout: TEST_MS }, () => speaksTheList(place));
 
 // The voice's module comes after the first frame: words asked for before it is in wait,
 // and are spoken once it is.

@@ -74,17 +74,29 @@ const PictureCache::Picture* PictureCache::Upload(const std::string& name, int w
     return &made_.emplace(Key{name, width, height}, picture).first->second;
 }
 
-bool PictureCache::Ready(const std::string& name, int width, int height) {
+bool PictureCache::Settled(const std::string& name, int width, int height) const {
     if (name.empty() || width <= 0 || height <= 0 || unreadable_.count(name)) return true;
     if (made_.count(KeyView{name, width, height})) return true;
     size_t sizes = 0;
     for (auto it = made_.lower_bound(KeyView{name, 0, 0});
          it != made_.end() && it->first.name == name; ++it)
         ++sizes;
-    if (sizes >= kMostSizes) return true;
+    return sizes >= kMostSizes;
+}
+
+bool PictureCache::Ready(const std::string& name, int width, int height) {
+    if (Settled(name, width, height)) return true;
     PictureDecoder::Key key{name, width, height};
     decoder_->Want(key);
     return decoder_->Ready(key);
+}
+
+bool PictureCache::Ready(const std::vector<Want>& shown) {
+    std::vector<PictureDecoder::Key> keys;
+    for (const Want& want : shown)
+        if (!Settled(want.name, want.width, want.height))
+            keys.push_back({want.name, want.width, want.height});
+    return keys.empty() || decoder_->WantFirst(keys);
 }
 
 void PictureCache::Keep(const std::vector<Want>& wanted) {

@@ -58,6 +58,9 @@ class PictureCache {
     // Whether Get would return at once: the picture is made, cannot be read, or has
     // been decoded. One not asked for yet is queued.
     bool Ready(const std::string& name, int width, int height);
+    // Whether every one of the pictures a frame shows is Ready; those not made yet go
+    // ahead of the rest of the queue, in this order.
+    bool Ready(const std::vector<Want>& shown);
     // Forgets every texture (the output changed size or lost its textures). Pictures
     // being decoded go on: the next Keep says which are still wanted.
     void Clear();
@@ -84,6 +87,8 @@ class PictureCache {
         using is_transparent = void;
         bool operator()(KeyView a, KeyView b) const { return a < b; }
     };
+    // Made, unreadable, or held at enough sizes: Get returns at once without decoding.
+    bool Settled(const std::string& name, int width, int height) const;
     const Picture* Make(const std::string& name, int width, int height);
     const Picture* Upload(const std::string& name, int width, int height,
                           PictureDecoder::Decoded decoded);

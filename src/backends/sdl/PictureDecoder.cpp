@@ -169,6 +169,33 @@ void PictureDecoder::Want(const Key& key) {
     work_.notify_one();
 }
 
+bool PictureDecoder::WantFirst(const std::vector<Key>& keys) {
+    bool ready = true;
+    std::vector<Key> first;
+    {
+        std::lock_guard lock(mutex_);
+        for (const Key& key : keys) {
+            auto it = jobs_.try_emplace(key).first;
+            it->second.abandoned = false;
+            if (it->second.state == State::Done) continue;
+            ready = false;
+            if (it->second.state == State::Queued &&
+                std::find_if(first.begin(), first.end(),
+                             [&](const Key& k) { return !(k < key || key < k); }) == first.end())
+                first.push_back(key);
+        }
+        if (first.empty()) return ready;
+        std::erase_if(queue_, [&](const Key& queued) {
+            return std::find_if(first.begin(), first.end(), [&](const Key& k) {
+                       return !(k < queued || queued < k);
+                   }) != first.end();
+        });
+        queue_.insert(queue_.begin(), first.begin(), first.end());
+    }
+    work_.notify_all();
+    return ready;
+}
+
 void PictureDecoder::Forget(const std::set<Key>& keep) {
     std::lock_guard lock(mutex_);
     std::erase_if(queue_, [&](const Key& key) { return !keep.count(key); });
@@ -189,7 +216,6 @@ void PictureDecoder::Forget(const std::set<Key>& keep) {
 }
 
 bool PictureDecoder::Ready(const Key& key) const {
-    if (workers_.empty()) return true;
     std::lock_guard lock(mutex_);
     auto it = jobs_.find(key);
     return it == jobs_.end() || it->second.state == State::Done;

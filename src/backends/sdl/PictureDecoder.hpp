@@ -2,7 +2,7 @@
 // and resampled to the pixel size it is drawn at on a few workers, so a scene's
 // pictures decode side by side while the game thread only turns finished ones into
 // textures. Without workers (a build without threads, or a caller that wants every
-// picture made in order) a picture is decoded where it is asked for. Workers stay a
+// picture made in order) a picture is decoded where it is asked for, or by Next. Workers stay a
 // few pictures ahead of the textures made from them, so that a scene's pictures are
 // not all held twice at once.
 #pragma once
@@ -52,11 +52,15 @@ class PictureDecoder {
 
     // Queues the picture behind the ones queued before, unless it is queued or done.
     void Want(const Key& key);
+    // The pictures a frame shows: queued ahead of every other, in this order, unless done;
+    // whether every one is Ready. One lock for them all.
+    bool WantFirst(const std::vector<Key>& keys);
     // Drops what is queued and what finished without being taken, but for the pictures
     // in `keep`; other work under way is thrown away when it ends. Asked for again, a
     // dropped picture is read again.
     void Forget(const std::set<Key>& keep = {});
-    // Finished (or never asked for): taking it will not wait for a worker.
+    // Finished (or never asked for): taking it will not wait, neither for a worker nor to
+    // decode it here. Without workers a queued picture is ready once Next has decoded it.
     bool Ready(const Key& key) const;
     // The picture, waiting for its worker, or decoded here when none has begun it.
     Decoded Take(const Key& key);

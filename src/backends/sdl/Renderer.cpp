@@ -138,15 +138,16 @@ std::vector<PictureCache::Want> Renderer::PicturesOf(const SceneUses& scene, flo
 
 bool Renderer::Ready(const DrawList& list) {
     Track(list);
-    bool ready = true;
+    // Every one is asked about, so that all of them decode at once, before the pictures
+    // the scene shows later.
+    std::vector<PictureCache::Want> shown;
     for (const DrawItem& item : list.items()) {
         if (item.kind != DrawItem::Kind::Image || !item.image || item.scale <= 0) continue;
         int w = Pixels(item.rect.w / item.scale, box_.scale);
         int h = Pixels(item.rect.h / item.scale, box_.scale);
-        // Every one is asked about, so that all of them decode at once.
-        if (w > 0 && h > 0 && !pictures_.Ready(*item.image, w, h)) ready = false;
+        if (w > 0 && h > 0) shown.push_back({*item.image, w, h});
     }
-    return ready;
+    return pictures_.Ready(shown);
 }
 
 bool Renderer::Warm(const DrawList& list, double seconds) {

@@ -47,7 +47,8 @@ target_link_options(zorva PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL
   "-sEXPORTED_FUNCTIONS=[_main,_zorva_back,_zorva_later_data_loaded,_zorva_dump,_zorva_drop,_zorva_wake]")
 
 # The built-in voice as a module of its own, fetched by the page after the first frame:
-# flite with its US English, its lexicon and the voice slt.
+# flite with its US English, its lexicon and the voice slt. It runs in a worker
+# (voice/web/module/voice-worker.js), or in the page where there are no workers.
 add_executable(zorva_voice src/voice/FliteVoice.cpp src/voice/web/module/VoiceModule.cpp
   src/voice/web/module/FliteLinked.cpp)
 target_include_directories(zorva_voice PRIVATE src)
@@ -57,6 +58,6 @@ target_link_libraries(zorva_voice PRIVATE ${P}/lib/libflite_cmu_us_slt.a
 set_target_properties(zorva_voice PROPERTIES OUTPUT_NAME voice SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(zorva_voice PRIVATE -fexceptions -sMODULARIZE=1 -sEXPORT_NAME=ZorvaVoice
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
+  -sENVIRONMENT=web,worker -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
   "-sEXPORTED_RUNTIME_METHODS=[ccall,HEAP16]"
   "-sEXPORTED_FUNCTIONS=[_zorva_voice_say,_zorva_voice_rate,_zorva_voice_samples,_zorva_voice_warm_up,_zorva_voice_load]")

@@ -1,7 +1,11 @@
 // The browser's FliteVoice: flite and the voice slt live in a module of their own
-// (voice/web/module), which the page fetches after the first frame and keeps as
-// Module.zorvaVoice; compiled into the game they would add a sixth to what the page must
-// fetch before the title shows. Until the module is in, the voice cannot be loaded.
+// (voice/web/module), which the page fetches after the first frame; compiled into the game
+// they would add a sixth to what the page must fetch before the title shows. Until the
+// module is in, the voice cannot be loaded. The page runs the module in a worker of its
+// own (voice/web/module/voice-worker.js) and gives Module.zorvaVoice as `hand(word)`,
+// which posts the word and returns a ticket, and `collect(ticket)`, the word's rate and
+// samples once the worker has sent them back. Without workers it keeps the module itself
+// as Module.zorvaVoice, and words are said on the game's thread.
 #include <emscripten.h>
 
 #include "voice/FliteVoice.hpp"
@@ -25,8 +29,40 @@ EM_JS(void, zorva_voice_copy, (int16_t * out, int count), {
     HEAP16.set(voice.HEAP16.subarray(from, from + count), out >> 1);
 });
 
-EM_JS(int, zorva_voice_warm_up, (int step),
-      { return Module.zorvaVoice ? Module.zorvaVoice._zorva_voice_warm_up(step) : 0; });
+// Nothing to warm up here when the voice is in its worker: the worker warms it up itself.
+EM_JS(int, zorva_voice_warm_up, (int step), {
+    const voice = Module.zorvaVoice;
+    return voice && voice._zorva_voice_warm_up ? voice._zorva_voice_warm_up(step) : 0;
+});
+
+EM_JS(int, zorva_voice_hands_over, (), {
+    const voice = Module.zorvaVoice;
+    return voice && voice.hand ? 1 : 0;
+});
+
+// The ticket of the word posted to the worker, 0 if there is none.
+EM_JS(int, zorva_voice_hand, (const char* word), {
+    const voice = Module.zorvaVoice;
+    return voice && voice.hand ? voice.hand(UTF8ToString(word)) : 0;
+});
+
+// The count of samples of the word handed over with `ticket`, -1 while it is not back. The
+// word is held for zorva_voice_said_rate and zorva_voice_said_copy until the next one.
+EM_JS(int, zorva_voice_collect, (int ticket), {
+    const voice = Module.zorvaVoice;
+    const said = voice && voice.collect ? voice.collect(ticket) : null;
+    if (!said) return -1;
+    Module.zorvaVoiceSaid = said;
+    return said.samples.length;
+});
+
+EM_JS(int, zorva_voice_said_rate, (),
+      { return Module.zorvaVoiceSaid ? Module.zorvaVoiceSaid.rate : 0; });
+
+EM_JS(void, zorva_voice_said_copy, (int16_t * out, int count), {
+    HEAP16.set(Module.zorvaVoiceSaid.samples.subarray(0, count), out >> 1);
+    Module.zorvaVoiceSaid = null;
+});
 
 namespace zorva {
 
@@ -43,5 +79,23 @@ Pcm FliteVoice::Say(const std::string& word) {
 }
 
 bool FliteVoice::WarmUp(int step) { return zorva_voice_warm_up(step) != 0; }
+
+bool FliteVoice::HandsOver() { return zorva_voice_hands_over() != 0; }
+
+std::optional<int> FliteVoice::Hand(const std::string& word) {
+    int ticket = zorva_voice_hand(word.c_str());
+    if (ticket <= 0) return std::nullopt;
+    return ticket;
+}
+
+std::optional<Pcm> FliteVoice::Collect(int ticket) {
+    int count = zorva_voice_collect(ticket);
+    if (count < 0) return std::nullopt;
+    Pcm pcm;
+    pcm.rate = zorva_voice_said_rate();
+    pcm.samples.resize(static_cast<size_t>(count));
+    zorva_voice_said_copy(pcm.samples.data(), count);
+    return pcm;
+}
 
 }  // namespace zorva

@@ -74,20 +74,57 @@ TEST_F(PictureDecoderTest, FilesOutsideTheFolderAreNotRead) {
         EXPECT_EQ(PictureDecoder::Decode(dir.path(), {name, 4, 4}).surface, nullptr) << name;
 }
 
-// Without workers, Next decodes in the order the pictures were asked for.
+// Without workers, Next decodes in the order the pictures were asked for, and a queued
+// picture is not ready until then: taking it sooner would decode it in the frame that
+// draws it, which is what a window waits a few frames to avoid.
 TEST_F(PictureDecoderTest, WithoutWorkersNextGoesInOrder) {
     PictureDecoder decoder(dir.path(), 0);
     decoder.Want({"green.png", 4, 4});
     decoder.Want({"half.png", 4, 4});
     decoder.Want({"green.png", 4, 4});  // already queued
-    EXPECT_TRUE(decoder.Ready({"half.png", 4, 4}));
+    EXPECT_FALSE(decoder.Ready({"half.png", 4, 4}));
+    EXPECT_TRUE(decoder.Ready({"never-asked.png", 4, 4}));
     std::vector<std::string> order;
     while (auto next = decoder.Next()) {
         order.push_back(next->key.name);
+        EXPECT_TRUE(decoder.Ready(next->key));
         SDL_FreeSurface(next->picture.surface);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"green.png", "half.png"}));
     EXPECT_EQ(decoder.pending(), 0u);
+}
+
+// The pictures a frame shows go ahead of those the scene shows later, in the frame's order,
+// so that a scene waiting for its pictures waits for those only.
+TEST_F(PictureDecoderTest, ShownPicturesGoAheadOfTheQueue) {
+    struct Case {
+        const char* what;
+        std::vector<int> shown;  // sizes of half.png the frame shows
+        std::vector<int> order;  // the order Next then gives
+        bool ready;
+    };
+    const Case cases[] = {
+        {"the last ones queued", {40, 32}, {40, 32, 8, 16, 24}, false},
+        {"one not asked for before", {48, 8}, {48, 8, 16, 24, 32, 40}, false},
+        {"one shown twice", {24, 24}, {24, 8, 16, 32, 40}, false},
+        {"none", {}, {8, 16, 24, 32, 40}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureDecoder decoder(dir.path(), 0);
+        for (int size = 8; size <= 40; size += 8)
+            decoder.Want({"half.png", size, size});
+        std::vector<PictureDecoder::Key> shown;
+        for (int size : c.shown)
+            shown.push_back({"half.png", size, size});
+        EXPECT_EQ(decoder.WantFirst(shown), c.ready);
+        std::vector<int> order;
+        while (auto next = decoder.Next()) {
+            order.push_back(next->key.width);
+            SDL_FreeSurface(next->picture.surface);
+        }
+        EXPECT_EQ(order, c.order);
+    }
 }
 
 // Workers wait while many finished pictures are not taken yet; taking them in any

@@ -6,6 +6,7 @@
   const SAVE_DIR = "/save";
   const LATER_PACKAGE = "more.js";
   const VOICE_MODULE = "voice.js";
+  const VOICE_WORKER = "voice-worker.js";
   const STORAGE_ANSWER_MS = 4000; // an IndexedDB that never answers counts as none
   const NOTICE_MS = 6000;
   const MAX_GAPS = 4000;
@@ -25,6 +26,7 @@
     drops: 0, // files dropped on the page and handed to the game
     frameWork: [], // ms the game's last frames took, with the work done after them
     voice: "pending", // the built-in voice's module: "ready", or "failed"
+    voiceWorker: false, // whether the voice runs in a worker of its own
     resting: false, // nothing moves: the game's frames come on a slow timer until input
     rests: 0, // times the loop went to rest
     dump() { return JSON.parse(Module.UTF8ToString(Module._zorva_dump())); },
@@ -117,9 +119,64 @@
     script.src = LATER_PACKAGE;
     document.body.appendChild(script);
   }
-  // The voice for the words of teachers' lists, a module of its own after the data; the
-  // game asks Module.zorvaVoice for words and waits while it is not there.
+  // The voice for the words of teachers' lists, a module of its own after the data, run in a
+  // worker (voice-worker.js) so that no word takes a frame: the game hands words over with
+  // Module.zorvaVoice.hand and collects them with .collect. Where there are no workers, or
+  // the worker cannot start, the module runs in the page as Module.zorvaVoice and the game
+  // says each word between frames. The game waits while Module.zorvaVoice is not there.
   function builtInVoice() {
+    if (typeof Worker !== "function") { voiceInPage(); return; }
+    let worker;
+    try { worker = new Worker(VOICE_WORKER); } catch (e) { voiceInPage(); return; }
+    const said = new Map(); // by ticket, until the game collects it
+    const away = new Set(); // tickets of the words with the worker
+    const nothing = () => ({ rate: 0, samples: new Int16Array(0) });
+    let next = 1, ready = false, gone = false;
+    const failed = (why) => {
+      if (gone) return;
+      gone = true;
+      console.log("zorva: voice worker: " + why);
+      worker.terminate();
+      if (!ready) { voiceInPage(); return; }
+      // Words still with the worker come back empty: the game tells they were not said.
+      for (const ticket of away) said.set(ticket, nothing());
+      away.clear();
+    };
+    worker.onmessage = (e) => {
+      const m = e.data;
+      if (m.ready) {
+        ready = true;
+        Module.zorvaVoice = {
+          hand(word) {
+            const ticket = next++;
+            if (gone) { said.set(ticket, nothing()); return ticket; }
+            away.add(ticket);
+            worker.postMessage({ ticket, word });
+            return ticket;
+          },
+          collect(ticket) {
+            const word = said.get(ticket);
+            if (!word) return null;
+            said.delete(ticket);
+            return word;
+          },
+        };
+        state.voice = "ready";
+        state.voiceWorker = true;
+      } else if (m.failed) {
+        failed(m.failed);
+      } else if (m.print !== undefined) {
+        Module.print(m.print);
+      } else if (m.printErr !== undefined) {
+        Module.printErr(m.printErr);
+      } else {
+        away.delete(m.ticket);
+        said.set(m.ticket, { rate: m.rate, samples: m.samples });
+      }
+    };
+    worker.onerror = (e) => { e.preventDefault(); failed(e.message || "it stopped"); };
+  }
+  function voiceInPage() {
     const script = document.createElement("script");
     script.src = VOICE_MODULE;
     script.onload = () => ZorvaVoice({ print: Module.print, printErr: Module.printErr })
