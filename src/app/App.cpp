@@ -133,7 +133,7 @@ struct Run {
         // Headless, a script without quit ends with its last event.
         if (options.headless && !runner->empty() && runner->done() && !options.frames) return End();
         // What a desktop leaves to its threads, in the time this frame leaves.
-        spare.Run(start);
+        driven->SpareWorkLeft(spare.Run(start));
         return true;
     }
 

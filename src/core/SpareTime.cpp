@@ -17,18 +17,20 @@ SpareTime::Clock::time_point SpareTime::Deadline(Clock::time_point frameStart) {
                             std::chrono::duration<double>(kFrameBudgetSeconds));
 }
 
-void SpareTime::Run(Clock::time_point frameStart) {
+bool SpareTime::Run(Clock::time_point frameStart) {
     // A task may add or remove tasks while it runs: the ids are taken first.
     std::vector<int> ids;
     for (const auto& [id, task] : tasks_)
         ids.push_back(id);
     const Clock::time_point deadline = Deadline(frameStart);
+    bool left = false;
     for (int id : ids) {
         auto it = tasks_.find(id);
         if (it == tasks_.end()) continue;
         Task task = it->second;  // a copy: the task may remove itself
-        task(deadline);
+        left = task(deadline) || left;
     }
+    return left;
 }
 
 }  // namespace zorva

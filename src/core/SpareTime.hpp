@@ -17,12 +17,14 @@ class SpareTime {
     // refreshes of a 60 Hz display, with a margin for the browser's own work.
     static constexpr double kFrameBudgetSeconds = 0.030;
 
-    using Task = std::function<void(Clock::time_point deadline)>;
+    // Returns whether it has work left for later frames.
+    using Task = std::function<bool(Clock::time_point deadline)>;
     // Returns the id Remove takes.
     int Add(Task task);
     void Remove(int id);
     // After a frame that began at `frameStart`: every task, in the order they were added.
-    void Run(Clock::time_point frameStart);
+    // Returns whether any has work left.
+    bool Run(Clock::time_point frameStart);
     static Clock::time_point Deadline(Clock::time_point frameStart);
 
   private:

@@ -22,7 +22,11 @@ WordClips::WordClips(SpareTime& spare, Making making) : spare_(spare), making_(m
     if (making_ == Making::OnWorker)
         worker_ = std::thread([this] { Work(); });
     else
-        spareTask_ = spare_.Add([this](Clock::time_point deadline) { MakeNext(deadline); });
+        spareTask_ = spare_.Add([this](Clock::time_point deadline) {
+            MakeNext(deadline);
+            std::lock_guard<std::mutex> hold(lock_);
+            return !stop_ && (!queue_.empty() || !handed_.empty());
+        });
 }
 
 WordClips::~WordClips() {

@@ -20,23 +20,34 @@ TEST(SpareTime, TasksRunInOrderWithTheFramesDeadlineUntilRemoved) {
         ran += "a";
         seen = deadline;
         spare.Remove(b);
+        return false;
     });
-    b = spare.Add([&](Clock::time_point) { ran += "b"; });
-    int c = spare.Add([&](Clock::time_point) { ran += "c"; });
+    b = spare.Add([&](Clock::time_point) {
+        ran += "b";
+        return false;
+    });
+    // c has work left until its third run: the run says so while it does.
+    int cRuns = 0;
+    int c = spare.Add([&](Clock::time_point) {
+        ran += "c";
+        return ++cRuns < 3;
+    });
 
     const Clock::time_point start = Clock::now();
-    spare.Run(start);
+    EXPECT_TRUE(spare.Run(start));
     EXPECT_EQ(ran, "ac");
     EXPECT_EQ(seen, SpareTime::Deadline(start));
     EXPECT_NEAR(std::chrono::duration<double>(seen - start).count(), SpareTime::kFrameBudgetSeconds,
                 1e-6);
 
     spare.Remove(a);
-    spare.Run(start);
+    EXPECT_TRUE(spare.Run(start));
     EXPECT_EQ(ran, "acc");
+    EXPECT_FALSE(spare.Run(start));
+    EXPECT_EQ(ran, "accc");
     spare.Remove(c);
-    spare.Run(start);
-    EXPECT_EQ(ran, "acc");
+    EXPECT_FALSE(spare.Run(start));
+    EXPECT_EQ(ran, "accc");
 }
 
 }  // namespace

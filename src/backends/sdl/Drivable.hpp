@@ -28,6 +28,9 @@ class Drivable {
     // Saves the canvas as the last frame showed it; false with the reason.
     virtual bool Screenshot(const Engine& engine, const std::string& path, std::string& error) = 0;
     virtual bool closeRequested() const { return false; }
+    // Whether the frames' spare time has work left (a build without threads): a loop that
+    // rests while nothing happens must not rest then.
+    virtual void SpareWorkLeft(bool /*left*/) {}
     // Every line the engine logs goes here as it comes.
     void SetLogSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
 

@@ -376,7 +376,7 @@ void SdlBackend::Present(Engine& engine) {
     }
     // A frame with time to spare makes the pictures the scene will show later.
     double spare = kFrameTarget - Elapsed() - kWarmMargin;
-    if (spare > 0) renderer_->Warm(list_, spare);
+    picturesPending_ = waiting || spare <= 0 || renderer_->Warm(list_, spare);
     if (kFrameTarget - Elapsed() > kWarmMargin) freed_.AfterScene(list_);
     if (pace_) Pace();
 }

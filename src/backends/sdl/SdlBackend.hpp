@@ -79,6 +79,8 @@ class SdlBackend : public Backend, public Drivable {
     uint64_t presents() const { return presents_; }
     // A sound that ends is playing, or waits for its clip (SdlAudio::AnyEndingSound).
     bool SoundEnding(double now) { return audio_.isOpen() && audio_.AnyEndingSound(now); }
+    // The last frame held a new scene back for its pictures, or left pictures to decode.
+    bool picturesPending() const { return picturesPending_; }
     SDL_Window* window() const { return window_; }
 
   private:
@@ -98,6 +100,7 @@ class SdlBackend : public Backend, public Drivable {
 
     Vec2 canvas_;
     RendererConfig config_;
+    bool picturesPending_ = false;
     SdlAudio audio_;
     HeadlessAudio silent_;
     SDL_Window* window_ = nullptr;

@@ -60,8 +60,8 @@ void WebBackend::Present(Engine& engine) {
     }
     const uint64_t before = presents();
     SdlBackend::Present(engine);
-    const bool still =
-        quietInput_ && presents() == before && !waiting_ && !SoundEnding(engine.unscaledTime());
+    const bool still = quietInput_ && presents() == before && !waiting_ && !spareWork_ &&
+                       !picturesPending() && !SoundEnding(engine.unscaledTime());
     stillFrames_ = still ? stillFrames_ + 1 : 0;
     if (!presented_) {
         presented_ = true;

@@ -23,6 +23,7 @@ class WebBackend : public SdlBackend {
     void Present(Engine& engine) override;
     std::string DefaultPersistentDir() const override { return kSaveDir; }
     void FilesCommitted() override { committed_ = true; }
+    void SpareWorkLeft(bool left) override { spareWork_ = left; }
 
     // From the page: the browser's back gesture, and the second data package in place.
     void PageBack() { pageBack_ = true; }
@@ -43,6 +44,7 @@ class WebBackend : public SdlBackend {
 
     std::vector<std::string> firstScenes_;
     int stillFrames_ = 0;
+    bool spareWork_ = false;
     bool quietInput_ = false;  // the frame's input held nothing
     bool pageBack_ = false;
     bool laterData_ = false;
