@@ -28,6 +28,9 @@ test=(
   # The end-to-end tests and tools/bench-app.sh: a window under Xvfb clicked by
   # xdotool, screenshots read by ImageMagick, dumps by jq, timings by hyperfine and time.
   xvfb xdotool imagemagick jq hyperfine time
+  # The browser tests' other two engines: Firefox, and WebKitGTK's MiniBrowser with its
+  # WebDriver (MiniBrowser has no headless mode: it runs under Xvfb, above).
+  firefox-esr webkit2gtk-driver
   # The package's checks, and the font the unpacked package takes from fonts-sil-andika.
   lintian desktop-file-utils appstream fonts-sil-andika
   # The English catalogue read by GNU gettext and checked against the code's texts.
