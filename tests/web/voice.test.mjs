@@ -11,8 +11,9 @@ const LISTS = "/save/lists";
 const WORDS = ["elephant", "dinosaur", "treasure", "sandwich", "pumpkins", "cat"];
 
 // From the title to the corner's word lists page, the voice's module in or not.
-async function toLists(page) {
-  await page.goto(d.url);
+async function toLists(b) {
+  const { page } = b;
+  await page.goto(b.url);
   await d.firstFrame(page);
   await page.keyboard.press("Space");
   await d.inScene(page, "MainMenuScene");
@@ -39,7 +40,7 @@ test("a dropped list's words are spoken between frames, one word a frame at most
     const b = await d.launch();
     const { page } = b;
     try {
-      await toLists(page);
+      await toLists(b);
       await page.waitForFunction(() => window.zorva.voice === "ready");
       assert.deepEqual(await spoken(page), []);
 
@@ -96,7 +97,7 @@ test("a dropped list's words are spoken between frames, one word a frame at most
         assert.ok(clip.seconds > 0.2 && clip.seconds < 1.5, what);
         assert.ok(clip.peak > 8000, what); // -12 dBFS and louder: speech, not silence
       }
-      assert.deepEqual(b.errors, []);
+      assert.deepEqual(await b.errors(), []);
     } finally {
       await b.close();
     }
@@ -105,13 +106,11 @@ test("a dropped list's words are spoken between frames, one word a frame at most
 // The voice's module comes after the first frame: words asked for before it is in wait,
 // and are spoken once it is.
 test("words asked for before the voice is in wait for it", { timeout: TEST_MS }, async () => {
-  const b = await d.launch({ serviceWorkers: "block" });
-  const { page, context } = b;
-  let release;
-  const held = new Promise((r) => { release = r; });
-  await context.route("**/voice.js", async (route) => { await held; await route.continue(); });
+  const b = await d.launch();
+  const { page } = b;
+  const release = b.hold("/voice.js");
   try {
-    await toLists(page);
+    await toLists(b);
     await d.drop(page, "Early.txt", "rocket\n");
     await page.waitForTimeout(1500); // more than the voice's wait before it tries again
     assert.deepEqual(await spoken(page), [], "no voice yet: still waiting");
@@ -119,7 +118,7 @@ test("words asked for before the voice is in wait for it", { timeout: TEST_MS },
     release();
     await page.waitForFunction(() => window.zorva.voice === "ready");
     await page.waitForFunction(spokenScript + '.includes("rocket")', null, { timeout: 10000 });
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     release();
     await b.close();
