@@ -69,13 +69,13 @@ function pageOf(raw) {
 
 // A fresh browser with an empty profile. b.url is this browser's way to the site; b.hold,
 // b.addScript and b.setOffline change what it gets from there; b.errors() is what every
-// page so far threw.
-export async function launch() {
+// page so far threw. options go to the engine's backend.
+export async function launch(options = {}) {
   const profile = mkdtempSync(join(tmpdir(), `zorva-${engine}-`));
   const proxy = await startProxy(site);
   let raw;
   try {
-    raw = await backend.open({ profile, width: CANVAS.w, height: CANVAS.h });
+    raw = await backend.open({ profile, width: CANVAS.w, height: CANVAS.h, options });
   } catch (e) {
     await proxy.close();
     rmSync(profile, { recursive: true, force: true });

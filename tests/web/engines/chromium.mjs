@@ -2,7 +2,8 @@
 // events (playwright has no W3C actions), so the page sees touchstart and touchend.
 import { chromium } from "playwright-core";
 
-export async function open({ profile, width, height }) {
+// options go to playwright's context (the benchmark blocks service workers with them).
+export async function open({ profile, width, height, options }) {
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"];
@@ -10,9 +11,11 @@ export async function open({ profile, width, height }) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ZORVA_CHROMIUM || "/usr/bin/chromium",
     headless: true, args, viewport: { width, height }, hasTouch: true, isMobile: false,
+    ...options,
   });
   const page = context.pages()[0] || (await context.newPage());
   return {
+    playwright: page, // for what only chromium measures (the benchmark's DevTools figures)
     evaluate: (expr) => page.evaluate((src) => (0, eval)(src), expr),
     goto: (url) => page.goto(url).then(() => {}),
     reload: () => page.reload().then(() => {}),
