@@ -86,8 +86,11 @@ test("the back gesture twice opens the quit dialog; Yes says Bye and can start a
     assert.match(await page.locator("#bye").innerText(), /Bye!/);
     assert.ok((await page.evaluate(() => window.zorva.log)).includes("working"));
     await d.shot(page, "bye");
+    await page.evaluate(() => { window.beforeAgain = true; });
     await page.locator("#again").click();
-    await d.firstFrame(page);
+    // The game's first frame in the page that button opened, not the one it left.
+    await page.waitForFunction(() => !window.beforeAgain && window.zorva &&
+      window.zorva.firstFrame !== null);
     assert.equal((await d.dump(page)).scene, "TitleScene");
     assert.deepEqual(await b.errors(), []);
   } finally {

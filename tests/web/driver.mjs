@@ -47,12 +47,20 @@ function pageOf(raw) {
   const page = {
     raw,
     evaluate: (fn, arg) => raw.evaluate(call(fn, arg)),
+    // Asks again until the answer is true; a question that fails (the page is between two
+    // documents, after a navigation the page made itself) is asked again too.
     async waitForFunction(fn, arg, { timeout = WAIT_MS } = {}) {
       const end = Date.now() + timeout;
+      let failed = "";
       for (;;) {
-        const v = await raw.evaluate(call(fn, arg));
-        if (v) return v;
-        if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${call(fn, arg)}`);
+        try {
+          const v = await raw.evaluate(call(fn, arg));
+          if (v) return v;
+          failed = "";
+        } catch (e) {
+          failed = `; the last try failed: ${e.message}`;
+        }
+        if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${call(fn, arg)}${failed}`);
         await page.waitForTimeout(POLL_MS);
       }
     },
