@@ -126,3 +126,32 @@ test("taps before the data is loaded do nothing, and a level waits for its data"
     await b.close();
   }
 });
+
+test("the network lost while the later data comes: the game waits, then goes on", { timeout: TEST_MS }, async () => {
+  const b = await d.launch();
+  const { page } = b;
+  try {
+    const release = b.hold("/more.data");
+    await page.goto(b.url);
+    await d.firstFrame(page);
+    await d.inScene(page, "MainMenuScene");
+    await d.tapObject(page, "Level1Easy");
+    await d.inScene(page, "LevelSelectionScene");
+    await d.tapObject(page, "Level1");
+    await page.locator("#loading.waiting").waitFor({ state: "visible" });
+    // The file's connection is cut: the page says nothing a child could see and throws nothing.
+    b.setOffline(true);
+    release();
+    await page.waitForFunction(() => window.zorvaTestErrors.length > 0 ||
+      window.zorva.laterDataFailed > 0);
+    assert.equal((await d.dump(page)).scene, "LevelSelectionScene");
+    assert.deepEqual(await b.errors(), []);
+    b.setOffline(false);
+    await d.inScene(page, "A1");
+    await page.locator("#loading").waitFor({ state: "hidden" });
+    await d.winLevel(page);
+    assert.deepEqual(await b.errors(), []);
+  } finally {
+    await b.close();
+  }
+});
