@@ -39,6 +39,8 @@ async function startDriver() {
   throw new Error(`WebKitWebDriver did not start: ${said}`);
 }
 
+// Each session's MiniBrowser keeps its site data apart and drops it at the end, so the
+// driver's profile folder is not needed.
 export async function open({ width, height }) {
   const { proc, url } = await startDriver();
   let driver;
@@ -68,7 +70,7 @@ export async function open({ width, height }) {
       const got = await driver.executeAsyncScript(`const done = arguments[arguments.length - 1];
         Promise.resolve().then(() => (0, eval)(arguments[0]))
           .then((v) => done({ v: v === undefined ? null : v }),
-            (e) => done({ e: String((e && e.stack) || e) }));`, expr);
+            (e) => done({ e: String(e) + ((e && e.stack) ? " at " + e.stack : "") }));`, expr);
       if (got && "e" in got) throw new Error(got.e);
       return got ? got.v : undefined;
     },
