@@ -22,7 +22,8 @@ test("what the page throws and leaves unhandled is told, over a reload", { timeo
       const told = await b.errors();
       assert.equal(told.length, 2, told.join("; "));
       assert.match(told.find((e) => /thrown late/.test(e)) || "", /thrown late/);
-      assert.match(told.find((e) => /never caught/.test(e)) || "", /^unhandled rejection: never caught/);
+      assert.match(told.find((e) => /never caught/.test(e)) || "",
+        /^unhandled rejection: never caught/);
     } finally {
       await b.close();
     }

@@ -6,7 +6,8 @@ export async function open({ profile, width, height }) {
   const browser = await puppeteer.launch({
     browser: "firefox", protocol: "webDriverBiDi",
     executablePath: process.env.ZORVA_FIREFOX || "/usr/bin/firefox-esr",
-    headless: true, userDataDir: profile, dumpio: !!process.env.ZORVA_WEB_DUMPIO, defaultViewport: { width, height },
+    headless: true, userDataDir: profile, defaultViewport: { width, height },
+    dumpio: !!process.env.ZORVA_WEB_DUMPIO, // firefox's own output, to see why it failed
     extraPrefsFirefox: {
       // As on a tablet: the page gets touch events (desktop Firefox leaves them off).
       "dom.w3c_touch_events.enabled": 1,

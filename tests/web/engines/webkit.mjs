@@ -83,7 +83,9 @@ export async function open({ width, height }) {
     touch: (x, y) => perform("finger", "touch", tapSteps(x, y)),
     click: (x, y) => perform("mouse", "mouse", tapSteps(x, y)),
     press: (key) => driver.actions({ async: true }).sendKeys(KEYS[key] || key).perform(),
-    async screenshot(path) { writeFileSync(path, Buffer.from(await driver.takeScreenshot(), "base64")); },
+    async screenshot(path) {
+      writeFileSync(path, Buffer.from(await driver.takeScreenshot(), "base64"));
+    },
     async close() {
       try { await driver.quit(); } finally { proc.kill(); }
     },
