@@ -30,7 +30,8 @@ function buildSize() {
 async function oneLoad() {
   const b = await d.launch({ serviceWorkers: "block" });
   const { page } = b;
-  const cdp = await page.context().newCDPSession(page);
+  const tab = page.raw.playwright;
+  const cdp = await tab.context().newCDPSession(tab);
   await cdp.send("Network.enable");
   await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
   let bytes = 0, atFirst = null;

@@ -8,4 +8,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=tests/web/serve.sh
 ZORVA_WEB_BUILD_LOG=/dev/null source "$root/tests/web/serve.sh"
 cd "$root/tests/web"
-ZORVA_WEB_URL=$url node "$root/bench/web-bench.mjs" "$root/build-web/site"
+ZORVA_WEB_ENGINE=chromium ZORVA_WEB_URL=$url node "$root/bench/web-bench.mjs" "$root/build-web/site"

@@ -30,6 +30,9 @@ test=(
   xvfb xdotool imagemagick jq hyperfine time
   # Family and history files looked into, or damaged on purpose, by the script tests.
   sqlite3
+  # The browser tests' other two engines: Firefox, and WebKitGTK's MiniBrowser with its
+  # WebDriver (MiniBrowser has no headless mode: it runs under Xvfb, above).
+  firefox-esr webkit2gtk-driver
   # The package's checks, and the font the unpacked package takes from fonts-sil-andika.
   lintian desktop-file-utils appstream fonts-sil-andika
   # The English catalogue read by GNU gettext and checked against the code's texts.

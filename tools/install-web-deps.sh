@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs, and only what is missing: emscripten, and the
 # source packages' entries so that apt-get source finds SDL2 and friends.
-#   --test   also the browser the web tests drive, and node with npm
+#   --test   also the browsers the web tests drive (chromium, firefox-esr, and WebKitGTK's
+#            driver with Xvfb for its display), and node with npm
 set -euo pipefail
 
 packages=(emscripten cmake ninja-build dpkg-dev python3 gzip librsvg2-bin fonts-sil-andika tcl)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(chromium fonts-liberation)
+  packages+=(chromium firefox-esr webkit2gtk-driver xvfb fonts-liberation)
   command -v npm >/dev/null || packages+=(npm)
   command -v node >/dev/null || packages+=(nodejs)
 fi

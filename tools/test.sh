@@ -56,5 +56,5 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 bash tools/fuzz.sh 20
 
-echo "== web (browser build in chromium)"
+echo "== web (browser build in chromium, firefox and webkit)"
 bash tests/web/run.sh

@@ -19,12 +19,12 @@ test("without storage the game plays and says once that progress is not kept", {
   const { page } = b;
   try {
     // As in a private window that refuses IndexedDB.
-    await page.addInitScript(() => {
+    b.addScript(() => {
       Object.defineProperty(window, "indexedDB", {
         get() { throw new DOMException("refused", "SecurityError"); },
       });
     });
-    await page.goto(d.url);
+    await page.goto(b.url);
     await d.firstFrame(page);
     assert.equal(await page.evaluate(() => window.zorva.storage), "unavailable");
     await assert.doesNotReject(page.locator("#notice").waitFor({ state: "visible" }));
@@ -33,7 +33,7 @@ test("without storage the game plays and says once that progress is not kept", {
     await d.openLevelOne(page);
     await d.winLevel(page);
     assert.equal(await page.evaluate(() => window.zorva.storage), "unavailable");
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }
@@ -43,7 +43,7 @@ test("a broken stored save is refused and the game plays on from the start", { t
   const b = await d.launch();
   const { page } = b;
   try {
-    await page.goto(d.url);
+    await page.goto(b.url);
     await d.firstFrame(page);
     await page.evaluate(() => new Promise((done) => {
       const junk = new Uint8Array(300).map((_, i) => (i * 37) & 255);
@@ -60,7 +60,7 @@ test("a broken stored save is refused and the game plays on from the start", { t
     await d.tapObject(page, "Level1");
     await d.inScene(page, "A1");
     await d.winLevel(page);
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }
@@ -70,15 +70,15 @@ test("the back gesture twice opens the quit dialog; Yes says Bye and can start a
   const b = await d.launch();
   const { page } = b;
   try {
-    await page.goto(d.url);
+    await page.goto(b.url);
     await d.firstFrame(page);
     await d.inScene(page, "MainMenuScene");
-    const where = page.url();
+    const where = await page.url();
     for (let i = 0; i < 2; i++) {
       await page.evaluate(() => history.back());
       await page.waitForTimeout(300);
     }
-    assert.equal(page.url(), where, "still on the game's page");
+    assert.equal(await page.url(), where, "still on the game's page");
     await d.until(page, (f) => d.drawn(f, "Yes").length && d.drawn(f, "No").length,
       "the quit dialog");
     await d.tapObject(page, "Yes");
@@ -86,25 +86,25 @@ test("the back gesture twice opens the quit dialog; Yes says Bye and can start a
     assert.match(await page.locator("#bye").innerText(), /Bye!/);
     assert.ok((await page.evaluate(() => window.zorva.log)).includes("working"));
     await d.shot(page, "bye");
+    await page.evaluate(() => { window.beforeAgain = true; });
     await page.locator("#again").click();
-    await d.firstFrame(page);
+    // The game's first frame in the page that button opened, not the one it left.
+    await page.waitForFunction(() => !window.beforeAgain && window.zorva &&
+      window.zorva.firstFrame !== null);
     assert.equal((await d.dump(page)).scene, "TitleScene");
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }
 });
 
 test("taps before the data is loaded do nothing, and a level waits for its data", { timeout: TEST_MS }, async () => {
-  const b = await d.launch({ serviceWorkers: "block" });
-  const { page, context } = b;
+  const b = await d.launch();
+  const { page } = b;
   try {
-    let releaseFirst, releaseLater;
-    const first = new Promise((r) => (releaseFirst = r));
-    const later = new Promise((r) => (releaseLater = r));
-    await context.route("**/core.data", async (route) => { await first; await route.continue(); });
-    await context.route("**/more.data", async (route) => { await later; await route.continue(); });
-    await page.goto(d.url);
+    const releaseFirst = b.hold("/core.data");
+    const releaseLater = b.hold("/more.data");
+    await page.goto(b.url);
     await page.locator("#loading").waitFor({ state: "visible" });
     for (const [x, y] of [[640, 360], [200, 600], [1100, 100]]) await d.touch(page, x, y);
     releaseFirst();
@@ -121,7 +121,36 @@ test("taps before the data is loaded do nothing, and a level waits for its data"
     await d.inScene(page, "A1");
     await page.locator("#loading").waitFor({ state: "hidden" });
     await d.winLevel(page);
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
+  } finally {
+    await b.close();
+  }
+});
+
+test("the network lost while the later data comes: the game waits, then goes on", { timeout: TEST_MS }, async () => {
+  const b = await d.launch();
+  const { page } = b;
+  try {
+    const release = b.hold("/more.data");
+    await page.goto(b.url);
+    await d.firstFrame(page);
+    await d.inScene(page, "MainMenuScene");
+    await d.tapObject(page, "Level1Easy");
+    await d.inScene(page, "LevelSelectionScene");
+    await d.tapObject(page, "Level1");
+    await page.locator("#loading.waiting").waitFor({ state: "visible" });
+    // The file's connection is cut: the page says nothing a child could see and throws nothing.
+    b.setOffline(true);
+    release();
+    await page.waitForFunction(() => window.zorvaTestErrors.length > 0 ||
+      window.zorva.laterDataFailed > 0);
+    assert.equal((await d.dump(page)).scene, "LevelSelectionScene");
+    assert.deepEqual(await b.errors(), []);
+    b.setOffline(false);
+    await d.inScene(page, "A1");
+    await page.locator("#loading").waitFor({ state: "hidden" });
+    await d.winLevel(page);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }

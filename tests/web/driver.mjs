@@ -1,35 +1,109 @@
-// Opens the browser build in Debian's chromium and plays it with touches, reading the
-// game's frame dump (the same JSON as an input script's dump) to find what to tap.
-import { chromium } from "playwright-core";
+// Opens the browser build in one engine (ZORVA_WEB_ENGINE: chromium, firefox or webkit, each
+// with a backend in engines/) and plays it with touches, reading the game's frame dump (the
+// same JSON as an input script's dump) to find what to tap. The tests see only the page
+// below, the same in every engine; the browser reaches the site through a proxy of its own
+// (proxy.mjs) that holds files back, adds scripts and plays a lost network.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { startProxy } from "./proxy.mjs";
 
-export const url = process.env.ZORVA_WEB_URL || "http://127.0.0.1:8080/";
+export const engine = process.env.ZORVA_WEB_ENGINE || "chromium";
+const backend = await import(`./engines/${engine}.mjs`);
+const site = process.env.ZORVA_WEB_URL || "http://127.0.0.1:8080/";
+export const url = site; // the server itself, for fetches from node
 export const shots = process.env.ZORVA_WEB_SHOTS || "";
 const CANVAS = { w: 1280, h: 720 };
 const WAIT_MS = 30000; // how long a scene may take to come up on a slow machine
+const POLL_MS = 50;
 
-// options go to playwright's context (serviceWorkers: "block" where routes must see every fetch).
-export async function launch(options = {}) {
-  const profile = mkdtempSync(join(tmpdir(), "zorva-chromium-"));
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.ZORVA_CHROMIUM || "/usr/bin/chromium",
-    headless: true, args, viewport: { width: CANVAS.w, height: CANVAS.h }, hasTouch: true,
-    isMobile: false, ...options,
-  });
-  const page = context.pages()[0] || (await context.newPage());
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(e.message));
-  const close = async () => {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
+// The text of a call of fn with arg, for the page to run.
+const call = (fn, arg) => typeof fn === "string" ? fn : `(${fn})(${JSON.stringify(arg)})`;
+
+// One element of the page, found by a CSS selector when it is used.
+function locator(page, selector) {
+  const visible = `(() => { const e = document.querySelector(${JSON.stringify(selector)});
+    if (!e) return false; const r = e.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== "hidden"; })()`;
+  const centre = async () => {
+    await page.waitForFunction(visible);
+    return page.evaluate((s) => {
+      const r = document.querySelector(s).getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    }, selector);
   };
-  return { context, page, errors, close };
+  return {
+    async waitFor({ state = "visible", timeout = WAIT_MS } = {}) {
+      await page.waitForFunction(state === "visible" ? visible : `!${visible}`, null, { timeout });
+    },
+    innerText: () => page.evaluate((s) => document.querySelector(s).innerText, selector),
+    click: async () => page.raw.click(...(await centre())),
+    tap: async () => page.raw.touch(...(await centre())),
+  };
+}
+
+// What the tests drive: playwright's names for the few things they do.
+function pageOf(raw) {
+  const page = {
+    raw,
+    evaluate: (fn, arg) => raw.evaluate(call(fn, arg)),
+    // Asks again until the answer is true; a question that fails (the page is between two
+    // documents, after a navigation the page made itself) is asked again too.
+    async waitForFunction(fn, arg, { timeout = WAIT_MS } = {}) {
+      const end = Date.now() + timeout;
+      let failed = "";
+      for (;;) {
+        try {
+          const v = await raw.evaluate(call(fn, arg));
+          if (v) return v;
+          failed = "";
+        } catch (e) {
+          failed = `; the last try failed: ${e.message}`;
+        }
+        if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${call(fn, arg)}${failed}`);
+        await page.waitForTimeout(POLL_MS);
+      }
+    },
+    waitForTimeout: (ms) => new Promise((r) => setTimeout(r, ms)),
+    goto: (to) => raw.goto(to),
+    reload: () => raw.reload(),
+    url: () => raw.url(),
+    keyboard: { press: (key) => raw.press(key) },
+    locator: (selector) => locator(page, selector),
+    screenshot: ({ path }) => raw.screenshot(path),
+  };
+  return page;
+}
+
+// A fresh browser with an empty profile. b.url is this browser's way to the site; b.hold,
+// b.addScript and b.setOffline change what it gets from there; b.errors() is what every
+// page so far threw. options go to the engine's backend.
+export async function launch(options = {}) {
+  const profile = mkdtempSync(join(tmpdir(), `zorva-${engine}-`));
+  const proxy = await startProxy(site);
+  let raw;
+  try {
+    raw = await backend.open({ profile, width: CANVAS.w, height: CANVAS.h, options });
+  } catch (e) {
+    await proxy.close();
+    rmSync(profile, { recursive: true, force: true });
+    throw e;
+  }
+  const page = pageOf(raw);
+  return {
+    page,
+    url: proxy.url,
+    hold: (suffix) => proxy.hold(suffix),
+    addScript: (fn) => proxy.addScript(`(${fn})();`),
+    setOffline: (on) => proxy.setOffline(on),
+    errors: () => page.evaluate(() => window.zorvaTestErrors || ["the error catcher is missing"]),
+    async close() {
+      try { await raw.close(); } finally {
+        await proxy.close();
+        rmSync(profile, { recursive: true, force: true });
+      }
+    },
+  };
 }
 
 export async function firstFrame(page) {
@@ -62,12 +136,7 @@ export async function touch(page, x, y) {
     const s = Math.min(r.width / w, r.height / h);
     return [r.left + (r.width - w * s) / 2 + x * s, r.top + (r.height - h * s) / 2 + y * s];
   }, [x, y, CANVAS.w, CANVAS.h]);
-  const cdp = await page.context().newCDPSession(page);
-  const point = [{ x: at[0], y: at[1], id: 1 }];
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
-  await page.waitForTimeout(40);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await cdp.detach();
+  await page.raw.touch(at[0], at[1]);
 }
 
 // Touches the first drawn object of that name once it has stood still for a moment

@@ -13,7 +13,7 @@ test("a file dropped in the parents' corner becomes a word list", { timeout: TES
     const b = await d.launch();
     const { page } = b;
     try {
-      await page.goto(d.url);
+      await page.goto(b.url);
       await d.firstFrame(page);
       await page.keyboard.press("Space");
       await d.inScene(page, "MainMenuScene");
@@ -38,7 +38,7 @@ test("a file dropped in the parents' corner becomes a word list", { timeout: TES
       const refused = await d.until(page,
         (f) => (textOf(f, "ListsPage/Message") || "").startsWith("bad.txt: line 2"), "a reason");
       assert.match(textOf(refused, "ListsPage/Message"), /"d0g" has something other/);
-      assert.deepEqual(b.errors, []);
+      assert.deepEqual(await b.errors(), []);
     } finally {
       await b.close();
     }

@@ -23,7 +23,7 @@ test("from the menu to a won level by keyboard", { timeout: TEST_MS }, async () 
   const b = await d.launch();
   const { page } = b;
   try {
-    await page.goto(d.url);
+    await page.goto(b.url);
     await d.firstFrame(page);
     await page.keyboard.press("Space"); // a first key lets the browser play sound
     await d.inScene(page, "MainMenuScene");
@@ -49,7 +49,7 @@ test("from the menu to a won level by keyboard", { timeout: TEST_MS }, async () 
       }
     }
     await d.until(page, (f) => d.drawn(f, "Next").length === 1, "the end panel");
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }

@@ -8,9 +8,9 @@ const TEST_MS = 180000; // a stuck browser fails the test instead of the whole r
 
 test("level 1 won by touch, kept over a reload, starts offline", { timeout: TEST_MS }, async () => {
   const b = await d.launch();
-  const { page, context } = b;
+  const { page } = b;
   try {
-    await page.goto(d.url);
+    await page.goto(b.url);
     await d.firstFrame(page);
     assert.equal((await d.dump(page)).scene, "TitleScene");
     await page.waitForTimeout(1500); // the logo's letters come in
@@ -44,14 +44,14 @@ test("level 1 won by touch, kept over a reload, starts offline", { timeout: TEST
     assert.ok(levels);
 
     // Offline: the service worker has every file.
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
       { timeout: 10000 }).catch(() => page.reload());
-    await context.setOffline(true);
+    b.setOffline(true); // the server is gone: every connection to it is refused
     await page.reload();
     await d.firstFrame(page);
     assert.equal((await d.dump(page)).scene, "TitleScene");
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }

@@ -11,7 +11,7 @@ test("the menu left alone rests, and a touch wakes it", { timeout: TEST_MS }, as
   const b = await d.launch();
   const { page } = b;
   try {
-    await page.goto(d.url);
+    await page.goto(b.url);
     await d.firstFrame(page);
     // The title moves all the while: it never rests.
     assert.equal(await resting(page), false);
@@ -28,7 +28,7 @@ test("the menu left alone rests, and a touch wakes it", { timeout: TEST_MS }, as
     // Resting, the game still takes a touch and opens the level.
     await d.tapObject(page, "Level1");
     await d.inScene(page, "A1");
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }

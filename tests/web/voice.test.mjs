@@ -13,8 +13,9 @@ const LISTS = "/save/lists";
 const WORDS = ["elephant", "dinosaur", "treasure", "sandwich", "pumpkins", "cat"];
 
 // From the title to the corner's word lists page, the voice's module in or not.
-async function toLists(page) {
-  await page.goto(d.url);
+async function toLists(b) {
+  const { page } = b;
+  await page.goto(b.url);
   await d.firstFrame(page);
   await page.keyboard.press("Space");
   await d.inScene(page, "MainMenuScene");
@@ -39,11 +40,11 @@ const spoken = (page) => page.evaluate(spokenScript);
 // Every word of a dropped list is spoken and written, one clip a frame at most; each clip a
 // WAV levelled like the shipped ones. `inPage`: where the voice is expected to run.
 async function speaksTheList({ prepare, inPage }) {
-  const b = await d.launch({ serviceWorkers: "block" });
-  const { page, context } = b;
-  if (prepare) await prepare(context);
+  const b = await d.launch();
+  const { page } = b;
+  if (prepare) prepare(b);
   try {
-    await toLists(page);
+    await toLists(b);
     await page.waitForFunction(() => window.zorva.voice === "ready");
     // With a worker the page never runs the voice module itself: no word takes its frames.
     assert.deepEqual(await page.evaluate(() =>
@@ -104,7 +105,7 @@ async function speaksTheList({ prepare, inPage }) {
       assert.ok(clip.seconds > 0.2 && clip.seconds < 1.5, what);
       assert.ok(clip.peak > 8000, what); // -12 dBFS and louder: speech, not silence
     }
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     await b.close();
   }
@@ -113,9 +114,18 @@ async function speaksTheList({ prepare, inPage }) {
 const places = [
   { what: "in the voice's worker", inPage: false },
   { what: "in the page, where there are no workers", inPage: true,
-    prepare: (context) => context.addInitScript(() => { delete window.Worker; }) },
+    prepare: (b) => b.addScript(() => { delete window.Worker; }) },
   { what: "in the page, when the worker's script cannot be had", inPage: true,
-    prepare: (context) => context.route("**/voice-worker.js", (route) => route.abort()) },
+    // The worker asked for a script the site does not have, as when it failed to come.
+    prepare: (b) => b.addScript(() => {
+      const Real = window.Worker;
+      window.Worker = class extends Real {
+        constructor(script, options) {
+          super(String(script).endsWith("voice-worker.js") ? "missing-voice-worker.js" : script,
+            options);
+        }
+      };
+    }) },
 ];
 for (const place of places)
   test(`a dropped list's words are spoken ${place.what}, one clip a frame at most`,
@@ -124,13 +134,11 @@ for (const place of places)
 // The voice's module comes after the first frame: words asked for before it is in wait,
 // and are spoken once it is.
 test("words asked for before the voice is in wait for it", { timeout: TEST_MS }, async () => {
-  const b = await d.launch({ serviceWorkers: "block" });
-  const { page, context } = b;
-  let release;
-  const held = new Promise((r) => { release = r; });
-  await context.route("**/voice.js", async (route) => { await held; await route.continue(); });
+  const b = await d.launch();
+  const { page } = b;
+  const release = b.hold("/voice.js");
   try {
-    await toLists(page);
+    await toLists(b);
     await d.drop(page, "Early.txt", "rocket\n");
     await page.waitForTimeout(1500); // more than the voice's wait before it tries again
     assert.deepEqual(await spoken(page), [], "no voice yet: still waiting");
@@ -138,7 +146,7 @@ test("words asked for before the voice is in wait for it", { timeout: TEST_MS },
     release();
     await page.waitForFunction(() => window.zorva.voice === "ready");
     await page.waitForFunction(spokenScript + '.includes("rocket")', null, { timeout: 10000 });
-    assert.deepEqual(b.errors, []);
+    assert.deepEqual(await b.errors(), []);
   } finally {
     release();
     await b.close();

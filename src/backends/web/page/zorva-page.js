@@ -5,6 +5,8 @@
 (function () {
   const SAVE_DIR = "/save";
   const LATER_PACKAGE = "more.js";
+  const LATER_DATA = "more.data";
+  const LATER_RETRY_MS = 2000;
   const VOICE_MODULE = "voice.js";
   const VOICE_WORKER = "voice-worker.js";
   const STORAGE_ANSWER_MS = 4000; // an IndexedDB that never answers counts as none
@@ -19,6 +21,7 @@
     syncs: 0, // copies of the save folder to IndexedDB finished
     firstFrame: null, // ms after navigation start
     laterData: false,
+    laterDataFailed: 0, // fetches of the later data that failed (each tried again)
     ended: false,
     soundUnlocked: false,
     scenes: {}, // when each scene first showed, ms after navigation start
@@ -115,9 +118,51 @@
         builtInVoice();
       }
     };
-    const script = document.createElement("script");
-    script.src = LATER_PACKAGE;
-    document.body.appendChild(script);
+    fetchLaterData();
+  }
+  // The package's own loader throws from its request's error event, uncaught, and never
+  // tries again (WebKit raises that event for a request cut by leaving the page, too). So
+  // the page fetches the package's file itself, again after a while while the network is
+  // gone, and hands the bytes to the loader through its getPreloadedPackage hook.
+  function fetchLaterData() {
+    showBar(0); // hidden now; if a level waits for this file, the bar shows how far it came
+    fetch(LATER_DATA).then((response) => {
+      if (!response.ok) throw new Error(response.status + " " + response.statusText);
+      return readWithProgress(response);
+    }).then((bytes) => {
+      Module.getPreloadedPackage = (name) => {
+        if (!String(name).endsWith(LATER_DATA)) return null;
+        Module.getPreloadedPackage = null; // the loader keeps its own reference
+        return bytes;
+      };
+      const script = document.createElement("script");
+      script.src = LATER_PACKAGE;
+      document.body.appendChild(script);
+    }).catch((e) => {
+      state.laterDataFailed++;
+      console.log("zorva: " + LATER_DATA + ": " + e + "; trying again");
+      setTimeout(fetchLaterData, LATER_RETRY_MS);
+    });
+  }
+  // The bytes of a response, the loading bar following them (the length said is that of
+  // what was sent, which may be compressed).
+  async function readWithProgress(response) {
+    const total = Number(response.headers.get("content-length")) || 0;
+    if (!response.body || !total) return response.arrayBuffer();
+    const reader = response.body.getReader();
+    const parts = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      showBar(Math.min(1, length / total));
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) { bytes.set(part, at); at += part.length; }
+    return bytes.buffer;
   }
   // The voice for the words of teachers' lists, a module of its own after the data, run in a
   // worker (voice-worker.js) so that no word takes a frame: the game hands words over with
