@@ -35,8 +35,10 @@ async function title(url) {
   await b.page.evaluate(() => {
     const inner = Module.zorvaFrame;
     window.benchFrames = [];
+    // Whether the loop rested before this frame: a resting page's frames are apart on
+    // purpose, and its gaps are no stall.
     Module.zorvaFrame = (scene) => {
-      window.benchFrames.push([performance.now(), scene || ""]);
+      window.benchFrames.push([performance.now(), scene || "", window.zorva.resting]);
       if (window.benchFrames.length > 20000) window.benchFrames.splice(0, 10000);
       inner(scene);
     };
@@ -64,7 +66,7 @@ async function levelOpenings(url) {
           // From the frame that opened the level (its gap holds the loading) on.
           const gaps = [];
           for (let i = at; i < frames.length && frames[i][0] <= frames[at][0] + span; i++)
-            gaps.push(frames[i][0] - frames[i - 1][0]);
+            if (!frames[i - 1][2]) gaps.push(frames[i][0] - frames[i - 1][0]);
           done(gaps);
         };
         wait();
@@ -128,7 +130,8 @@ async function voice(url) {
 async function minimalPage(seconds) {
   const b = await d.launch();
   try {
-    await b.page.setContent(`<canvas id="c" width="1280" height="720"></canvas>`);
+    // Chromium's own page (the benchmark runs in chromium): the driver's page has no setContent.
+    await b.page.raw.playwright.setContent(`<canvas id="c" width="1280" height="720"></canvas>`);
     return await b.page.evaluate((s) => new Promise((done) => {
       const g = document.getElementById("c").getContext("2d");
       const spans = [];
