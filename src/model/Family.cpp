@@ -207,25 +207,14 @@ std::string Family::Salvage(const fs::path& damaged) {
     bool whole = true;
     try {
         Database old(damaged.string(), Database::Access::kAsItStands);
-        // Columns added by later versions are read where the file has them.
         const int64_t version = old.UserVersion();
+        // Read as the file's own rows are (its folder is not taken: the id gives it), the
+        // columns of later versions where the file has them.
         whole &= SalvageRows(old,
-                             std::string("SELECT rowid, name, avatar, music_volume, voice_volume, "
-                                         "capitals, hint_seconds, home_only, ") +
+                             std::string("SELECT rowid, name, avatar, folder, music_volume, "
+                                         "voice_volume, capitals, hint_seconds, home_only, ") +
                                  (version >= 4 ? "beginner_help" : "0") + " FROM children",
-                             [&](const Database::Statement& r) {
-                                 Child c;
-                                 c.id = r.Int(0);
-                                 c.name = r.Text(1);
-                                 c.avatar = r.Text(2);
-                                 c.settings.musicVolume = r.Real(3);
-                                 c.settings.voiceVolume = r.Real(4);
-                                 c.settings.capitals = r.Int(5) != 0;
-                                 c.settings.hintSeconds = static_cast<int>(r.Int(6));
-                                 c.settings.homeOnly = r.Int(7) != 0;
-                                 c.settings.beginnerHelp = r.Int(8) != 0;
-                                 children.push_back(c);
-                             });
+                             [&](const Database::Statement& r) { children.push_back(Read(r)); });
         // A file from before the lists has none to lose.
         Database::Statement hasLists(
             old, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'lists'");
