@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "ShippedData.hpp"
 #include "app/Components.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
 #include "backends/sdl/DrawList.hpp"
@@ -111,7 +112,7 @@ void BM_HistoryCornerQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryCornerQueries)->Unit(benchmark::kMillisecond);
 
-const std::string kData = std::string(ZORVA_SOURCE_DIR) + "/data";
+const std::string& kData = bench::kShippedData;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -159,20 +160,6 @@ ChildFolder& FolderOf(int levels) {
     return *folder;
 }
 
-RendererConfig Drawing() {
-    RendererConfig config;
-    config.dataDir = kData;
-    config.fontFiles = {kData + "/fonts/Andika-Regular.ttf"};
-    return config;
-}
-
-EngineConfig Config() {
-    EngineConfig config;
-    config.dataDir = kData;
-    config.seed = 7;
-    return config;
-}
-
 // Paints each frame that changed, as the window does, and nothing more (the offscreen
 // backend's warming of pictures in a frame's spare time would fill every frame).
 class PaintingBackend : public HeadlessBackend {
@@ -190,7 +177,7 @@ class PaintingBackend : public HeadlessBackend {
     double lastPresent = 0;  // the last frame's drawing
 
   private:
-    Offscreen canvas_{1280, 720, Drawing()};
+    Offscreen canvas_{1280, 720, bench::ShippedDrawing()};
     DrawList list_;
 };
 
@@ -198,7 +185,7 @@ class PaintingBackend : public HeadlessBackend {
 struct ShippedGame {
     PaintingBackend backend;
     Session session;
-    Engine engine{backend, Config(), GameClasses()};
+    Engine engine{backend, bench::ShippedConfig(), GameClasses()};
 
     explicit ShippedGame(const fs::path& save) {
         backend.SetPersistentDir(save.string());
@@ -326,7 +313,7 @@ void EmptySceneFrame(benchmark::State& state) {
     {
         PaintingBackend backend;
         Session session;
-        EngineConfig config = Config();
+        EngineConfig config = bench::ShippedConfig();
         config.dataDir = data.string();
         Engine engine(backend, config, GameClasses());
         backend.SetPersistentDir(data.string());

@@ -32,6 +32,7 @@
 #include <fstream>
 #include <string>
 
+#include "ShippedData.hpp"
 #include "app/Components.hpp"
 #include "backends/headless/HeadlessBackend.hpp"
 #include "backends/sdl/DrawList.hpp"
@@ -49,21 +50,7 @@ namespace {
 using namespace zorva;
 using Clock = std::chrono::steady_clock;
 
-const std::string kData = std::string(ZORVA_SOURCE_DIR) + "/data";
-
-RendererConfig Drawing() {
-    RendererConfig config;
-    config.dataDir = kData;
-    config.fontFiles = {kData + "/fonts/Andika-Regular.ttf"};
-    return config;
-}
-
-EngineConfig Config() {
-    EngineConfig config;
-    config.dataDir = kData;
-    config.seed = 7;
-    return config;
-}
+const std::string& kData = bench::kShippedData;
 
 struct SaveDir {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "zorva-render-bench";
@@ -92,8 +79,8 @@ struct ShippedScene {
     SaveDir save;
     HeadlessBackend backend;
     Session session;
-    Engine engine{backend, Config(), GameClasses()};
-    Offscreen canvas{1280, 720, Drawing()};
+    Engine engine{backend, bench::ShippedConfig(), GameClasses()};
+    Offscreen canvas{1280, 720, bench::ShippedDrawing()};
     DrawList list;
 
     explicit ShippedScene(const std::string& which) {
@@ -140,7 +127,7 @@ BENCHMARK(DrawShipped)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // A drawing backend that times its own part of each frame.
 class TimedBackend : public OffscreenBackend {
   public:
-    TimedBackend() : OffscreenBackend({1280, 720}, Drawing()) {}
+    TimedBackend() : OffscreenBackend({1280, 720}, bench::ShippedDrawing()) {}
     void Present(Engine& engine) override {
         auto start = Clock::now();
         OffscreenBackend::Present(engine);
@@ -160,7 +147,7 @@ void SceneSwitch(benchmark::State& state) {
         TimedBackend backend;
         backend.SetPersistentDir(save.path.string());
         Session session;
-        Engine engine(backend, Config(), GameClasses());
+        Engine engine(backend, bench::ShippedConfig(), GameClasses());
         engine.Provide(session);
         InstallLevelLibrary(engine, kData);
         engine.StartWith("TitleScene");
@@ -204,7 +191,7 @@ void SceneRounds(benchmark::State& state) {
     TimedBackend backend;
     backend.SetPersistentDir(save.path.string());
     Session session;
-    Engine engine(backend, Config(), GameClasses());
+    Engine engine(backend, bench::ShippedConfig(), GameClasses());
     engine.Provide(session);
     InstallLevelLibrary(engine, kData);
     engine.StartWith("TitleScene");
@@ -255,7 +242,7 @@ class SoftwareWindow : public HeadlessBackend {
 
   private:
     bool whole_;
-    Offscreen canvas_{1280, 720, Drawing()};
+    Offscreen canvas_{1280, 720, bench::ShippedDrawing()};
     DrawList list_;
 };
 
@@ -264,7 +251,7 @@ struct WindowGame {
     SaveDir save;
     SoftwareWindow backend;
     Session session;
-    Engine engine{backend, Config(), GameClasses()};
+    Engine engine{backend, bench::ShippedConfig(), GameClasses()};
 
     explicit WindowGame(bool whole) : backend(whole) {
         backend.SetPersistentDir(save.path.string());
