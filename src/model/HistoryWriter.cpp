@@ -1,6 +1,5 @@
 #include "model/HistoryWriter.hpp"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,10 +8,6 @@
 #include "core/Threads.hpp"
 
 namespace zorva {
-
-namespace {
-bool Busy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
-}  // namespace
 
 HistoryWriter::HistoryWriter(Logger log, const Committed* committed)
     : log_(std::move(log)), committed_(committed) {
@@ -180,7 +175,7 @@ void HistoryWriter::ReadQueued(std::unique_lock<std::mutex>& lock) {
                     standings = history->ListStandings();
             } catch (const DatabaseError& e) {
                 answer.failure = e.what();
-                answer.busy = Busy(e.code());
+                answer.busy = e.busy();
             } catch (const std::exception& e) {
                 answer.failure = e.what();
             }
@@ -239,7 +234,7 @@ History* HistoryWriter::HistoryAt(const std::string& path) {
     } catch (const DatabaseError& e) {
         problem = "no history can be kept: " + std::string(e.what());
         openError_ = e.what();
-        openBusy_ = Busy(e.code());
+        openBusy_ = e.busy();
     } catch (const std::exception& e) {
         problem = "no history can be kept: " + std::string(e.what());
         openError_ = e.what();

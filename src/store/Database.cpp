@@ -39,6 +39,11 @@ std::string ImmutableUri(const std::string& path) {
 }
 }  // namespace
 
+bool DatabaseError::busy() const {
+    int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool DatabaseError::damaged() const {
     int primary = code_ & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;

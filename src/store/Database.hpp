@@ -24,6 +24,8 @@ class DatabaseError : public std::runtime_error {
     int code() const { return code_; }  // SQLite's primary result code
     // The file is not a database or its pages are broken; keeping it serves nothing.
     bool damaged() const;
+    // Another connection holds the file locked: the same step may succeed later.
+    bool busy() const;
 
   private:
     int code_;
