@@ -20,6 +20,10 @@ STAGES = [
     ("BL4S", 20, (3, 6)),
 ]
 GOLD_NAMES = ["E3", "E2", "E1", "N3", "N2", "N1", "H3", "H2", "H1"]
+# The hint blinks after HINT_AFTER seconds without a found letter; HINT_BLINKS x duration
+# is the time to see it blink and tap (two and a half blinks).
+HINT_AFTER = 30
+HINT_BLINKS = 5
 NUMBER = re.compile(r"^[0-9]+(\.[0-9]+)?$")
 
 
@@ -96,6 +100,7 @@ def check(path, voice_dir=None, picture_dir=None):
                                   % (where, names[0], names[1], names[2], three, two, one))
 
         given = set()
+        duration = 2.0
         for option in options:
             key, eq, value = option.partition("=")
             if not eq:
@@ -111,6 +116,16 @@ def check(path, voice_dir=None, picture_dir=None):
             else:
                 errors.append("%s: unknown option %r (time=N or duration=X)" % (where, key))
             given.add(key)
+            if key == "duration" and NUMBER.match(value):
+                duration = float(value)
+        if values:
+            # A child who waited for the hint on one letter still earns a star.
+            for d in range(3):
+                two, one = values[3 * d + 1], values[3 * d + 2]
+                if one < two + HINT_AFTER + HINT_BLINKS * duration:
+                    names = GOLD_NAMES[3 * d + 1 : 3 * d + 3]
+                    errors.append("%s: %s = %g must be at least %s + %g + %g x duration = %g, so that a child who needed the hint still earns a star"
+                                  % (where, names[1], one, names[0], HINT_AFTER, HINT_BLINKS, two + HINT_AFTER + HINT_BLINKS * duration))
 
     missing = [s for s in scenes if s not in seen]
     if missing:

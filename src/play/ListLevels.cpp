@@ -15,9 +15,12 @@ constexpr double kPerHiddenLetter = 5.0;
 constexpr double kPerWordLetter = 0.5;
 constexpr double kLateLevel = 0.5;
 constexpr size_t kShortestShippedWord = 3;
-// Two stars allow half as long again, one star three times as long.
+// Two stars allow half as long again. One star is for every child who finishes: the hint
+// blinks after 30 s without a found letter, and two and a half blinks of its default
+// 2 s phases later a child who waited for it on one letter still earns a star.
 constexpr double kTwoStars = 1.5;
-constexpr double kOneStar = 3.0;
+constexpr double kHintAfter = 30.0;
+constexpr double kHintBlinks = 5.0 * 2.0;
 
 // Halves, as the word list writes them, ties to the even half (9.75 -> 10, 11.25 -> 11).
 double ToHalf(double seconds) { return std::nearbyint(seconds * 2) / 2; }
@@ -34,8 +37,9 @@ std::array<float, 9> GoldTimes(size_t letters, bool late) {
             kPerWordLetter * hidden * (static_cast<double>(letters) - kShortestShippedWord) +
             (late ? kLateLevel : 0);
         gold[3 * d] = static_cast<float>(three);
-        gold[3 * d + 1] = static_cast<float>(ToHalf(kTwoStars * three));
-        gold[3 * d + 2] = static_cast<float>(kOneStar * three);
+        double two = ToHalf(kTwoStars * three);
+        gold[3 * d + 1] = static_cast<float>(two);
+        gold[3 * d + 2] = static_cast<float>(two + kHintAfter + kHintBlinks);
     }
     return gold;
 }

@@ -80,6 +80,9 @@ TEST(LevelData, EveryLevelIsPlayableAsTheWordListSays) {
             EXPECT_GT(three, 0);
             EXPECT_LE(three, two);
             EXPECT_LE(two, one);
+            // The hint comes after 30 s without a found letter: a child who waited for it
+            // on one letter and took two and a half blinks to tap still earns a star.
+            EXPECT_GE(one, two + 30 + 5 * level.duration);
         }
 
         // The whole word on the canvas, each choice a fingertip to hit.
