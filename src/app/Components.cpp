@@ -2,8 +2,10 @@
 
 #include "audio/Music.hpp"
 #include "audio/MuteScript.hpp"
+#include "audio/Narrator.hpp"
 #include "engine/Controls.hpp"
 #include "model/GameControl.hpp"
+#include "play/EndPanelVoice.hpp"
 #include "play/GameScript.hpp"
 #include "play/GuideVoice.hpp"
 #include "play/HistoryRecorder.hpp"
@@ -41,6 +43,7 @@
 #include "screens/ProgressView.hpp"
 #include "screens/ResultScript.hpp"
 #include "screens/SettingsView.hpp"
+#include "screens/SpokenLine.hpp"
 #include "screens/TitleScript.hpp"
 #include "screens/UnlockMenuScript.hpp"
 #include "screens/WordsCard.hpp"
@@ -68,6 +71,7 @@ void RegisterAll(Registry& registry) {
     // play/
     RegisterComponent<GameScript>(registry, "GameScript");
     registry.AddTag("Clone");
+    RegisterComponent<EndPanelVoice>(registry, "EndPanelVoice");
     RegisterComponent<GuideVoice>(registry, "GuideVoice");
     RegisterComponent<HistoryRecorder>(registry, "HistoryRecorder");
     RegisterComponent<LevelControllerScript>(registry, "LevelControllerScript");
@@ -81,6 +85,7 @@ void RegisterAll(Registry& registry) {
     // audio/
     RegisterComponent<Music>(registry, "Music");
     RegisterComponent<MuteScript>(registry, "MuteScript");
+    RegisterComponent<Narrator>(registry, "Narrator");
     // screens/
     RegisterComponent<ChildBadge>(registry, "ChildBadge");
     RegisterComponent<ChildButton>(registry, "ChildButton");
@@ -108,6 +113,7 @@ void RegisterAll(Registry& registry) {
     RegisterComponent<ProgressView>(registry, "ProgressView");
     RegisterComponent<ResultScript>(registry, "ResultScript");
     RegisterComponent<SettingsView>(registry, "SettingsView");
+    RegisterComponent<SpokenLine>(registry, "SpokenLine");
     RegisterComponent<TitleScript>(registry, "TitleScript");
     RegisterComponent<UnlockMenuScript>(registry, "UnlockMenuScript");
     RegisterComponent<WordsCard>(registry, "WordsCard");

@@ -38,6 +38,7 @@ void Music::OnFrame() {
     AudioPlayer& repeated = *MainMusicLoop[1];
 
     bool wanted = wantedIn_ == engine().sceneSerial();
+    Duck(elapsed, Session::Of(engine()).spokenLines().speaking);
     Fade(elapsed, wanted);
     if (!wanted) {
         if (!stopped_ && volume_ == 0) {
@@ -61,9 +62,14 @@ void Music::Fade(double seconds, bool wanted) {
     double step = seconds / (wanted ? kFadeInSeconds : kFadeOutSeconds);
     volume_ = std::clamp(wanted ? volume_ + step : volume_ - step, 0.0, 1.0);
     // The child's music volume scales the fade; the fade itself runs as ever.
-    const double level = volume_ * Session::Of(engine()).Settings().musicVolume;
+    const double level = volume_ * duck_ * Session::Of(engine()).Settings().musicVolume;
     for (Ref<AudioPlayer>& player : MainMusicLoop)
         player->SetVolume(level);
+}
+
+void Music::Duck(double seconds, bool speech) {
+    double step = seconds / kDuckSeconds * (1 - kUnderSpeech);
+    duck_ = std::clamp(speech ? duck_ - step : duck_ + step, kUnderSpeech, 1.0);
 }
 
 void Music::Bind(ClassBuilder<Music>& b) { b.Field("MainMusicLoop", &Music::MainMusicLoop); }

@@ -26,6 +26,7 @@
 #include "model/ListStage.hpp"
 #include "model/ListVoice.hpp"
 #include "model/ShippedModes.hpp"
+#include "model/SpokenLines.hpp"
 
 namespace zorva {
 
@@ -89,6 +90,9 @@ class Session {
     // What the level being played tells: its judged taps and its grading.
     LevelEvents& levelEvents() { return levelEvents_; }
 
+    // The lines the screens ask the narrator to say.
+    SpokenLines& spokenLines() { return spokenLines_; }
+
     // What is being played: the word list begun, else the shipped modes.
     PlayedStage& Stage();
     // What a level scene plays: the list being played if the scene is one of its levels,
@@ -107,9 +111,16 @@ class Session {
     ListVoice voice_;
     ListPlayState lists_;
     LevelEvents levelEvents_;
+    SpokenLines spokenLines_;
     ShippedModes shipped_{*this};
     ListProgress list_{*this};
     Language language_ = Language::English();
 };
+
+// Asks the narrator to say the line of that clip ("voice/lines/welcome.ogg") once nothing
+// else speaks (audio/Narrator).
+inline void SayLine(const Engine& engine, std::string clip) {
+    Session::Of(engine).spokenLines().Say(std::move(clip), engine.sceneSerial());
+}
 
 }  // namespace zorva

@@ -16,6 +16,10 @@ void GuideVoice::OnStart() {
     if (guide) guide->SetMute(Session::Of(engine()).Record().MuteAudio);
     if (guide) guide->SetVolume(Session::Of(engine()).Settings().voiceVolume);
     sayWordAgain = Session::Of(engine()).Settings().beginnerHelp;
+    // The narrator never talks over the word, its letters or the guide.
+    SpokenLines& lines = Session::Of(engine()).spokenLines();
+    if (level) lines.KeepQuietFor(*level);
+    if (guide) lines.KeepQuietFor(*guide);
 }
 
 void GuideVoice::OnLateFrame() {

@@ -65,6 +65,9 @@ TEST(Settings, TheLevelLooksAndSoundsAsTheChildsSettingsSay) {
         ShippedGame game;
         ASSERT_NO_FATAL_FAILURE(BootToMenu(game, c.settings));
         game.RunFor(1);  // the music's fade-in is over
+        // and the menu's spoken line, under which the music dips, with the rise after it.
+        ASSERT_TRUE(game.StepUntil([&] { return !game.session.spokenLines().speaking; }));
+        game.RunFor(0.5);
         for (double v : Volumes(game, "music/"))
             EXPECT_DOUBLE_EQ(v, c.music);
         EXPECT_FALSE(Volumes(game, "music/").empty());
@@ -160,7 +163,10 @@ TEST(Settings, ExtraHelpForBeginnersWobblesAWrongTapAndSaysTheWordAgain) {
         const double praise = game.voice().clip->length;
         ASSERT_TRUE(game.StepUntil([&] { return level.canvas->opacity == 1; }));
         const double frames = static_cast<double>(game.engine.frame() - lastTap);
-        const std::string last = game.backend.audio().played().back();
+        // The last voice heard, not the stars' rings.
+        std::string last;
+        for (const std::string& clip : game.backend.audio().played())
+            if (clip.rfind("sounds/", 0) != 0) last = clip;
         const double word = level.wordAudio.at(0)->length;
         if (c.help) {
             EXPECT_EQ(last, level.wordAudio.at(0)->name);
