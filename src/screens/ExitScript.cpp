@@ -60,6 +60,7 @@ void ExitScript::No() {
 }
 
 void ExitScript::ShowDialog(bool shown) {
+    if (shown && canvas->opacity < 1 && !question.empty()) SayLine(engine(), question);
     canvas->opacity = shown ? 1.0f : 0.0f;
     canvas->catchesTouches = shown;
     YesButton->interactable = shown;
@@ -68,6 +69,7 @@ void ExitScript::ShowDialog(bool shown) {
 
 void ExitScript::Bind(ClassBuilder<ExitScript>& b) {
     b.Field("canvas", &ExitScript::canvas)
+        .Field("question", &ExitScript::question)
         .Field("YesButton", &ExitScript::YesButton)
         .Field("NoButton", &ExitScript::NoButton)
         .Operation("Yes", &ExitScript::Yes)

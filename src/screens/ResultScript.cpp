@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
@@ -23,6 +27,23 @@ int32_t Truncate(float v) {
     constexpr float hi = 2147483520.0f;  // the largest float below 2^31
     return static_cast<int32_t>(std::clamp(std::trunc(v), lo, hi));
 }
+// The mode an unlock line names, as its line's clip names it: "Bonus Level 2 Easy Unlock"
+// is blev2e, "Level 1 Normal Unlock" lev1n; nullopt for any other text.
+std::optional<std::string> UnlockedMode(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> w{std::istream_iterator<std::string>(in), {}};
+    const bool bonus = !w.empty() && w[0] == "Bonus";
+    if (bonus) w.erase(w.begin());
+    if (w.size() != 4 || w[0] != "Level" || w[1].size() != 1 || w[1][0] < '1' || w[1][0] > '4' ||
+        w[3] != "Unlock")
+        return std::nullopt;
+    const char* difficulty = w[2] == "Easy"     ? "e"
+                             : w[2] == "Normal" ? "n"
+                             : w[2] == "Hard"   ? "h"
+                                                : nullptr;
+    if (!difficulty) return std::nullopt;
+    return (bonus ? "blev" : "lev") + w[1] + difficulty;
+}
 }  // namespace
 
 void ResultScript::OnStart() {
@@ -32,6 +53,19 @@ void ResultScript::OnStart() {
     // or leaving for the menu would lock the follow-on modes again. A list opened its next
     // difficulty as its levels were won, and keeps its stars out of the save file.
     if (CountingStars()) Played().Keep();
+    SayResults();
+}
+
+// What the screen shows, said: the stars in all ("You have 45 stars!") and each mode it
+// opened ("Now you can play Level two, Easy!"), by the lines' clips.
+void ResultScript::SayResults() {
+    auto card = Played().Card();
+    if (!card) return;
+    if (scoreValue >= 0 && scoreValue <= kMostStarsSaid)
+        SayLine(engine(), "voice/lines/results-stars-" +
+                              std::to_string(static_cast<int>(scoreValue)) + ".ogg");
+    for (const std::string& text : {card->unlock1, card->unlock2})
+        if (auto mode = UnlockedMode(text)) SayLine(engine(), "voice/lines/open-" + *mode + ".ogg");
 }
 
 PlayedStage& ResultScript::Played() const { return Session::Of(engine()).Stage(); }

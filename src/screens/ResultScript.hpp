@@ -53,6 +53,8 @@ class ResultScript : public Component {
     PlayedStage& Played() const;
     void HideFireworks();
     void UpdatetitleText();
+    void SayResults();
+    static constexpr float kMostStarsSaid = 60;  // the lines go up to "You have 60 stars!"
     bool CountingStars();
     void IncreaseScore();
     void DisplayScore();

@@ -16,10 +16,14 @@ using test::ShippedGame;
 
 bool IsBonus(Stage s) { return s != Stage::Level1 && s != Stage::Level2 && s != Stage::Level3; }
 
+// The one operation a button is bound to, besides saying its name aloud.
 std::string BoundOperation(Object& button) {
     auto* b = button.Get<Button>();
-    if (!b || b->bindings.size() != 1) return "";
-    return b->bindings[0].operation->name;
+    if (!b) return "";
+    std::vector<std::string> operations;
+    for (const auto& binding : b->bindings)
+        if (binding.operation->name != "Say") operations.push_back(binding.operation->name);
+    return operations.size() == 1 ? operations[0] : "";
 }
 
 // Main menu with exactly one mode open (from a first start), its panel open.
