@@ -289,7 +289,10 @@ TEST(LevelTemplate, AVoiceSaysWhatToDoAndTheWholeWordOnceItIsComplete) {
         EXPECT_TRUE(game.voice().IsPlaying());
         ASSERT_TRUE(game.StepUntil([&] { return level.canvas->opacity == 1; }));
         EXPECT_FALSE(game.voice().IsPlaying());
-        const auto& heard = game.backend.audio().played();
+        // What was said, without the stars' rings.
+        std::vector<std::string> heard;
+        for (const std::string& clip : game.backend.audio().played())
+            if (clip.rfind("sounds/", 0) != 0) heard.push_back(clip);
         ASSERT_GE(heard.size(), 2u);
         EXPECT_EQ(heard.back(), level.wordAudio.at(0)->name);
         std::vector<std::string> praise = ClipNames(level.correctAudio);
