@@ -386,38 +386,42 @@ def _owl():
 def _web():
     import math
 
-    spokes = ""
-    rings = ""
-    n = 8
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        spokes += f"M 100 96 L {100 + 82 * math.cos(a):.1f} {96 + 82 * math.sin(a):.1f} "
-    for r in (22, 44, 66):
-        pts = []
-        for i in range(n + 1):
-            a = 2 * math.pi * i / n
-            pts.append(f"{100 + r * math.cos(a):.1f} {96 + r * math.sin(a):.1f}")
-        rings += "M " + " L ".join(pts) + " "
+    spokes = 8
+    ends = [(100 + 92 * math.cos(math.pi * 2 * i / spokes + 0.2), 100 + 92 * math.sin(math.pi * 2 * i / spokes + 0.2)) for i in range(spokes)]
+    out = "".join(line(f"M 100 100 L {x:.1f} {y:.1f}", 5) for x, y in ends)
+    for r in (22, 42, 62, 82):
+        pts = [(100 + r * math.cos(math.pi * 2 * i / spokes + 0.2), 100 + r * math.sin(math.pi * 2 * i / spokes + 0.2)) for i in range(spokes)]
+        d = f"M {pts[0][0]:.1f} {pts[0][1]:.1f}"
+        for i in range(spokes):
+            a, b = pts[i], pts[(i + 1) % spokes]
+            mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+            cx, cy = 100 + (mx - 100) * 0.82, 100 + (my - 100) * 0.82
+            d += f" Q {cx:.1f} {cy:.1f} {b[0]:.1f} {b[1]:.1f}"
+        out += line(d, 5)
     return (
-        line(spokes, 3.5, "#8D93A3")
-        + line(rings, 3.5, "#8D93A3")
-        + line("M 140 20 L 140 120", 3, INK)
-        + ellipse(140, 136, 14, 16, INK)
-        + line("M 128 128 l -14 -8 M 128 138 l -14 0 M 128 148 l -12 8 M 152 128 l 14 -8 M 152 138 l 14 0 M 152 148 l 12 8", 4)
-        + eyes(140, 132, 10, 2.6)
+        out
+        + circle(100, 100, 7, INK, stroke="none")
+        + path("M 146 134 Q 156 148 146 156 Q 136 148 146 134 Z", "#8FD3FF", stroke_width=4)
+        + path("M 58 62 Q 65 72 58 78 Q 51 72 58 62 Z", "#8FD3FF", stroke_width=3.5)
     )
 
 
 @picture("van")
 def _van():
+    body = "M 14 150 L 14 50 Q 14 40 26 40 L 132 40 Q 142 40 146 50 L 160 88 L 178 96 Q 186 100 186 112 L 186 150 Z"
     return (
-        path("M 18 146 L 18 64 Q 18 52 30 52 L 128 52 Q 140 52 148 64 L 174 98 Q 182 104 182 116 L 182 146 Z", "#3FA9F5")
-        + path("M 134 62 L 160 98 L 134 98 Z", "#D6F0FF", stroke_width=5)
-        + rect(30, 64, 92, 34, "#D6F0FF", rx=6, stroke_width=5)
-        + plain(rect(20, 112, 160, 10, "#FFFFFF", opacity="0.6"))
-        + circle(176, 124, 5, "#FFF0A8", stroke_width=4)
-        + wheel(54, 148, 18)
-        + wheel(148, 148, 18)
+        path(body, "#8FD3FF")
+        + plain(rect(16, 120, 168, 12, "#3FA9F5"))
+        + path(body, "none")
+        + path("M 134 50 L 146 88 L 120 88 L 120 50 Z", "#D6F0FF", stroke_width=5)
+        + line("M 112 42 L 112 148 M 80 70 L 80 124", 4)
+        + rect(38, 62, 28, 26, "#FFD08A", rx=3, stroke_width=4)
+        + line("M 38 75 L 66 75 M 52 62 L 52 88", 3, "#C4834A")
+        + circle(178, 116, 5, "#FFF0A8", stroke_width=4)
+        + rect(124, 100, 16, 5, INK, rx=2.5, stroke="none")
+        + shine(34, 52, 12, 4)
+        + wheel(50, 150, 19)
+        + wheel(150, 150, 19)
     )
 
 
@@ -437,22 +441,28 @@ def _fox():
 @picture("zip")
 def _zip():
     teeth = ""
-    for i in range(4):  # the closed part: the two rows of teeth meet
-        y = 120 + i * 14
+    for i in range(6):  # the closed part: the two rows of teeth meet
+        y = 104 + i * 14
         teeth += rect(84, y, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
         teeth += rect(98, y + 7, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
-    for i in range(5):  # the open part: each row follows its own side
-        y = 26 + i * 16
-        k = (100 - y) / 80
-        teeth += rect(84 - 34 * k, y, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
-        teeth += rect(100 + 34 * k, y + 7, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+    for i in range(4):  # the open part, a little apart
+        y = 40 + i * 15
+        k = (100 - y) / 60
+        teeth += rect(82 - 14 * k, y, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+        teeth += rect(102 + 14 * k, y + 7, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+    jacket_l = "M 8 60 Q 40 34 76 26 L 92 94 L 92 200 L 8 200 Z"
+    jacket_r = "M 192 60 Q 160 34 124 26 L 108 94 L 108 200 L 192 200 Z"
     return (
-        path("M 30 20 L 66 20 L 92 104 L 92 184 L 36 184 Z", "#FF6FA8")
-        + path("M 170 20 L 134 20 L 108 104 L 108 184 L 164 184 Z", "#FF6FA8")
+        path("M 66 26 L 134 26 L 100 100 Z", "#FFFFFF")
+        + path(jacket_l, "#FF9F1C") + path(jacket_r, "#FF9F1C")
+        + path("M 76 26 L 56 14 L 42 50 Z", "#E07800", stroke_width=5)
+        + path("M 124 26 L 144 14 L 158 50 Z", "#E07800", stroke_width=5)
+        + rect(26, 140, 44, 34, "#E07800", rx=6, stroke_width=5)
+        + rect(130, 140, 44, 34, "#E07800", rx=6, stroke_width=5)
         + teeth
-        + path("M 80 98 L 120 98 L 114 124 L 86 124 Z", "#B8BCC8")
-        + rect(90, 118, 20, 46, "#D6DAE6", rx=9)
-        + plain(rect(96, 140, 8, 16, INK, rx=4))
+        + path("M 82 92 L 118 92 L 112 114 L 88 114 Z", "#B8BCC8")
+        + rect(88, 108, 24, 56, "#D6DAE6", rx=11)
+        + plain(rect(95, 136, 10, 20, INK, rx=5))
     )
 
 
