@@ -599,15 +599,23 @@ def _star():
 
 @picture("ship")
 def _ship():
+    funnels = ""
+    for x in (62, 96, 130):
+        funnels += rect(x, 30, 22, 40, "#FF5A5A", rx=3)
+        funnels += plain(rect(x, 30, 22, 10, INK))
+    portholes = "".join(circle(36 + i * 22, 126, 5.5, "#FFF0A8", stroke_width=3.5) for i in range(7))
     return (
-        water(150)
-        + rect(70, 44, 24, 40, "#FF5A5A", rx=4) + rect(108, 44, 24, 40, "#FF5A5A", rx=4)
-        + plain(rect(70, 44, 24, 10, INK) + rect(108, 44, 24, 10, INK))
-        + rect(46, 78, 110, 34, "#FFFFFF", rx=6)
-        + "".join(circle(64 + i * 24, 95, 6, "#A8DDFF", stroke_width=3.5) for i in range(4))
-        + path("M 20 110 L 182 110 L 160 158 L 40 158 Z", "#1F5FAF")
-        + plain(rect(32, 120, 140, 8, "#FFFFFF", opacity="0.8"))
-        + path("M 20 110 L 182 110 L 160 158 L 40 158 Z", "none")
+        plain(circle(74, 18, 8, "#D6DAE6") + circle(88, 12, 6, "#D6DAE6"))
+        + funnels
+        + rect(44, 66, 118, 26, "#FFFFFF", rx=5)
+        + "".join(rect(54 + i * 20, 72, 12, 12, "#A8DDFF", rx=3, stroke_width=3.5) for i in range(5))
+        + rect(30, 90, 146, 22, "#FFFFFF", rx=5)
+        + "".join(circle(44 + i * 20, 101, 5, "#A8DDFF", stroke_width=3.5) for i in range(7))
+        + path("M 8 108 L 194 108 L 170 160 L 30 160 Z", "#1F3F8F")
+        + plain(path("M 20 142 L 178 142 L 170 160 L 30 160 Z", "#FF5A5A"))
+        + path("M 8 108 L 194 108 L 170 160 L 30 160 Z", "none")
+        + portholes
+        + water(156)
     )
 
 
@@ -989,16 +997,25 @@ def _brush():
 
 @picture("queen")
 def _queen():
+    ermine = "".join(plain(path(f"M {x} {y} l -3 6 l 6 0 Z", INK)) for x, y in ((56, 160), (76, 152), (100, 150), (124, 152), (144, 160), (66, 174), (134, 174)))
     return (
-        path("M 40 190 Q 40 140 100 136 Q 160 140 160 190 Z", "#9B6CF0")
-        + path("M 48 104 Q 40 40 100 40 Q 160 40 152 104 Q 156 150 132 150 L 68 150 Q 44 150 48 104 Z", "#FFC93F")
-        + ellipse(100, 100, 38, 44, "#FFD9BC")
-        + path("M 62 86 Q 70 58 100 60 Q 130 58 138 86 Q 116 72 100 76 Q 84 72 62 86 Z", "#FFC93F", stroke_width=4)
-        + path("M 66 58 L 62 22 L 82 40 L 100 16 L 118 40 L 138 22 L 134 58 Z", "#FFD23F", stroke_width=5)
-        + circle(100, 38, 6, "#FF6FA8", stroke_width=3)
-        + eyes(100, 98, 28, 5)
-        + blush(100, 112, 44, 5)
-        + path("M 90 118 Q 100 128 110 118 Z", "#FF6F8F", stroke_width=3.5)
+        path("M 24 200 Q 28 146 100 140 Q 172 146 176 200 Z", "#9B3FD1")
+        + path("M 40 176 Q 46 146 100 142 Q 154 146 160 176 Q 130 166 100 168 Q 70 166 40 176 Z", "#FFFFFF")
+        + ermine
+        + line("M 166 196 L 178 92", 7)
+        + circle(179, 84, 11, "#FFD23F", stroke_width=5)
+        + ellipse(100, 104, 38, 42, "#FFD9BC")
+        + path("M 60 100 Q 56 64 100 64 Q 144 64 140 100 Q 132 80 100 80 Q 68 80 60 100 Z", "#E6E8EE", stroke_width=5)
+        + ellipse(100, 56, 40, 10, "#FFD23F", stroke_width=5)
+        + path("M 62 56 L 60 30 Q 80 18 100 34 Q 120 18 140 30 L 138 56 Z", "#E8344E", stroke_width=5)
+        + path("M 62 56 L 54 22 L 80 38 L 100 10 L 120 38 L 146 22 L 138 56 Z", "#FFD23F", stroke_width=5)
+        + plain(rect(62, 50, 76, 8, "#FFD23F"))
+        + line("M 62 56 L 138 56", 5)
+        + circle(100, 46, 6, "#3FA9F5", stroke_width=3) + circle(78, 48, 4.5, "#FF5A5A", stroke_width=3) + circle(122, 48, 4.5, "#5CCB5F", stroke_width=3)
+        + circle(100, 8, 5, "#FFD23F", stroke_width=3)
+        + eyes(100, 102, 28, 5)
+        + blush(100, 116, 48, 5)
+        + path("M 90 122 Q 100 132 110 122 Z", "#FF6F8F", stroke_width=3.5)
     )
 
 
@@ -1026,20 +1043,25 @@ def _snail():
 
 @picture("quilt")
 def _quilt():
-    colours = ["#FF9FC0", "#A8DDFF", "#FFE066", "#B5EDB0"]
+    colours = ["#FF9FC0", "#A8DDFF", "#FFE066", "#B5EDB0", "#D3C0FF"]
     squares = ""
     for row in range(3):
-        for col in range(3):
-            squares += rect(36 + col * 42, 50 + row * 42, 42, 42, colours[(row + col * 2) % 4], stroke_width=3.5)
+        for col in range(4):
+            squares += rect(30 + col * 35, 84 + row * 28, 35, 28, colours[(row * 3 + col) % 5], stroke_width=3.5)
     hearts = "".join(
-        path(f"M {x} {y + 8} q -12 -10 -6 -18 q 6 -6 6 2 q 0 -8 6 -2 q 6 8 -6 18 Z", "#FF5A5A", stroke_width=2.5)
-        for x, y in ((99, 112), (57, 70), (141, 154))
+        path(f"M {x} {y + 6} q -10 -8 -5 -14 q 5 -5 5 1 q 0 -6 5 -1 q 5 6 -5 14 Z", "#FF5A5A", stroke_width=2.5)
+        for x, y in ((47, 96), (117, 96), (82, 124), (152, 124), (47, 152), (117, 152))
     )
     return (
-        rect(26, 40, 148, 148, "#9B6CF0", rx=14)
+        rect(14, 30, 172, 60, "#B5774A", rx=14)
+        + plain(rect(22, 38, 156, 10, "#D9A066", rx=5))
+        + ellipse(100, 78, 50, 16, "#FFFFFF")
+        + rect(22, 166, 12, 22, "#8A5A34", rx=3) + rect(166, 166, 12, 22, "#8A5A34", rx=3)
+        + path("M 22 84 L 178 84 L 182 172 Q 100 180 18 172 Z", "#9B6CF0")
         + squares
         + hearts
-        + line("M 36 50 L 162 50 L 162 176 L 36 176 Z", 3, "#FFFFFF")
+        + path("M 26 84 L 174 84 L 174 168 L 26 168 Z", "none", stroke_width=4)
+        + line("M 30 86 L 170 86 L 170 166 L 30 166 Z", 2.5, "#FFFFFF")
     )
 
 
