@@ -1192,15 +1192,17 @@ def _lion():
 @picture("goat")
 def _goat():
     return (
-        path("M 70 52 Q 56 22 30 26 Q 50 36 56 62", "#C8B08A", stroke_width=5)
-        + path("M 130 52 Q 144 22 170 26 Q 150 36 144 62", "#C8B08A", stroke_width=5)
-        + rotated(-25, 36, 80, ellipse(36, 80, 24, 11, "#F4F1EA"))
-        + rotated(25, 164, 80, ellipse(164, 80, 24, 11, "#F4F1EA"))
-        + path("M 58 64 Q 100 40 142 64 Q 146 110 126 140 Q 112 160 100 160 Q 88 160 74 140 Q 54 110 58 64 Z", "#F4F1EA")
-        + path("M 88 156 Q 100 190 112 156 Z", "#C8B08A", stroke_width=5)
-        + eyes(100, 90, 44, 6)
-        + plain(ellipse(92, 130, 4, 5, INK) + ellipse(108, 130, 4, 5, INK))
-        + blush(100, 112, 70, 7)
+        path("M 74 54 Q 66 20 40 14 Q 58 32 60 60", "#8D93A3", stroke_width=5)
+        + path("M 126 54 Q 134 20 160 14 Q 142 32 140 60", "#8D93A3", stroke_width=5)
+        + rotated(-35, 40, 84, ellipse(40, 84, 26, 11, "#C98A4B"))
+        + rotated(35, 160, 84, ellipse(160, 84, 26, 11, "#C98A4B"))
+        + path("M 92 150 L 100 194 L 112 150 Z", "#F4F1EA", stroke_width=5)
+        + path("M 60 64 Q 100 40 140 64 Q 146 108 128 138 Q 114 160 100 160 Q 86 160 72 138 Q 54 108 60 64 Z", "#C98A4B")
+        + plain(path("M 92 54 L 108 54 L 112 120 L 88 120 Z", "#F4F1EA"))
+        + path("M 74 134 Q 100 128 126 134 Q 124 162 100 162 Q 76 162 74 134 Z", "#F4F1EA", stroke_width=5)
+        + eyes(100, 92, 46, 6)
+        + plain(ellipse(92, 140, 4, 5, INK) + ellipse(108, 140, 4, 5, INK))
+        + path("M 92 150 L 100 194 L 112 150", "none", stroke_width=5)
     )
 
 
@@ -1260,14 +1262,21 @@ def _zebra():
 
 @picture("tiger")
 def _tiger():
+    stripes = (
+        "M 100 52 L 94 70 L 106 70 Z M 78 56 L 80 74 L 88 72 Z M 122 56 L 120 74 L 112 72 Z "
+        "M 30 96 L 58 100 L 32 108 Z M 30 118 L 58 116 L 34 128 Z M 170 96 L 142 100 L 168 108 Z "
+        "M 170 118 L 142 116 L 166 128 Z M 46 80 L 64 90 L 50 92 Z M 154 80 L 136 90 L 150 92 Z"
+    )
     return (
-        ears(100, 56, 100, 22, "#FF9F1C", "#FFD0A8", pointed=False)
-        + ellipse(100, 108, 70, 60, "#FF9F1C")
-        + line("M 100 50 L 100 68 M 86 52 L 90 66 M 114 52 L 110 66 M 32 100 L 52 104 M 34 120 L 54 118 M 168 100 L 148 104 M 166 120 L 146 118", 6)
-        + plain(ellipse(78, 136, 26, 20, "#FFFFFF") + ellipse(122, 136, 26, 20, "#FFFFFF"))
-        + eyes(100, 98, 50, 7)
-        + nose(100, 122, 18, "#FF6FA8")
-        + line("M 100 130 Q 100 142 88 144 M 100 130 Q 100 142 112 144", 4)
+        ears(100, 58, 108, 24, "#FF9F1C", "#FFFFFF", pointed=False)
+        + ellipse(100, 110, 74, 62, "#FF9F1C")
+        + plain(path(stripes, INK))
+        + plain(ellipse(76, 138, 28, 22, "#FFFFFF") + ellipse(124, 138, 28, 22, "#FFFFFF") + ellipse(100, 160, 22, 12, "#FFFFFF"))
+        + plain(ellipse(76, 92, 14, 8, "#FFFFFF") + ellipse(124, 92, 14, 8, "#FFFFFF"))
+        + eyes(100, 100, 50, 7)
+        + path("M 88 122 L 112 122 Q 100 138 88 122 Z", INK, stroke_width=4)
+        + line("M 100 132 Q 100 144 88 146 M 100 132 Q 100 144 112 146", 4)
+        + plain(circle(70, 140, 2.5, INK) + circle(62, 134, 2.5, INK) + circle(130, 140, 2.5, INK) + circle(138, 134, 2.5, INK))
     )
 
 
