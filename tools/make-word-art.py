@@ -1497,56 +1497,67 @@ def _egg():
 
 @picture("bun")
 def _bun():
-    seeds = "".join(
-        plain(ellipse(x, y, 4, 2.5, "#FFF6E0", transform=f"rotate({a} {x} {y})"))
-        for x, y, a in ((70, 88, -20), (96, 76, 10), (124, 86, 30), (84, 106, -40), (112, 104, 0), (140, 104, 20), (60, 110, 10))
-    )
+    bun = "M 26 138 Q 24 68 100 64 Q 176 68 174 138 Q 172 158 100 158 Q 28 158 26 138 Z"
     return (
-        path("M 26 130 Q 26 60 100 58 Q 174 60 174 130 Q 174 150 100 150 Q 26 150 26 130 Z", "#E8A04E")
-        + plain(path("M 34 128 Q 100 140 166 128 Q 170 146 100 148 Q 30 146 34 128 Z", "#C47A2C"))
-        + path("M 26 130 Q 26 60 100 58 Q 174 60 174 130 Q 174 150 100 150 Q 26 150 26 130 Z", "none")
-        + seeds
-        + shine(64, 80, 14, 6, -30)
-        + ellipse(100, 160, 70, 10, "#E6E8EE", stroke_width=4)
+        ellipse(100, 164, 80, 12, "#E6E8EE", stroke_width=4)
+        + path(bun, "#E8A04E")
+        + plain(path("M 30 134 Q 100 148 170 134 Q 170 154 100 156 Q 30 154 30 134 Z", "#C47A2C"))
+        + plain("".join(ellipse(x, y, 4, 3, "#7A3F1C") for x, y in ((54, 104), (146, 102), (66, 132), (134, 130), (118, 84), (80, 86))))
+        + path(bun, "none")
+        + line("M 44 110 Q 100 124 156 110 M 100 68 Q 96 112 100 154", 15)
+        + line("M 44 110 Q 100 124 156 110 M 100 68 Q 96 112 100 154", 8, "#FFF6E0")
+        + shine(62, 84, 14, 6, -25)
     )
 
 
 @picture("jam")
 def _jam():
     return (
-        rect(44, 70, 112, 110, "#E8344E", rx=22)
-        + plain(rect(44, 70, 112, 18, "#FFFFFF", opacity="0.35"))
-        + rect(44, 70, 112, 110, "none", rx=22)
-        + rect(62, 106, 76, 44, "#FFF6E0", rx=8, stroke_width=5)
-        + path("M 88 118 Q 82 128 90 136 Q 100 142 106 132 Q 112 120 100 116 Z", "#E8344E", stroke_width=3.5)
-        + path("M 100 116 Q 104 106 114 108", "none", stroke="#33A03A", stroke_width=4)
-        + path("M 36 44 L 164 44 L 172 70 Q 100 82 28 70 Z", "#FFFFFF")
-        + plain("".join(rect(44 + i * 24, 48, 12, 10, "#FF5A5A") for i in range(5)) + "".join(rect(56 + i * 24, 58, 12, 10, "#FF5A5A") for i in range(4)))
-        + path("M 36 44 L 164 44 L 172 70 Q 100 82 28 70 Z", "none")
-        + line("M 40 72 Q 100 84 160 72", 5, "#FF5A5A")
-        + shine(60, 150, 5, 14)
+        rotated(-20, 150, 56, ellipse(150, 56, 34, 12, "#FF5A5A"))
+        + rect(50, 64, 100, 116, "#E8344E", rx=22)
+        + plain(ellipse(100, 72, 46, 10, "#B01E38"))
+        + rect(50, 64, 100, 116, "none", rx=22)
+        + rect(64, 104, 72, 44, "#FFF6E0", rx=8, stroke_width=5)
+        + path("M 90 114 Q 84 124 92 132 Q 102 138 108 128 Q 114 116 102 112 Z", "#E8344E", stroke_width=3.5)
+        + path("M 102 112 Q 106 102 116 104", "none", stroke="#33A03A", stroke_width=4)
+        + rotated(18, 120, 80, rect(114, 14, 12, 76, "#D6DAE6", rx=6))
+        + path("M 56 70 Q 60 92 66 84 Q 70 96 76 76", "#E8344E", stroke_width=4)
+        + shine(64, 150, 5, 14)
     )
 
 
 @picture("nut")
 def _nut():
+    wrinkles = "M 44 94 Q 52 106 44 120 M 58 80 Q 66 98 58 118 Q 64 128 58 138 M 88 80 Q 80 98 88 118 Q 82 128 88 138 M 102 94 Q 94 106 102 120"
     return (
-        line("M 100 38 Q 104 24 116 20", 7)
-        + path("M 50 92 Q 50 150 100 180 Q 150 150 150 92 Z", "#D9A066")
-        + shine(78, 120, 8, 18, 20)
-        + path("M 40 92 Q 36 44 100 40 Q 164 44 160 92 Q 100 104 40 92 Z", "#8A5A34")
-        + line("M 60 70 L 72 84 M 84 62 L 96 80 M 112 60 L 120 78 M 138 68 L 142 84", 3.5, "#5E3A20")
+        path("M 20 110 Q 20 66 73 64 Q 126 66 126 110 Q 126 158 73 160 Q 20 158 20 110 Z", "#D9A066")
+        + line(wrinkles, 4, "#A86A3C")
+        + line("M 73 66 L 73 158", 5)
+        + path("M 69 62 Q 73 50 77 62", "#D9A066", stroke_width=4)
+        + shine(44, 84, 10, 5, -30)
+        + path("M 112 132 Q 112 92 150 90 Q 188 92 188 132 Z", "#D9A066")
+        + path("M 122 130 Q 124 102 150 100 Q 176 102 178 130 Z", "#F4D9B8", stroke_width=4)
+        + line("M 150 102 L 150 128 M 136 112 Q 142 120 136 128 M 164 112 Q 158 120 164 128", 3.5, "#C4834A")
+        + line("M 108 132 L 192 132", 6)
     )
 
 
 @picture("ham")
 def _ham():
+    glaze = "M 66 72 L 128 134 M 86 60 L 146 120 M 50 92 L 106 148 M 112 56 L 154 98 M 126 60 L 62 124 M 150 74 L 84 140 M 104 58 L 50 112 M 156 98 L 108 146"
+    joint = "M 22 102 Q 20 60 62 56 Q 110 50 150 82 Q 170 100 162 126 Q 150 156 104 158 Q 40 160 22 102 Z"
     return (
-        rotated(-40, 150, 56, rect(128, 46, 52, 20, "#FFF6E0", rx=10))
-        + circle(170, 30, 12, "#FFF6E0") + circle(180, 48, 12, "#FFF6E0")
-        + path("M 138 62 Q 150 80 136 104 Q 112 160 60 168 Q 22 170 24 132 Q 28 96 70 76 Q 110 58 138 62 Z", "#E8707E")
-        + path("M 126 72 Q 134 92 120 110 Q 100 148 62 154 Q 38 156 40 130 Q 44 100 76 86 Q 104 72 126 72 Z", "#FFB0BC", stroke_width=4)
-        + shine(70, 112, 14, 8, -30)
+        ellipse(100, 166, 86, 16, "#E6E8EE", stroke_width=4.5)
+        + rect(150, 90, 28, 20, "#FFF6E0", rx=8)
+        + circle(178, 88, 10, "#FFF6E0") + circle(180, 110, 10, "#FFF6E0")
+        + path("M 148 84 L 162 90 L 162 112 L 148 116 Z", "#FFFFFF", stroke_width=4)
+        + path(joint, "#D9704E")
+        + f'<g clip-path="url(#inside)"><g stroke="none">{line(glaze, 3.5, "#FFC66B")}</g></g>'
+        + path(joint, "none")
+        + ellipse(48, 108, 26, 42, "#FFB0BC", stroke_width=5)
+        + plain(ellipse(44, 104, 16, 30, "#FF8FA8"))
+        + circle(48, 110, 8, "#FFF6E0", stroke_width=4)
+        + shine(100, 74, 18, 6, 15)
     )
 
 
