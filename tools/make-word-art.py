@@ -1012,7 +1012,6 @@ def _queen():
         + plain(rect(62, 50, 76, 8, "#FFD23F"))
         + line("M 62 56 L 138 56", 5)
         + circle(100, 46, 6, "#3FA9F5", stroke_width=3) + circle(78, 48, 4.5, "#FF5A5A", stroke_width=3) + circle(122, 48, 4.5, "#5CCB5F", stroke_width=3)
-        + circle(100, 8, 5, "#FFD23F", stroke_width=3)
         + eyes(100, 102, 28, 5)
         + blush(100, 116, 48, 5)
         + path("M 90 122 Q 100 132 110 122 Z", "#FF6F8F", stroke_width=3.5)
@@ -1512,17 +1511,22 @@ def _bun():
 
 @picture("jam")
 def _jam():
+    jar = "M 56 70 L 144 70 Q 156 70 156 90 L 156 162 Q 156 180 138 180 L 62 180 Q 44 180 44 162 L 44 90 Q 44 70 56 70 Z"
     return (
-        rotated(-20, 150, 56, ellipse(150, 56, 34, 12, "#FF5A5A"))
-        + rect(50, 64, 100, 116, "#E8344E", rx=22)
-        + plain(ellipse(100, 72, 46, 10, "#B01E38"))
-        + rect(50, 64, 100, 116, "none", rx=22)
-        + rect(64, 104, 72, 44, "#FFF6E0", rx=8, stroke_width=5)
-        + path("M 90 114 Q 84 124 92 132 Q 102 138 108 128 Q 114 116 102 112 Z", "#E8344E", stroke_width=3.5)
-        + path("M 102 112 Q 106 102 116 104", "none", stroke="#33A03A", stroke_width=4)
-        + rotated(18, 120, 80, rect(114, 14, 12, 76, "#D6DAE6", rx=6))
-        + path("M 56 70 Q 60 92 66 84 Q 70 96 76 76", "#E8344E", stroke_width=4)
-        + shine(64, 150, 5, 14)
+        rotated(-20, 152, 50, ellipse(152, 50, 32, 11, "#FFFFFF"))
+        + plain(rotated(-20, 152, 50, "".join(rect(126 + k * 12, 44, 7, 12, "#FF5A5A") for k in range(5))))
+        + rotated(-20, 152, 50, ellipse(152, 50, 32, 11, "none"))
+        + path(jar, "#E6F4FF")
+        + plain(path("M 50 90 L 150 90 L 150 160 Q 150 174 136 174 L 64 174 Q 50 174 50 160 Z", "#E8344E"))
+        + plain("".join(circle(x, y, 5, "#B01E38") for x, y in ((62, 100), (138, 104), (70, 164), (130, 166))))
+        + path(jar, "none")
+        + rect(52, 60, 96, 16, "#D6DAE6", rx=6)
+        + rect(64, 112, 72, 44, "#FFF6E0", rx=8, stroke_width=5)
+        + path("M 90 122 Q 84 132 92 140 Q 102 146 108 136 Q 114 124 102 120 Z", "#E8344E", stroke_width=3.5)
+        + path("M 102 120 Q 106 110 116 112", "none", stroke="#33A03A", stroke_width=4)
+        + rotated(18, 112, 70, rect(106, 8, 12, 70, "#B8BCC8", rx=6))
+        + path("M 60 76 Q 62 96 68 88 Q 72 100 78 78 Z", "#E8344E", stroke_width=4)
+        + shine(148, 140, 3, 14)
     )
 
 
