@@ -6,8 +6,8 @@ Standard library only. tools/make-pictures.sh renders the SVGs into data/picture
 
 Every picture sits on the same rounded card in a 200 x 200 box, with the game's thick
 dark-indigo outline, flat pastel fills and soft white shines. Faces, wheels, paint
-splashes and the like are shared functions, so the animals look like one family and the
-colours stage shows every colour in the same splash.
+splashes and the like are shared functions, so the animals look like one family and every
+colour word is the same splash in its own colour.
 """
 import os
 import sys
