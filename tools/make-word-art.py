@@ -1721,15 +1721,18 @@ def _cheese():
 
 @picture("pie")
 def _pie():
+    top = "M 24 122 Q 24 70 100 68 Q 176 70 176 122 Z"
+    lattice = "M 52 122 L 80 72 M 84 122 L 110 68 M 116 122 L 140 72 M 148 122 L 164 90 M 60 84 L 168 116 M 36 100 L 120 122 M 96 68 L 174 100"
     return (
         steam(100, 52, 3)
-        + path("M 20 120 L 180 120 L 164 168 L 36 168 Z", "#FF8FB8")
-        + plain(rect(40, 148, 120, 8, "#FFC2DA"))
+        + path("M 20 120 L 180 120 L 164 168 L 36 168 Z", "#7EC4F0")
+        + plain(rect(40, 148, 120, 8, "#A8DDFF"))
         + path("M 20 120 L 180 120 L 164 168 L 36 168 Z", "none")
-        + path("M 24 122 Q 24 70 100 68 Q 176 70 176 122 Z", "#F2B45B")
+        + path(top, "#C8203C")
+        + f'<clipPath id="pie-top"><path d="{top}"/></clipPath>'
+        + f'<g clip-path="url(#pie-top)">{line(lattice, 13)}{line(lattice, 7, "#F2B45B")}</g>'
+        + path(top, "none")
         + "".join(circle(x, 122, 9, "#F2B45B") for x in range(28, 180, 18))
-        + line("M 72 92 L 82 104 M 100 84 L 100 100 M 128 92 L 118 104", 5, "#B5774A")
-        + shine(60, 90, 14, 5, -20)
     )
 
 
