@@ -51,7 +51,7 @@ bool Decode(const std::string& bytes) {
 void BM_ShippedClipLoad(benchmark::State& state) {
     Mixer mixer;
     if (!mixer.open) return state.SkipWithError("no audio device");
-    fs::path clip = fs::path(ZORVA_SOURCE_DIR) / "data/voice/words/rabbit.ogg";
+    fs::path clip = fs::path(ZORVA_SOURCE_DIR) / "data/voice/words/monkey.ogg";
     for (auto _ : state)
         if (!Decode(Bytes(clip))) return state.SkipWithError("the shipped clip does not decode");
 }

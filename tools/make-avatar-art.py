@@ -45,7 +45,9 @@ def bear():
 
 
 def drawing(name):
-    return bear() if name == "bear" else art.PICTURES[name]()
+    if name == "bear":
+        return bear()
+    return art.rabbit() if name == "rabbit" else art.PICTURES[name]()
 
 
 def svg(name, badge):

@@ -6,8 +6,8 @@ Standard library only. tools/make-pictures.sh renders the SVGs into data/picture
 
 Every picture sits on the same rounded card in a 200 x 200 box, with the game's thick
 dark-indigo outline, flat pastel fills and soft white shines. Faces, wheels, paint
-splashes and the like are shared functions, so the animals look like one family and the
-colours stage shows every colour in the same splash.
+splashes and the like are shared functions, so the animals look like one family and every
+colour word is the same splash in its own colour.
 """
 import os
 import sys
@@ -127,15 +127,12 @@ SPLASH = (
 )
 
 
-def splash(colour, sparkle=False):
+def splash(colour):
     """A paint splash with drops: the picture of a colour word, all in that colour."""
     out = path(SPLASH, colour)
     out += circle(168, 150, 9, colour) + circle(34, 62, 7, colour) + circle(150, 170, 6, colour)
     out += circle(52, 166, 7, colour)
     out += shine(80, 76, 16, 9, -25) + shine(62, 96, 5, 5)
-    if sparkle:
-        for x, y, s in ((148, 64, 1.0), (74, 138, 0.7)):
-            out += star_shape(x, y, 14 * s, 5 * s, "#FFFFFF", n=4, stroke_width=3)
     return out
 
 
@@ -185,6 +182,21 @@ def whiskers(x, y, spread=34):
         out += line(f"M {x + side * 12} {y} L {x + side * spread} {y - 5}", 3.5)
         out += line(f"M {x + side * 12} {y + 6} L {x + side * spread} {y + 10}", 3.5)
     return out
+
+
+def rabbit():
+    """The rabbit of the children's pictures (tools/make-avatar-art.py); no word draws it."""
+    return (
+        ellipse(74, 52, 16, 42, "#FFFFFF") + ellipse(126, 52, 16, 42, "#FFFFFF")
+        + plain(ellipse(74, 54, 8, 30, "#FFC2DA") + ellipse(126, 54, 8, 30, "#FFC2DA"))
+        + ellipse(100, 164, 52, 34, "#FFFFFF")
+        + circle(100, 112, 46, "#FFFFFF")
+        + eyes(100, 104, 36, 6)
+        + nose(100, 120, 12, "#FF6FA8")
+        + line("M 100 126 Q 100 134 92 136 M 100 126 Q 100 134 108 136", 4)
+        + blush(100, 122, 60, 6)
+        + whiskers(100, 124, 44)
+    )
 
 
 # --- The pictures, by stage. Each returns the drawing inside the card. -----------------
@@ -296,21 +308,6 @@ def _bus():
     )
 
 
-@picture("hen")
-def _hen():
-    return (
-        line("M 88 150 L 84 176 M 110 150 L 114 176 M 74 178 L 94 178 M 104 178 L 124 178", 6, "#E07800")
-        + path("M 40 86 Q 44 156 100 156 Q 160 156 158 100 Q 150 70 130 84 Q 120 100 100 96 Q 82 94 74 74 Q 58 62 40 86 Z", "#FFFFFF")
-        + path("M 52 60 Q 54 44 64 52 Q 68 38 78 50 Q 86 42 88 58", "#FF5A5A", stroke_width=5)
-        + ellipse(68, 80, 24, 22, "#FFFFFF")
-        + plain(ellipse(74, 104, 28, 10, "#FFFFFF"))
-        + path("M 44 78 L 30 86 L 46 90 Z", "#FFB020", stroke_width=4)
-        + path("M 50 92 Q 48 106 56 104 Q 60 96 56 90 Z", "#FF5A5A", stroke_width=4)
-        + eyes(66, 76, 0, 5)
-        + path("M 98 116 Q 120 136 142 112", "none", stroke_width=5)
-    )
-
-
 @picture("car")
 def _car():
     return (
@@ -369,23 +366,6 @@ def _fan():
     )
 
 
-@picture("toy")
-def _toy():
-    return (
-        ears(100, 50, 80, 18, "#C98A4B", "#F4D2A8", pointed=False)
-        + ellipse(100, 138, 44, 40, "#C98A4B")
-        + circle(58, 122, 15, "#C98A4B") + circle(142, 122, 15, "#C98A4B")
-        + circle(70, 172, 16, "#C98A4B") + circle(130, 172, 16, "#C98A4B")
-        + plain(ellipse(100, 144, 24, 22, "#F4D2A8"))
-        + circle(100, 76, 38, "#C98A4B")
-        + plain(ellipse(100, 88, 17, 12, "#F4D2A8"))
-        + eyes(100, 70, 30, 5)
-        + ellipse(100, 84, 6, 4, INK, stroke="none")
-        + smile(100, 92, 12, 4)
-        + path("M 84 112 L 100 120 L 116 112 L 116 126 L 100 118 L 84 126 Z", "#FF6FA8", stroke_width=4)
-    )
-
-
 @picture("owl")
 def _owl():
     return (
@@ -406,51 +386,42 @@ def _owl():
 def _web():
     import math
 
-    spokes = ""
-    rings = ""
-    n = 8
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        spokes += f"M 100 96 L {100 + 82 * math.cos(a):.1f} {96 + 82 * math.sin(a):.1f} "
-    for r in (22, 44, 66):
-        pts = []
-        for i in range(n + 1):
-            a = 2 * math.pi * i / n
-            pts.append(f"{100 + r * math.cos(a):.1f} {96 + r * math.sin(a):.1f}")
-        rings += "M " + " L ".join(pts) + " "
+    spokes = 8
+    ends = [(100 + 92 * math.cos(math.pi * 2 * i / spokes + 0.2), 100 + 92 * math.sin(math.pi * 2 * i / spokes + 0.2)) for i in range(spokes)]
+    out = "".join(line(f"M 100 100 L {x:.1f} {y:.1f}", 5) for x, y in ends)
+    for r in (22, 42, 62, 82):
+        pts = [(100 + r * math.cos(math.pi * 2 * i / spokes + 0.2), 100 + r * math.sin(math.pi * 2 * i / spokes + 0.2)) for i in range(spokes)]
+        d = f"M {pts[0][0]:.1f} {pts[0][1]:.1f}"
+        for i in range(spokes):
+            a, b = pts[i], pts[(i + 1) % spokes]
+            mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+            cx, cy = 100 + (mx - 100) * 0.82, 100 + (my - 100) * 0.82
+            d += f" Q {cx:.1f} {cy:.1f} {b[0]:.1f} {b[1]:.1f}"
+        out += line(d, 5)
     return (
-        line(spokes, 3.5, "#8D93A3")
-        + line(rings, 3.5, "#8D93A3")
-        + line("M 140 20 L 140 120", 3, INK)
-        + ellipse(140, 136, 14, 16, INK)
-        + line("M 128 128 l -14 -8 M 128 138 l -14 0 M 128 148 l -12 8 M 152 128 l 14 -8 M 152 138 l 14 0 M 152 148 l 12 8", 4)
-        + eyes(140, 132, 10, 2.6)
+        out
+        + circle(100, 100, 7, INK, stroke="none")
+        + path("M 146 134 Q 156 148 146 156 Q 136 148 146 134 Z", "#8FD3FF", stroke_width=4)
+        + path("M 58 62 Q 65 72 58 78 Q 51 72 58 62 Z", "#8FD3FF", stroke_width=3.5)
     )
 
 
 @picture("van")
 def _van():
+    body = "M 14 150 L 14 50 Q 14 40 26 40 L 132 40 Q 142 40 146 50 L 160 88 L 178 96 Q 186 100 186 112 L 186 150 Z"
     return (
-        path("M 18 146 L 18 64 Q 18 52 30 52 L 128 52 Q 140 52 148 64 L 174 98 Q 182 104 182 116 L 182 146 Z", "#3FA9F5")
-        + path("M 134 62 L 160 98 L 134 98 Z", "#D6F0FF", stroke_width=5)
-        + rect(30, 64, 92, 34, "#D6F0FF", rx=6, stroke_width=5)
-        + plain(rect(20, 112, 160, 10, "#FFFFFF", opacity="0.6"))
-        + circle(176, 124, 5, "#FFF0A8", stroke_width=4)
-        + wheel(54, 148, 18)
-        + wheel(148, 148, 18)
-    )
-
-
-@picture("jet")
-def _jet():
-    return (
-        line("M 20 150 Q 50 150 70 140", 6, "#FFFFFF")
-        + path("M 96 100 L 62 164 L 84 164 L 132 104 Z", "#3FA9F5")
-        + path("M 40 104 L 30 70 L 46 70 L 66 100 Z", "#3FA9F5")
-        + path("M 30 112 Q 30 92 56 92 L 154 92 Q 184 96 186 108 Q 184 120 154 122 L 56 122 Q 30 122 30 112 Z", "#FFFFFF")
-        + path("M 156 96 Q 178 100 182 106 L 158 106 Z", "#A8DDFF", stroke_width=4)
-        + "".join(circle(70 + i * 18, 106, 5, "#A8DDFF", stroke_width=3.5) for i in range(5))
-        + path("M 92 104 L 110 80 L 126 80 L 118 104 Z", "#1F7FCC")
+        path(body, "#8FD3FF")
+        + plain(rect(16, 120, 168, 12, "#3FA9F5"))
+        + path(body, "none")
+        + path("M 134 50 L 146 88 L 120 88 L 120 50 Z", "#D6F0FF", stroke_width=5)
+        + line("M 112 42 L 112 148 M 80 70 L 80 124", 4)
+        + rect(38, 62, 28, 26, "#FFD08A", rx=3, stroke_width=4)
+        + line("M 38 75 L 66 75 M 52 62 L 52 88", 3, "#C4834A")
+        + circle(178, 116, 5, "#FFF0A8", stroke_width=4)
+        + rect(124, 100, 16, 5, INK, rx=2.5, stroke="none")
+        + shine(34, 52, 12, 4)
+        + wheel(50, 150, 19)
+        + wheel(150, 150, 19)
     )
 
 
@@ -467,38 +438,96 @@ def _fox():
     )
 
 
-@picture("yak")
-def _yak():
-    return (
-        path("M 60 74 Q 26 70 26 40 Q 40 58 66 58", "#F4ECD8")
-        + path("M 140 74 Q 174 70 174 40 Q 160 58 134 58", "#F4ECD8")
-        + path("M 54 70 Q 100 44 146 70 L 158 150 L 146 140 L 136 160 L 122 144 L 110 166 L 100 148 L 90 166 L 78 144 L 64 160 L 54 140 L 42 150 Z", "#7A4E2E")
-        + plain(path("M 62 70 Q 100 54 138 70 L 132 94 L 120 86 L 110 100 L 100 86 L 90 100 L 80 86 L 68 94 Z", "#5E3A20"))
-        + eyes(100, 108, 50, 6)
-        + ellipse(100, 136, 24, 16, "#B08868")
-        + plain(ellipse(92, 136, 4, 5, INK) + ellipse(108, 136, 4, 5, INK))
-    )
-
-
 @picture("zip")
 def _zip():
     teeth = ""
-    for i in range(4):  # the closed part: the two rows of teeth meet
-        y = 120 + i * 14
+    for i in range(6):  # the closed part: the two rows of teeth meet
+        y = 104 + i * 14
         teeth += rect(84, y, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
         teeth += rect(98, y + 7, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
-    for i in range(5):  # the open part: each row follows its own side
-        y = 26 + i * 16
-        k = (100 - y) / 80
-        teeth += rect(84 - 34 * k, y, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
-        teeth += rect(100 + 34 * k, y + 7, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+    for i in range(4):  # the open part, a little apart
+        y = 40 + i * 15
+        k = (100 - y) / 60
+        teeth += rect(82 - 14 * k, y, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+        teeth += rect(102 + 14 * k, y + 7, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
+    jacket_l = "M 8 60 Q 40 34 76 26 L 92 94 L 92 200 L 8 200 Z"
+    jacket_r = "M 192 60 Q 160 34 124 26 L 108 94 L 108 200 L 192 200 Z"
     return (
-        path("M 30 20 L 66 20 L 92 104 L 92 184 L 36 184 Z", "#FF6FA8")
-        + path("M 170 20 L 134 20 L 108 104 L 108 184 L 164 184 Z", "#FF6FA8")
+        path("M 66 26 L 134 26 L 100 100 Z", "#FFFFFF")
+        + path(jacket_l, "#FF9F1C") + path(jacket_r, "#FF9F1C")
+        + path("M 76 26 L 56 14 L 42 50 Z", "#E07800", stroke_width=5)
+        + path("M 124 26 L 144 14 L 158 50 Z", "#E07800", stroke_width=5)
+        + rect(26, 140, 44, 34, "#E07800", rx=6, stroke_width=5)
+        + rect(130, 140, 44, 34, "#E07800", rx=6, stroke_width=5)
         + teeth
-        + path("M 80 98 L 120 98 L 114 124 L 86 124 Z", "#B8BCC8")
-        + rect(90, 118, 20, 46, "#D6DAE6", rx=9)
-        + plain(rect(96, 140, 8, 16, INK, rx=4))
+        + path("M 82 92 L 118 92 L 112 114 L 88 114 Z", "#B8BCC8")
+        + rect(88, 108, 24, 56, "#D6DAE6", rx=11)
+        + plain(rect(95, 136, 10, 20, INK, rx=5))
+    )
+
+
+@picture("bag")
+def _bag():
+    handle = "M 70 74 Q 70 30 100 30 Q 130 30 130 74"
+    return (
+        path(handle, "none", stroke_width=14)
+        + path(handle, "none", stroke="#FF6FA8", stroke_width=5)
+        + path("M 36 74 L 164 74 L 174 176 L 26 176 Z", "#FF6FA8")
+        + plain(path("M 38 74 L 162 74 L 163 88 L 37 88 Z", "#FFC2DA"))
+        + path("M 36 74 L 164 74 L 174 176 L 26 176 Z", "none")
+        + circle(70, 74, 5, INK) + circle(130, 74, 5, INK)
+        + star_shape(100, 130, 26, 11, "#FFD23F", stroke_width=4.5)
+        + shine(52, 120, 6, 22, 6)
+    )
+@picture("map")
+def _map():
+    panels = (
+        path("M 24 52 L 74 66 L 74 170 L 24 156 Z", "#FFE9A8")
+        + path("M 74 66 L 126 52 L 126 156 L 74 170 Z", "#FFF4CC")
+        + path("M 126 52 L 176 66 L 176 170 L 126 156 Z", "#FFE9A8")
+    )
+    land = plain(
+        path("M 34 80 Q 56 70 66 90 Q 70 112 52 118 Q 34 120 34 100 Z", "#9BE08F")
+        + path("M 86 120 Q 104 104 118 122 Q 120 146 100 150 Q 84 148 86 120 Z", "#9BE08F")
+        + path("M 134 70 Q 158 72 166 92 Q 162 112 144 108 Q 130 96 134 70 Z", "#9BE08F")
+    )
+    trail = path("M 48 104 Q 70 140 100 134 Q 124 128 132 104 Q 138 92 148 92", "none",
+                 stroke="#FF5A5A", stroke_width=4.5, stroke_dasharray="2 9")
+    return (
+        panels + land + trail
+        + line("M 140 84 L 156 100 M 156 84 L 140 100", 6, "#E0303A")
+        + path("M 24 52 L 74 66 L 126 52 L 176 66 L 176 170 L 126 156 L 74 170 L 24 156 Z", "none")
+        + line("M 74 66 L 74 170 M 126 52 L 126 156", 4)
+    )
+
+
+@picture("jug")
+def _jug():
+    body = "M 62 50 L 138 50 Q 136 82 148 112 Q 158 150 132 174 L 68 174 Q 42 150 52 112 Q 64 82 62 50 Z"
+    handle = "M 142 70 Q 182 72 178 112 Q 174 142 148 148"
+    return (
+        path(handle, "none", stroke_width=15)
+        + path(handle, "none", stroke="#3FA9F5", stroke_width=5)
+        + path("M 66 52 Q 42 40 28 46 Q 44 58 58 74 Z", "#3FA9F5")
+        + path(body, "#3FA9F5")
+        + plain(rect(50, 118, 104, 14, "#FFFFFF", opacity="0.9"))
+        + path(body, "none")
+        + ellipse(100, 50, 38, 9, "#FFFFFF", stroke_width=5)
+        + shine(74, 88, 6, 18, 8)
+    )
+@picture("key")
+def _key():
+    return rotated(
+        -32,
+        100,
+        100,
+        rect(144, 100, 16, 34, "#FFD23F", rx=3)
+        + rect(166, 100, 14, 26, "#FFD23F", rx=3)
+        + rect(84, 90, 100, 20, "#FFD23F", rx=6)
+        + plain(rect(96, 95, 80, 5, "#FFF0A8", rx=2.5))
+        + circle(56, 100, 40, "#FFD23F")
+        + circle(50, 100, 14, CARD)
+        + shine(62, 76, 14, 6, -10),
     )
 
 
@@ -570,15 +599,23 @@ def _star():
 
 @picture("ship")
 def _ship():
+    funnels = ""
+    for x in (62, 96, 130):
+        funnels += rect(x, 30, 22, 40, "#FF5A5A", rx=3)
+        funnels += plain(rect(x, 30, 22, 10, INK))
+    portholes = "".join(circle(36 + i * 22, 126, 5.5, "#FFF0A8", stroke_width=3.5) for i in range(7))
     return (
-        water(150)
-        + rect(70, 44, 24, 40, "#FF5A5A", rx=4) + rect(108, 44, 24, 40, "#FF5A5A", rx=4)
-        + plain(rect(70, 44, 24, 10, INK) + rect(108, 44, 24, 10, INK))
-        + rect(46, 78, 110, 34, "#FFFFFF", rx=6)
-        + "".join(circle(64 + i * 24, 95, 6, "#A8DDFF", stroke_width=3.5) for i in range(4))
-        + path("M 20 110 L 182 110 L 160 158 L 40 158 Z", "#1F5FAF")
-        + plain(rect(32, 120, 140, 8, "#FFFFFF", opacity="0.8"))
-        + path("M 20 110 L 182 110 L 160 158 L 40 158 Z", "none")
+        plain(circle(74, 18, 8, "#D6DAE6") + circle(88, 12, 6, "#D6DAE6"))
+        + funnels
+        + rect(44, 66, 118, 26, "#FFFFFF", rx=5)
+        + "".join(rect(54 + i * 20, 72, 12, 12, "#A8DDFF", rx=3, stroke_width=3.5) for i in range(5))
+        + rect(30, 90, 146, 22, "#FFFFFF", rx=5)
+        + "".join(circle(44 + i * 20, 101, 5, "#A8DDFF", stroke_width=3.5) for i in range(7))
+        + path("M 8 108 L 194 108 L 170 160 L 30 160 Z", "#1F3F8F")
+        + plain(path("M 20 142 L 178 142 L 170 160 L 30 160 Z", "#FF5A5A"))
+        + path("M 8 108 L 194 108 L 170 160 L 30 160 Z", "none")
+        + portholes
+        + water(156)
     )
 
 
@@ -633,17 +670,6 @@ def _sock():
     )
 
 
-@picture("nest")
-def _nest():
-    return (
-        ellipse(76, 106, 20, 26, "#A8DDFF") + ellipse(124, 106, 20, 26, "#A8DDFF")
-        + ellipse(100, 98, 20, 26, "#D6F0FF")
-        + path("M 24 110 Q 28 162 100 164 Q 172 162 176 110 Q 100 130 24 110 Z", "#B5774A")
-        + line("M 34 124 Q 80 140 150 118 M 44 140 Q 100 156 162 132 M 60 154 Q 110 158 140 150", 4, "#7A4E2E")
-        + line("M 22 110 L 40 100 M 178 110 L 160 98 M 60 120 L 80 112", 4, "#7A4E2E")
-    )
-
-
 @picture("hand")
 def _hand():
     fingers = (
@@ -670,20 +696,6 @@ def _bike():
         + line("M 134 82 L 128 60 L 144 56", 6, INK)
         + path("M 64 62 Q 80 58 92 64 L 90 70 L 66 70 Z", INK, stroke_width=4)
         + circle(100, 130, 8, "#B8BCC8", stroke_width=4)
-    )
-
-
-@picture("gift")
-def _gift():
-    return (
-        rect(36, 90, 128, 84, "#9B6CF0", rx=8)
-        + rect(28, 70, 144, 28, "#B596FF", rx=8)
-        + plain(rect(90, 70, 20, 104, "#FFD23F"))
-        + rect(36, 90, 128, 84, "none", rx=8) + rect(28, 70, 144, 28, "none", rx=8)
-        + line("M 90 98 L 90 174 M 110 98 L 110 174", 4)
-        + path("M 100 70 Q 60 30 58 58 Q 58 74 100 70 Z", "#FFD23F")
-        + path("M 100 70 Q 140 30 142 58 Q 142 74 100 70 Z", "#FFD23F")
-        + circle(100, 68, 9, "#FFB020", stroke_width=4)
     )
 
 
@@ -743,27 +755,70 @@ def _crab():
     )
 
 
-@picture("wolf")
-def _wolf():
+@picture("tent")
+def _tent():
     return (
-        ears(100, 54, 84, 36, "#8D93A3", "#E6E8EE")
-        + path("M 36 70 Q 30 112 60 130 L 84 166 Q 100 176 116 166 L 140 130 Q 170 112 164 70 Q 100 44 36 70 Z", "#9CA3B8")
-        + plain(path("M 78 110 Q 100 100 122 110 L 116 160 Q 100 170 84 160 Z", "#E6E8EE"))
-        + plain(path("M 40 96 L 62 126 L 52 100 Z M 160 96 L 138 126 L 148 100 Z", "#E6E8EE"))
-        + eyes(100, 100, 48, 6)
-        + ellipse(100, 150, 12, 8, INK)
-        + line("M 100 158 L 100 166", 4)
+        ground(164)
+        + line("M 100 36 L 100 14", 5)
+        + path("M 100 14 L 124 20 L 100 28 Z", "#FF5A5A", stroke_width=4)
+        + path("M 100 36 L 178 166 L 22 166 Z", "#FF9F1C")
+        + plain(path("M 100 36 L 178 166 L 150 166 Z", "#E07800", opacity="0.5"))
+        + path("M 100 36 L 178 166 L 22 166 Z", "none")
+        + path("M 100 84 L 128 166 L 72 166 Z", "#4A4F6B")
+        + path("M 100 84 L 72 166 L 58 166 Q 80 130 100 84 Z", "#FFD08A", stroke_width=4)
+        + line("M 22 166 L 8 178 M 178 166 L 192 178", 4)
+        + shine(70, 110, 5, 22, 30)
     )
 
 
-@picture("swan")
-def _swan():
+@picture("book")
+def _book():
     return (
-        water(150)
-        + path("M 40 130 Q 40 162 100 162 Q 156 162 170 120 Q 140 134 120 122 L 120 120 Q 110 80 96 64 Q 86 52 96 40 Q 108 30 120 40 Q 124 48 120 58 Q 108 56 106 64 Q 124 96 130 126 Q 100 116 72 112 Q 40 110 40 130 Z", "#FFFFFF")
-        + path("M 118 42 L 142 52 L 120 58 Z", "#FF9F1C", stroke_width=4)
-        + circle(112, 46, 4, INK, stroke="none")
-        + line("M 64 134 Q 90 148 120 136", 4.5, "#B8C6DA")
+        path("M 16 62 Q 58 46 100 60 Q 142 46 184 62 L 184 166 Q 142 152 100 168 Q 58 152 16 166 Z", "#3FA9F5")
+        + path("M 26 52 Q 64 38 100 54 L 100 158 Q 64 142 26 156 Z", "#FFFFFF")
+        + path("M 174 52 Q 136 38 100 54 L 100 158 Q 136 142 174 156 Z", "#FFFFFF")
+        + "".join(
+            line(f"M 40 {y} Q 66 {y - 8} 88 {y + 2} M 112 {y + 2} Q 134 {y - 8} 160 {y}", 4, "#B8C6DA")
+            for y in (78, 96, 114, 132)
+        )
+        + line("M 100 54 L 100 160", 5)
+    )
+
+
+@picture("worm")
+def _worm():
+    body = "M 34 160 Q 30 112 70 116 Q 108 122 112 92 Q 116 62 146 62"
+    rings = "".join(
+        line(d, 3.5, "#E0407F")
+        for d in ("M 42 142 L 58 140", "M 66 108 L 70 124", "M 92 106 L 104 120", "M 106 84 L 122 88")
+    )
+    return (
+        plain(ellipse(44, 170, 40, 12, "#A86A3C"))
+        + path(body, "none", stroke_width=38)
+        + path(body, "none", stroke="#FF9FC0", stroke_width=25)
+        + rings
+        + circle(150, 62, 26, "#FF9FC0")
+        + eyes(150, 56, 22, 5)
+        + smile(150, 70, 14, 4)
+        + blush(150, 68, 40, 5)
+        + plain(ellipse(44, 172, 40, 10, "#A86A3C"))
+        + line("M 6 172 Q 44 160 84 172", 5)
+    )
+
+
+@picture("baby")
+def _baby():
+    return (
+        path("M 40 200 Q 40 150 100 148 Q 160 150 160 200 Z", "#A8DDFF")
+        + circle(100, 94, 60, "#FFD9C0")
+        + line("M 100 36 Q 88 22 100 14 Q 112 20 104 30", 5)
+        + eyes(100, 90, 44, 6)
+        + blush(100, 110, 80, 9)
+        + circle(100, 124, 13, "#FF9FC0", stroke_width=5)
+        + ellipse(100, 124, 22, 8, "#8FD3FF", stroke_width=4.5)
+        + circle(100, 124, 5, "#FFFFFF", stroke_width=3)
+        + ellipse(40, 96, 8, 12, "#FFD9C0") + ellipse(160, 96, 8, 12, "#FFD9C0")
+        + shine(76, 62, 12, 6, -25)
     )
 
 
@@ -841,20 +896,6 @@ def _sheep():
     )
 
 
-@picture("plant")
-def _plant():
-    return (
-        line("M 100 116 L 100 60", 7, "#33A03A")
-        + rotated(-30, 70, 84, ellipse(70, 84, 30, 13, "#5CCB5F"))
-        + rotated(30, 130, 74, ellipse(130, 74, 30, 13, "#5CCB5F"))
-        + rotated(-60, 84, 40, ellipse(84, 40, 22, 10, "#5CCB5F"))
-        + rotated(60, 116, 36, ellipse(116, 36, 22, 10, "#5CCB5F"))
-        + path("M 56 116 L 144 116 L 132 178 L 68 178 Z", "#FF8A5A")
-        + rect(48, 108, 104, 22, "#FF9F6A", rx=6)
-        + face(100, 146, 28, 5, 14)
-    )
-
-
 @picture("cloud")
 def _cloud():
     return (
@@ -890,17 +931,6 @@ def _truck():
         + path("M 132 88 L 158 88 L 170 110 L 132 110 Z", "#A8DDFF", stroke_width=5)
         + circle(180, 124, 5, "#FFF0A8", stroke_width=3.5)
         + wheel(48, 142, 18) + wheel(92, 142, 18) + wheel(156, 142, 18)
-    )
-
-
-@picture("smile")
-def _smile():
-    return (
-        circle(100, 100, 76, "#FFD23F")
-        + shine(70, 56, 16, 8, -30)
-        + ellipse(74, 82, 9, 14, INK, stroke="none") + ellipse(126, 82, 9, 14, INK, stroke="none")
-        + blush(100, 116, 104, 11)
-        + path("M 56 112 Q 100 170 144 112 Z", "#FFFFFF", stroke_width=7)
     )
 
 
@@ -967,16 +997,24 @@ def _brush():
 
 @picture("queen")
 def _queen():
+    ermine = "".join(plain(path(f"M {x} {y} l -3 6 l 6 0 Z", INK)) for x, y in ((56, 160), (76, 152), (100, 150), (124, 152), (144, 160), (66, 174), (134, 174)))
     return (
-        path("M 40 190 Q 40 140 100 136 Q 160 140 160 190 Z", "#9B6CF0")
-        + path("M 48 104 Q 40 40 100 40 Q 160 40 152 104 Q 156 150 132 150 L 68 150 Q 44 150 48 104 Z", "#FFC93F")
-        + ellipse(100, 100, 38, 44, "#FFD9BC")
-        + path("M 62 86 Q 70 58 100 60 Q 130 58 138 86 Q 116 72 100 76 Q 84 72 62 86 Z", "#FFC93F", stroke_width=4)
-        + path("M 66 58 L 62 22 L 82 40 L 100 16 L 118 40 L 138 22 L 134 58 Z", "#FFD23F", stroke_width=5)
-        + circle(100, 38, 6, "#FF6FA8", stroke_width=3)
-        + eyes(100, 98, 28, 5)
-        + blush(100, 112, 44, 5)
-        + path("M 90 118 Q 100 128 110 118 Z", "#FF6F8F", stroke_width=3.5)
+        path("M 24 200 Q 28 146 100 140 Q 172 146 176 200 Z", "#9B3FD1")
+        + path("M 40 176 Q 46 146 100 142 Q 154 146 160 176 Q 130 166 100 168 Q 70 166 40 176 Z", "#FFFFFF")
+        + ermine
+        + line("M 166 196 L 178 92", 7)
+        + circle(179, 84, 11, "#FFD23F", stroke_width=5)
+        + ellipse(100, 104, 38, 42, "#FFD9BC")
+        + path("M 60 100 Q 56 64 100 64 Q 144 64 140 100 Q 132 80 100 80 Q 68 80 60 100 Z", "#E6E8EE", stroke_width=5)
+        + ellipse(100, 56, 40, 10, "#FFD23F", stroke_width=5)
+        + path("M 62 56 L 60 30 Q 80 18 100 34 Q 120 18 140 30 L 138 56 Z", "#E8344E", stroke_width=5)
+        + path("M 62 56 L 54 22 L 80 38 L 100 10 L 120 38 L 146 22 L 138 56 Z", "#FFD23F", stroke_width=5)
+        + plain(rect(62, 50, 76, 8, "#FFD23F"))
+        + line("M 62 56 L 138 56", 5)
+        + circle(100, 46, 6, "#3FA9F5", stroke_width=3) + circle(78, 48, 4.5, "#FF5A5A", stroke_width=3) + circle(122, 48, 4.5, "#5CCB5F", stroke_width=3)
+        + eyes(100, 102, 28, 5)
+        + blush(100, 116, 48, 5)
+        + path("M 90 122 Q 100 132 110 122 Z", "#FF6F8F", stroke_width=3.5)
     )
 
 
@@ -987,20 +1025,6 @@ def _tooth():
         + shine(64, 66, 6, 14, -20)
         + face(100, 84, 36, 6, 16)
         + star_shape(166, 40, 14, 6, "#FFE066", stroke_width=3.5)
-    )
-
-
-@picture("globe")
-def _globe():
-    return (
-        line("M 100 160 L 100 176", 8)
-        + path("M 60 176 L 140 176 L 132 186 L 68 186 Z", "#B5774A", stroke_width=5)
-        + path("M 40 30 A 76 76 0 0 0 160 150", "none", stroke="#B8BCC8", stroke_width=12)
-        + path("M 40 30 A 76 76 0 0 0 160 150", "none", stroke_width=3)
-        + circle(100, 92, 62, "#5AB4F5")
-        + path("M 64 52 Q 90 44 96 62 Q 100 80 80 84 Q 84 104 70 118 Q 52 112 46 92 Q 46 66 64 52 Z", "#7ED957", stroke_width=4)
-        + path("M 116 80 Q 138 70 150 92 Q 152 120 132 136 Q 118 140 112 122 Q 124 106 112 94 Z", "#7ED957", stroke_width=4)
-        + shine(80, 56, 10, 5, -30)
     )
 
 
@@ -1016,35 +1040,101 @@ def _snail():
     )
 
 
-@picture("igloo")
-def _igloo():
-    return (
-        plain(rect(10, 160, 180, 30, "#EAF4FF"))
-        + path("M 24 164 A 76 76 0 0 1 176 164 Z", "#FFFFFF")
-        + line("M 28 136 L 172 136 M 44 108 L 156 108 M 70 84 L 130 84 M 70 136 L 64 108 M 130 136 L 136 108 M 100 108 L 100 84 M 52 164 L 48 136 M 148 164 L 152 136", 4, "#A8C8E8")
-        + path("M 24 164 A 76 76 0 0 1 176 164 Z", "none")
-        + path("M 76 164 L 76 140 A 24 24 0 0 1 124 140 L 124 164 Z", "#2E6FA8")
-        + line("M 14 164 L 186 164", 6)
-        + star_shape(160, 40, 10, 4, "#FFE066", stroke_width=3)
-    )
-
-
 @picture("quilt")
 def _quilt():
-    colours = ["#FF9FC0", "#A8DDFF", "#FFE066", "#B5EDB0"]
+    colours = ["#FF9FC0", "#A8DDFF", "#FFE066", "#B5EDB0", "#D3C0FF"]
     squares = ""
     for row in range(3):
-        for col in range(3):
-            squares += rect(36 + col * 42, 50 + row * 42, 42, 42, colours[(row + col * 2) % 4], stroke_width=3.5)
+        for col in range(4):
+            squares += rect(30 + col * 35, 84 + row * 28, 35, 28, colours[(row * 3 + col) % 5], stroke_width=3.5)
     hearts = "".join(
-        path(f"M {x} {y + 8} q -12 -10 -6 -18 q 6 -6 6 2 q 0 -8 6 -2 q 6 8 -6 18 Z", "#FF5A5A", stroke_width=2.5)
-        for x, y in ((99, 112), (57, 70), (141, 154))
+        path(f"M {x} {y + 6} q -10 -8 -5 -14 q 5 -5 5 1 q 0 -6 5 -1 q 5 6 -5 14 Z", "#FF5A5A", stroke_width=2.5)
+        for x, y in ((47, 96), (117, 96), (82, 124), (152, 124), (47, 152), (117, 152))
     )
     return (
-        rect(26, 40, 148, 148, "#9B6CF0", rx=14)
+        rect(14, 30, 172, 60, "#B5774A", rx=14)
+        + plain(rect(22, 38, 156, 10, "#D9A066", rx=5))
+        + ellipse(100, 78, 50, 16, "#FFFFFF")
+        + rect(22, 166, 12, 22, "#8A5A34", rx=3) + rect(166, 166, 12, 22, "#8A5A34", rx=3)
+        + path("M 22 84 L 178 84 L 182 172 Q 100 180 18 172 Z", "#9B6CF0")
         + squares
         + hearts
-        + line("M 36 50 L 162 50 L 162 176 L 36 176 Z", 3, "#FFFFFF")
+        + path("M 26 84 L 174 84 L 174 168 L 26 168 Z", "none", stroke_width=4)
+        + line("M 30 86 L 170 86 L 170 166 L 30 166 Z", 2.5, "#FFFFFF")
+    )
+
+
+@picture("shark")
+def _shark():
+    body = (
+        "M 20 108 Q 50 72 112 74 Q 146 76 160 96 L 186 70 L 180 108 L 188 146 L 160 122 "
+        "Q 146 142 112 144 Q 50 146 20 108 Z"
+    )
+    return (
+        water(156)
+        + path("M 86 78 L 106 32 L 122 78 Z", "#8DA3BF")
+        + path("M 90 132 L 108 168 L 118 134 Z", "#8DA3BF")
+        + path(body, "#8DA3BF")
+        + plain(path("M 24 112 Q 60 140 112 140 Q 140 138 156 122 Q 120 120 90 118 Q 50 116 24 112 Z", "#FFFFFF"))
+        + path(body, "none")
+        + path("M 34 116 L 72 120 L 68 128 L 62 121 L 57 129 L 52 120 L 47 127 L 42 118 Z", "#FFFFFF", stroke_width=4)
+        + line("M 30 114 Q 50 124 74 120", 5)
+        + eyes(52, 96, 0, 6)
+        + line("M 88 98 Q 92 106 88 114 M 98 98 Q 102 106 98 114", 4)
+        + shine(110, 86, 22, 5, 3)
+    )
+
+
+@picture("panda")
+def _panda():
+    patch = "#2A2F4F"
+    return (
+        ears(100, 56, 110, 24, patch, pointed=False)
+        + ellipse(100, 108, 68, 60, "#FFFFFF")
+        + rotated(-20, 74, 102, ellipse(74, 102, 16, 22, patch))
+        + rotated(20, 126, 102, ellipse(126, 102, 16, 22, patch))
+        + plain(circle(76, 100, 8, "#FFFFFF") + circle(124, 100, 8, "#FFFFFF"))
+        + plain(circle(78, 101, 4.5, INK) + circle(122, 101, 4.5, INK))
+        + ellipse(100, 126, 11, 7, INK)
+        + line("M 100 132 Q 100 142 90 144 M 100 132 Q 100 142 110 144", 4)
+        + blush(100, 130, 100, 8)
+    )
+
+
+@picture("ghost")
+def _ghost():
+    body = (
+        "M 44 170 L 44 90 Q 44 30 100 30 Q 156 30 156 90 L 156 170 "
+        "Q 146 182 137 170 Q 128 158 119 170 Q 110 182 100 170 Q 90 158 81 170 Q 72 182 63 170 Q 54 158 44 170 Z"
+    )
+    return (
+        path("M 46 104 Q 20 104 18 82", "none", stroke_width=16)
+        + path("M 46 104 Q 20 104 18 82", "none", stroke="#FFFFFF", stroke_width=6)
+        + path("M 154 104 Q 180 104 182 82", "none", stroke_width=16)
+        + path("M 154 104 Q 180 104 182 82", "none", stroke="#FFFFFF", stroke_width=6)
+        + path(body, "#FFFFFF")
+        + plain(path("M 140 60 Q 150 80 148 166 Q 154 168 156 166 L 156 90 Q 156 64 140 50 Z", "#D6DAE6"))
+        + eyes(100, 82, 40, 8)
+        + ellipse(100, 116, 11, 14, INK)
+        + blush(100, 102, 76, 7)
+    )
+
+
+@picture("piano")
+def _piano():
+    keys = "".join(line(f"M {x} 118 L {x} 146", 3.5) for x in range(42, 170, 16))
+    black = "".join(rect(x - 4, 118, 9, 17, INK, stroke="none") for x in (42, 58, 90, 106, 122, 154))
+    return (
+        rect(34, 146, 12, 30, "#8A5A34", rx=3) + rect(154, 146, 12, 30, "#8A5A34", rx=3)
+        + rect(30, 34, 140, 84, "#B5774A", rx=10)
+        + plain(rect(42, 46, 116, 10, "#D9A066", rx=5))
+        + rect(70, 64, 60, 40, "#FFFFFF", rx=4, stroke_width=4)
+        + line("M 84 74 L 84 92 M 116 72 L 116 88 M 84 74 L 116 72", 4)
+        + ellipse(79, 92, 6, 4.5, INK, stroke="none") + ellipse(111, 88, 6, 4.5, INK, stroke="none")
+        + rect(22, 114, 156, 34, "#FFFFFF", rx=5)
+        + keys + black
+        + rect(22, 114, 156, 34, "none", rx=5)
+        + rect(18, 108, 164, 10, "#8A5A34", rx=4)
     )
 
 
@@ -1101,15 +1191,17 @@ def _lion():
 @picture("goat")
 def _goat():
     return (
-        path("M 70 52 Q 56 22 30 26 Q 50 36 56 62", "#C8B08A", stroke_width=5)
-        + path("M 130 52 Q 144 22 170 26 Q 150 36 144 62", "#C8B08A", stroke_width=5)
-        + rotated(-25, 36, 80, ellipse(36, 80, 24, 11, "#F4F1EA"))
-        + rotated(25, 164, 80, ellipse(164, 80, 24, 11, "#F4F1EA"))
-        + path("M 58 64 Q 100 40 142 64 Q 146 110 126 140 Q 112 160 100 160 Q 88 160 74 140 Q 54 110 58 64 Z", "#F4F1EA")
-        + path("M 88 156 Q 100 190 112 156 Z", "#C8B08A", stroke_width=5)
-        + eyes(100, 90, 44, 6)
-        + plain(ellipse(92, 130, 4, 5, INK) + ellipse(108, 130, 4, 5, INK))
-        + blush(100, 112, 70, 7)
+        path("M 74 54 Q 66 20 40 14 Q 58 32 60 60", "#8D93A3", stroke_width=5)
+        + path("M 126 54 Q 134 20 160 14 Q 142 32 140 60", "#8D93A3", stroke_width=5)
+        + rotated(-35, 40, 84, ellipse(40, 84, 26, 11, "#C98A4B"))
+        + rotated(35, 160, 84, ellipse(160, 84, 26, 11, "#C98A4B"))
+        + path("M 92 150 L 100 194 L 112 150 Z", "#F4F1EA", stroke_width=5)
+        + path("M 60 64 Q 100 40 140 64 Q 146 108 128 138 Q 114 160 100 160 Q 86 160 72 138 Q 54 108 60 64 Z", "#C98A4B")
+        + plain(path("M 92 54 L 108 54 L 112 120 L 88 120 Z", "#F4F1EA"))
+        + path("M 74 134 Q 100 128 126 134 Q 124 162 100 162 Q 76 162 74 134 Z", "#F4F1EA", stroke_width=5)
+        + eyes(100, 92, 46, 6)
+        + plain(ellipse(92, 140, 4, 5, INK) + ellipse(108, 140, 4, 5, INK))
+        + path("M 92 150 L 100 194 L 112 150", "none", stroke_width=5)
     )
 
 
@@ -1169,29 +1261,21 @@ def _zebra():
 
 @picture("tiger")
 def _tiger():
-    return (
-        ears(100, 56, 100, 22, "#FF9F1C", "#FFD0A8", pointed=False)
-        + ellipse(100, 108, 70, 60, "#FF9F1C")
-        + line("M 100 50 L 100 68 M 86 52 L 90 66 M 114 52 L 110 66 M 32 100 L 52 104 M 34 120 L 54 118 M 168 100 L 148 104 M 166 120 L 146 118", 6)
-        + plain(ellipse(78, 136, 26, 20, "#FFFFFF") + ellipse(122, 136, 26, 20, "#FFFFFF"))
-        + eyes(100, 98, 50, 7)
-        + nose(100, 122, 18, "#FF6FA8")
-        + line("M 100 130 Q 100 142 88 144 M 100 130 Q 100 142 112 144", 4)
+    stripes = (
+        "M 100 52 L 94 70 L 106 70 Z M 78 56 L 80 74 L 88 72 Z M 122 56 L 120 74 L 112 72 Z "
+        "M 30 96 L 58 100 L 32 108 Z M 30 118 L 58 116 L 34 128 Z M 170 96 L 142 100 L 168 108 Z "
+        "M 170 118 L 142 116 L 166 128 Z M 46 80 L 64 90 L 50 92 Z M 154 80 L 136 90 L 150 92 Z"
     )
-
-
-@picture("rabbit")
-def _rabbit():
     return (
-        ellipse(74, 52, 16, 42, "#FFFFFF") + ellipse(126, 52, 16, 42, "#FFFFFF")
-        + plain(ellipse(74, 54, 8, 30, "#FFC2DA") + ellipse(126, 54, 8, 30, "#FFC2DA"))
-        + ellipse(100, 164, 52, 34, "#FFFFFF")
-        + circle(100, 112, 46, "#FFFFFF")
-        + eyes(100, 104, 36, 6)
-        + nose(100, 120, 12, "#FF6FA8")
-        + line("M 100 126 Q 100 134 92 136 M 100 126 Q 100 134 108 136", 4)
-        + blush(100, 122, 60, 6)
-        + whiskers(100, 124, 44)
+        ears(100, 58, 108, 24, "#FF9F1C", "#FFFFFF", pointed=False)
+        + ellipse(100, 110, 74, 62, "#FF9F1C")
+        + plain(path(stripes, INK))
+        + plain(ellipse(76, 138, 28, 22, "#FFFFFF") + ellipse(124, 138, 28, 22, "#FFFFFF") + ellipse(100, 160, 22, 12, "#FFFFFF"))
+        + plain(ellipse(76, 92, 14, 8, "#FFFFFF") + ellipse(124, 92, 14, 8, "#FFFFFF"))
+        + eyes(100, 100, 50, 7)
+        + path("M 88 122 L 112 122 Q 100 138 88 122 Z", INK, stroke_width=4)
+        + line("M 100 132 Q 100 144 88 146 M 100 132 Q 100 144 112 146", 4)
+        + plain(circle(70, 140, 2.5, INK) + circle(62, 134, 2.5, INK) + circle(130, 140, 2.5, INK) + circle(138, 134, 2.5, INK))
     )
 
 
@@ -1222,33 +1306,180 @@ def _turtle():
     )
 
 
-# Bonus Level 2: colours, each a paint splash in its own colour.
+@picture("spider")
+def _spider():
+    legs = ""
+    for side in (-1, 1):
+        for i, (dy, reach) in enumerate(((-14, 40), (-2, 50), (10, 50), (22, 40))):
+            kx = 100 + side * (44 + i % 2 * 6)
+            legs += line(f"M {100 + side * 20} {120 + dy} Q {kx} {96 + dy * 1.4} {100 + side * (44 + reach)} {150 + dy * 1.1}", 7)
+    return (
+        line("M 100 10 L 100 80", 3.5)
+        + legs
+        + ellipse(100, 124, 40, 36, "#6B4FA8")
+        + plain(circle(86, 138, 6, "#9B7BE0") + circle(112, 142, 5, "#9B7BE0"))
+        + circle(100, 96, 28, "#6B4FA8")
+        + circle(89, 92, 10, "#FFFFFF", stroke_width=4) + circle(111, 92, 10, "#FFFFFF", stroke_width=4)
+        + eyes(100, 93, 22, 5)
+        + smile(100, 108, 14, 4)
+        + shine(86, 80, 8, 4, -20)
+    )
+
+
+# Bonus Level 2: colours and clothes; each colour is a paint splash in its own colour.
 
 COLOURS = {
-    "tan": "#D2B48C",
+    "red": "#FF3B3B",
     "pink": "#FF8FC8",
-    "gold": "#F2C12E",
-    "lime": "#A6E22E",
-    "mint": "#98EBC4",
-    "navy": "#1F2C6E",
-    "plum": "#8E3B74",
+    "blue": "#3F8CF5",
+    "grey": "#9AA0AE",
     "green": "#3DBE4A",
     "black": "#16161C",
     "white": "#FFFFFF",
     "brown": "#8B5A2B",
-    "cream": "#FFF1C6",
-    "lemon": "#FFF35A",
-    "lilac": "#C8A2E8",
     "orange": "#FF8C1A",
     "purple": "#8A3FD1",
     "yellow": "#FFD70F",
-    "silver": "#C4C9D4",
-    "violet": "#7F4FE0",
-    "indigo": "#3F2A8F",
 }
 
 for _name, _colour in COLOURS.items():
-    picture(_name)(lambda colour=_colour, name=_name: splash(colour, sparkle=name in ("gold", "silver")))
+    picture(_name)(lambda colour=_colour: splash(colour))
+
+
+@picture("boot")
+def _boot():
+    return (
+        path("M 62 24 L 124 24 L 124 122 Q 172 122 178 150 L 178 166 L 40 166 L 40 152 Q 56 140 62 100 Z", "#FF5A5A")
+        + plain(rect(64, 28, 58, 16, "#FFB3B3"))
+        + path("M 62 24 L 124 24 L 124 122 Q 172 122 178 150 L 178 166 L 40 166 L 40 152 Q 56 140 62 100 Z", "none")
+        + line("M 60 44 L 126 44", 5)
+        + rect(34, 162, 150, 16, "#4A4F6B", rx=7)
+        + shine(78, 84, 6, 28, 4)
+    )
+
+
+@picture("coat")
+def _coat():
+    body = (
+        "M 76 28 L 124 28 L 160 44 L 186 124 L 166 132 L 150 90 L 152 180 L 48 180 L 50 90 "
+        "L 34 132 L 14 124 L 40 44 Z"
+    )
+    return (
+        path(body, "#3FA9F5")
+        + path("M 76 28 L 100 62 L 124 28 L 112 26 L 100 44 L 88 26 Z", "#1F7FCC", stroke_width=5)
+        + line("M 100 62 L 100 180", 5)
+        + "".join(circle(112, y, 6, "#FFD23F", stroke_width=4) for y in (84, 112, 140))
+        + rect(58, 136, 28, 22, "#1F7FCC", rx=4, stroke_width=5)
+        + rect(124, 136, 28, 22, "#1F7FCC", rx=4, stroke_width=5)
+        + shine(66, 84, 6, 20, 6)
+    )
+
+
+@picture("belt")
+def _belt():
+    holes = "".join(circle(x, 100, 3.5, INK, stroke="none") for x in (138, 150, 162))
+    return (
+        path("M 10 86 L 178 86 Q 192 100 178 114 L 10 114 Z", "#A86A3C")
+        + plain(rect(12, 91, 160, 4, "#D9A066", rx=2))
+        + holes
+        + rect(52, 70, 50, 60, "#FFD23F", rx=10)
+        + rect(64, 82, 26, 36, "#A86A3C", rx=5)
+        + line("M 77 100 L 110 100", 7)
+        + shine(60, 80, 3, 10)
+    )
+
+
+@picture("dress")
+def _dress():
+    return (
+        path("M 78 26 L 88 26 Q 100 44 112 26 L 122 26 L 126 72 L 74 72 Z", "#FF6FA8")
+        + ellipse(66, 52, 20, 16, "#FF6FA8") + ellipse(134, 52, 20, 16, "#FF6FA8")
+        + path("M 74 84 L 126 84 L 176 176 Q 100 190 24 176 Z", "#FF6FA8")
+        + plain("".join(circle(x, y, 5, "#FFFFFF") for x, y in ((80, 112), (116, 120), (62, 150), (100, 154), (138, 150), (96, 134))))
+        + path("M 74 84 L 126 84 L 176 176 Q 100 190 24 176 Z", "none")
+        + rect(70, 70, 60, 16, "#9B6CF0", rx=6)
+        + path("M 20 172 Q 100 192 180 172", "none")
+    )
+
+
+@picture("scarf")
+def _scarf():
+    loop = "M 36 66 Q 36 36 100 36 Q 164 36 164 66 Q 164 96 100 96 Q 36 96 36 66 Z"
+    ends = ""
+    for x0, tilt in ((76, 10), (106, -4)):
+        end = f"M {x0} 92 L {x0 + 26} 92 L {x0 + 26 + tilt} 168 L {x0 + tilt} 168 Z"
+        ends += path(end, "#FF5A5A")
+        ends += plain(rect(x0 + tilt * 0.6, 118, 26, 10, "#FFFFFF") + rect(x0 + tilt * 0.9, 144, 26, 10, "#FFFFFF"))
+        ends += path(end, "none")
+        ends += line(" ".join(f"M {x0 + tilt + i * 8 + 2} 170 L {x0 + tilt + i * 8 + 2} 184" for i in range(4)), 4)
+    return (
+        path(loop, "none", stroke_width=34)
+        + path(loop, "none", stroke="#FF5A5A", stroke_width=22)
+        + path(loop, "none", stroke="#FFFFFF", stroke_width=22, stroke_dasharray="10 16", stroke_linecap="butt")
+        + ends
+    )
+
+
+@picture("glove")
+def _glove():
+    fingers = "".join(
+        rect(x, y, 22, 70, "#9B6CF0", rx=11) for x, y in ((62, 32), (86, 22), (110, 26), (134, 40))
+    )
+    return (
+        rotated(-30, 56, 118, rect(26, 98, 22, 58, "#9B6CF0", rx=11))
+        + fingers
+        + rect(60, 78, 98, 70, "#9B6CF0", rx=22)
+        + plain(rect(66, 72, 86, 30, "#9B6CF0"))
+        + rect(62, 140, 94, 40, "#FFD23F", rx=8)
+        + line("M 78 146 L 78 174 M 94 146 L 94 174 M 110 146 L 110 174 M 126 146 L 126 174 M 142 146 L 142 174", 4, "#E6A800")
+        + plain(rect(62, 108, 96, 10, "#D3C0FF"))
+        + shine(74, 56, 4, 14)
+    )
+
+
+@picture("shorts")
+def _shorts():
+    shorts = "M 36 52 L 164 52 L 182 156 L 112 164 L 100 106 L 88 164 L 18 156 Z"
+    return (
+        path(shorts, "#3FA9F5")
+        + rect(34, 40, 132, 22, "#1F7FCC", rx=6)
+        + line("M 92 62 Q 86 80 78 84 M 108 62 Q 114 80 122 84", 4)
+        + line("M 56 78 Q 66 90 62 104 M 144 78 Q 134 90 138 104", 4, "#1F7FCC")
+        + plain(path("M 24 140 L 88 146 L 87 152 L 23 146 Z", "#A8DDFF") + path("M 112 146 L 176 140 L 177 146 L 113 152 Z", "#A8DDFF"))
+        + path(shorts, "none")
+    )
+
+
+@picture("jumper")
+def _jumper():
+    body = (
+        "M 74 30 Q 100 44 126 30 L 158 44 L 190 132 L 164 142 L 146 100 L 148 162 L 52 162 L 54 100 "
+        "L 36 142 L 10 132 L 42 44 Z"
+    )
+    return (
+        path(body, "#5CCB5F")
+        + path("M 74 30 Q 100 56 126 30 Q 100 42 74 30 Z", "#33A03A", stroke_width=5)
+        + rect(50, 154, 100, 22, "#33A03A", rx=6)
+        + rotated(-20, 20, 144, rect(6, 134, 30, 18, "#33A03A", rx=6))
+        + rotated(20, 180, 144, rect(164, 134, 30, 18, "#33A03A", rx=6))
+        + path("M 100 118 C 76 100 76 78 92 78 Q 100 80 100 90 Q 100 80 108 78 C 124 78 124 100 100 118 Z", "#FF5A5A", stroke_width=5)
+        + line("M 64 164 L 64 172 M 82 164 L 82 172 M 100 164 L 100 172 M 118 164 L 118 172 M 136 164 L 136 172", 3.5, "#B5EDB0")
+        + shine(64, 70, 5, 16, 10)
+    )
+
+
+@picture("helmet")
+def _helmet():
+    shell = "M 22 128 Q 20 40 104 40 Q 172 42 180 108 Q 182 128 160 128 Z"
+    return (
+        line("M 50 128 L 88 176 L 128 128", 6)
+        + rect(80, 168, 16, 12, "#FFD23F", rx=3, stroke_width=4)
+        + path(shell, "#FF5A5A")
+        + plain("".join(rotated(a, 100, 128, rect(96, 52, 9, 30, "#4A4F6B", rx=4.5)) for a in (-50, -20, 10, 40)))
+        + path(shell, "none")
+        + path("M 16 128 L 168 128 Q 172 142 158 144 L 28 144 Q 12 142 16 128 Z", "#4A4F6B")
+        + shine(60, 70, 16, 6, -30)
+    )
 
 
 # Bonus Level 3: food.
@@ -1265,69 +1496,72 @@ def _egg():
 
 @picture("bun")
 def _bun():
-    seeds = "".join(
-        plain(ellipse(x, y, 4, 2.5, "#FFF6E0", transform=f"rotate({a} {x} {y})"))
-        for x, y, a in ((70, 88, -20), (96, 76, 10), (124, 86, 30), (84, 106, -40), (112, 104, 0), (140, 104, 20), (60, 110, 10))
-    )
+    bun = "M 26 138 Q 24 68 100 64 Q 176 68 174 138 Q 172 158 100 158 Q 28 158 26 138 Z"
     return (
-        path("M 26 130 Q 26 60 100 58 Q 174 60 174 130 Q 174 150 100 150 Q 26 150 26 130 Z", "#E8A04E")
-        + plain(path("M 34 128 Q 100 140 166 128 Q 170 146 100 148 Q 30 146 34 128 Z", "#C47A2C"))
-        + path("M 26 130 Q 26 60 100 58 Q 174 60 174 130 Q 174 150 100 150 Q 26 150 26 130 Z", "none")
-        + seeds
-        + shine(64, 80, 14, 6, -30)
-        + ellipse(100, 160, 70, 10, "#E6E8EE", stroke_width=4)
+        ellipse(100, 164, 80, 12, "#E6E8EE", stroke_width=4)
+        + path(bun, "#E8A04E")
+        + plain(path("M 30 134 Q 100 148 170 134 Q 170 154 100 156 Q 30 154 30 134 Z", "#C47A2C"))
+        + plain("".join(ellipse(x, y, 4, 3, "#7A3F1C") for x, y in ((54, 104), (146, 102), (66, 132), (134, 130), (118, 84), (80, 86))))
+        + path(bun, "none")
+        + line("M 44 110 Q 100 124 156 110 M 100 68 Q 96 112 100 154", 15)
+        + line("M 44 110 Q 100 124 156 110 M 100 68 Q 96 112 100 154", 8, "#FFF6E0")
+        + shine(62, 84, 14, 6, -25)
     )
 
 
 @picture("jam")
 def _jam():
+    jar = "M 56 70 L 144 70 Q 156 70 156 90 L 156 162 Q 156 180 138 180 L 62 180 Q 44 180 44 162 L 44 90 Q 44 70 56 70 Z"
     return (
-        rect(44, 70, 112, 110, "#E8344E", rx=22)
-        + plain(rect(44, 70, 112, 18, "#FFFFFF", opacity="0.35"))
-        + rect(44, 70, 112, 110, "none", rx=22)
-        + rect(62, 106, 76, 44, "#FFF6E0", rx=8, stroke_width=5)
-        + path("M 88 118 Q 82 128 90 136 Q 100 142 106 132 Q 112 120 100 116 Z", "#E8344E", stroke_width=3.5)
-        + path("M 100 116 Q 104 106 114 108", "none", stroke="#33A03A", stroke_width=4)
-        + path("M 36 44 L 164 44 L 172 70 Q 100 82 28 70 Z", "#FFFFFF")
-        + plain("".join(rect(44 + i * 24, 48, 12, 10, "#FF5A5A") for i in range(5)) + "".join(rect(56 + i * 24, 58, 12, 10, "#FF5A5A") for i in range(4)))
-        + path("M 36 44 L 164 44 L 172 70 Q 100 82 28 70 Z", "none")
-        + line("M 40 72 Q 100 84 160 72", 5, "#FF5A5A")
-        + shine(60, 150, 5, 14)
+        rotated(-20, 152, 50, ellipse(152, 50, 32, 11, "#FFFFFF"))
+        + plain(rotated(-20, 152, 50, "".join(rect(126 + k * 12, 44, 7, 12, "#FF5A5A") for k in range(5))))
+        + rotated(-20, 152, 50, ellipse(152, 50, 32, 11, "none"))
+        + path(jar, "#E6F4FF")
+        + plain(path("M 50 90 L 150 90 L 150 160 Q 150 174 136 174 L 64 174 Q 50 174 50 160 Z", "#E8344E"))
+        + plain("".join(circle(x, y, 5, "#B01E38") for x, y in ((62, 100), (138, 104), (70, 164), (130, 166))))
+        + path(jar, "none")
+        + rect(52, 60, 96, 16, "#D6DAE6", rx=6)
+        + rect(64, 112, 72, 44, "#FFF6E0", rx=8, stroke_width=5)
+        + path("M 90 122 Q 84 132 92 140 Q 102 146 108 136 Q 114 124 102 120 Z", "#E8344E", stroke_width=3.5)
+        + path("M 102 120 Q 106 110 116 112", "none", stroke="#33A03A", stroke_width=4)
+        + rotated(18, 112, 70, rect(106, 8, 12, 70, "#B8BCC8", rx=6))
+        + path("M 60 76 Q 62 96 68 88 Q 72 100 78 78 Z", "#E8344E", stroke_width=4)
+        + shine(148, 140, 3, 14)
     )
 
 
 @picture("nut")
 def _nut():
+    wrinkles = "M 44 94 Q 52 106 44 120 M 58 80 Q 66 98 58 118 Q 64 128 58 138 M 88 80 Q 80 98 88 118 Q 82 128 88 138 M 102 94 Q 94 106 102 120"
     return (
-        line("M 100 38 Q 104 24 116 20", 7)
-        + path("M 50 92 Q 50 150 100 180 Q 150 150 150 92 Z", "#D9A066")
-        + shine(78, 120, 8, 18, 20)
-        + path("M 40 92 Q 36 44 100 40 Q 164 44 160 92 Q 100 104 40 92 Z", "#8A5A34")
-        + line("M 60 70 L 72 84 M 84 62 L 96 80 M 112 60 L 120 78 M 138 68 L 142 84", 3.5, "#5E3A20")
-    )
-
-
-@picture("fig")
-def _fig():
-    seeds = "".join(plain(ellipse(x, y, 2.2, 3.4, "#FFE0A8")) for x, y in ((136, 108), (148, 118), (128, 124), (142, 134), (152, 146), (132, 144), (124, 108), (156, 130)))
-    return (
-        line("M 64 40 Q 64 26 74 20", 6, "#5E8A3A")
-        + path("M 62 40 Q 44 58 46 80 Q 20 110 34 140 Q 50 170 80 166 Q 112 160 110 124 Q 106 96 82 78 Q 80 54 66 40 Z", "#7A3F8A")
-        + shine(52, 108, 6, 16, 10)
-        + path("M 140 70 Q 100 96 102 136 Q 106 176 140 176 Q 176 176 178 136 Q 180 96 140 70 Z", "#7A3F8A")
-        + path("M 140 82 Q 110 104 112 136 Q 114 166 140 166 Q 168 166 168 136 Q 170 104 140 82 Z", "#FF8FA8", stroke_width=4)
-        + seeds
+        path("M 20 110 Q 20 66 73 64 Q 126 66 126 110 Q 126 158 73 160 Q 20 158 20 110 Z", "#D9A066")
+        + line(wrinkles, 4, "#A86A3C")
+        + line("M 73 66 L 73 158", 5)
+        + path("M 69 62 Q 73 50 77 62", "#D9A066", stroke_width=4)
+        + shine(44, 84, 10, 5, -30)
+        + path("M 112 132 Q 112 92 150 90 Q 188 92 188 132 Z", "#D9A066")
+        + path("M 122 130 Q 124 102 150 100 Q 176 102 178 130 Z", "#F4D9B8", stroke_width=4)
+        + line("M 150 102 L 150 128 M 136 112 Q 142 120 136 128 M 164 112 Q 158 120 164 128", 3.5, "#C4834A")
+        + line("M 108 132 L 192 132", 6)
     )
 
 
 @picture("ham")
 def _ham():
+    glaze = "M 66 72 L 128 134 M 86 60 L 146 120 M 50 92 L 106 148 M 112 56 L 154 98 M 126 60 L 62 124 M 150 74 L 84 140 M 104 58 L 50 112 M 156 98 L 108 146"
+    joint = "M 22 102 Q 20 60 62 56 Q 110 50 150 82 Q 170 100 162 126 Q 150 156 104 158 Q 40 160 22 102 Z"
     return (
-        rotated(-40, 150, 56, rect(128, 46, 52, 20, "#FFF6E0", rx=10))
-        + circle(170, 30, 12, "#FFF6E0") + circle(180, 48, 12, "#FFF6E0")
-        + path("M 138 62 Q 150 80 136 104 Q 112 160 60 168 Q 22 170 24 132 Q 28 96 70 76 Q 110 58 138 62 Z", "#E8707E")
-        + path("M 126 72 Q 134 92 120 110 Q 100 148 62 154 Q 38 156 40 130 Q 44 100 76 86 Q 104 72 126 72 Z", "#FFB0BC", stroke_width=4)
-        + shine(70, 112, 14, 8, -30)
+        ellipse(100, 166, 86, 16, "#E6E8EE", stroke_width=4.5)
+        + rect(150, 90, 28, 20, "#FFF6E0", rx=8)
+        + circle(178, 88, 10, "#FFF6E0") + circle(180, 110, 10, "#FFF6E0")
+        + path("M 148 84 L 162 90 L 162 112 L 148 116 Z", "#FFFFFF", stroke_width=4)
+        + path(joint, "#D9704E")
+        + f'<g clip-path="url(#inside)"><g stroke="none">{line(glaze, 3.5, "#FFC66B")}</g></g>'
+        + path(joint, "none")
+        + ellipse(48, 108, 26, 42, "#FFB0BC", stroke_width=5)
+        + plain(ellipse(44, 104, 16, 30, "#FF8FA8"))
+        + circle(48, 110, 8, "#FFF6E0", stroke_width=4)
+        + shine(100, 74, 18, 6, 15)
     )
 
 
@@ -1424,30 +1658,6 @@ def _bread():
     )
 
 
-@picture("grape")
-def _grape():
-    berries = ""
-    for x, y in ((62, 76), (100, 72), (138, 76), (80, 106), (120, 106), (100, 136), (62, 112), (138, 112), (100, 166)):
-        berries += circle(x, y, 19, "#9B6CF0") + shine(x - 6, y - 7, 4, 3, -30)
-    return (
-        line("M 100 56 Q 100 30 114 20", 7, "#8A5A34")
-        + path("M 104 40 Q 130 16 160 32 Q 140 58 104 40 Z", "#5CCB5F", stroke_width=5)
-        + berries
-    )
-
-
-@picture("melon")
-def _melon():
-    seeds = "".join(plain(ellipse(x, y, 3.4, 5.5, INK, transform=f"rotate({a} {x} {y})")) for x, y, a in ((66, 96, -30), (100, 90, 0), (134, 96, 30), (82, 116, -15), (118, 116, 15), (100, 134, 0)))
-    return (
-        path("M 20 70 L 180 70 Q 180 170 100 170 Q 20 170 20 70 Z", "#5CCB5F")
-        + path("M 34 70 L 166 70 Q 164 154 100 156 Q 36 154 34 70 Z", "#FFF6C0", stroke="none")
-        + path("M 40 70 L 160 70 Q 158 148 100 150 Q 42 148 40 70 Z", "#FF5A6E", stroke_width=4)
-        + seeds
-        + line("M 20 70 L 180 70", 6.5)
-    )
-
-
 @picture("pizza")
 def _pizza():
     return (
@@ -1509,20 +1719,53 @@ def _cheese():
     )
 
 
-# Bonus Level 4: at home.
-
-
-@picture("mug")
-def _mug():
+@picture("pie")
+def _pie():
+    top = "M 24 122 Q 24 70 100 68 Q 176 70 176 122 Z"
+    lattice = "M 52 122 L 80 72 M 84 122 L 110 68 M 116 122 L 140 72 M 148 122 L 164 90 M 60 84 L 168 116 M 36 100 L 120 122 M 96 68 L 174 100"
     return (
-        path("M 146 78 Q 184 78 180 112 Q 176 146 140 140", "none", stroke_width=16)
-        + path("M 146 78 Q 184 78 180 112 Q 176 146 140 140", "none", stroke="#3FA9F5", stroke_width=6)
-        + rect(40, 62, 110, 116, "#3FA9F5", rx=16)
-        + plain(ellipse(95, 66, 50, 6, "#8A5A34"))
-        + path("M 95 110 q -18 -14 -8 -24 q 8 -6 8 4 q 0 -10 8 -4 q 10 10 -8 24 Z", "#FFFFFF", stroke_width=3.5)
-        + shine(58, 110, 6, 22)
-        + steam(95, 46, 2)
+        steam(100, 52, 3)
+        + path("M 20 120 L 180 120 L 164 168 L 36 168 Z", "#7EC4F0")
+        + plain(rect(40, 148, 120, 8, "#A8DDFF"))
+        + path("M 20 120 L 180 120 L 164 168 L 36 168 Z", "none")
+        + path(top, "#C8203C")
+        + f'<clipPath id="pie-top"><path d="{top}"/></clipPath>'
+        + f'<g clip-path="url(#pie-top)">{line(lattice, 13)}{line(lattice, 7, "#F2B45B")}</g>'
+        + path(top, "none")
+        + "".join(circle(x, 122, 9, "#F2B45B") for x in range(28, 180, 18))
     )
+
+
+@picture("lemon")
+def _lemon():
+    return (
+        path("M 116 40 Q 140 20 164 34 Q 146 52 116 40 Z", "#5CCB5F", stroke_width=5)
+        + rotated(-25, 96, 92, path("M 20 92 Q 28 62 58 50 Q 96 34 134 50 Q 164 62 172 92 Q 164 122 134 134 Q 96 150 58 134 Q 28 122 20 92 Z", "#FFE03F"))
+        + shine(70, 78, 20, 8, -30)
+        + circle(140, 140, 36, "#FFE03F")
+        + circle(140, 140, 27, "#FFF7B0", stroke_width=4)
+        + "".join(line(f"M 140 140 L {140 + 25 * __import__('math').cos(a * 3.14159 / 3)} {140 + 25 * __import__('math').sin(a * 3.14159 / 3)}", 4, "#FFD23F") for a in range(6))
+    )
+
+
+@picture("juice")
+def _juice():
+    glass = "M 54 52 L 146 52 L 134 178 L 66 178 Z"
+    return (
+        line("M 112 84 L 140 12 L 162 12", 9)
+        + line("M 112 84 L 140 12 L 162 12", 4, "#FF6FA8")
+        + circle(146, 56, 24, "#FFA534")
+        + circle(146, 56, 17, "#FFD08A", stroke_width=4)
+        + line("M 146 40 L 146 72 M 132 48 L 160 64 M 132 64 L 160 48", 3, "#FFA534")
+        + path(glass, "#E6F4FF")
+        + path("M 58 84 L 142 84 L 134 174 L 66 174 Z", "#FFA534", stroke="none")
+        + plain(ellipse(100, 84, 42, 5, "#FFC66B"))
+        + path(glass, "none")
+        + shine(72, 110, 5, 30, -4)
+    )
+
+
+# Bonus Level 4: at home.
 
 
 @picture("pan")
@@ -1532,33 +1775,6 @@ def _pan():
         + ellipse(82, 118, 68, 44, "#4A4F6B")
         + ellipse(82, 112, 56, 34, "#8D93A3", stroke_width=4)
         + shine(62, 100, 16, 6, -20)
-    )
-
-
-@picture("rug")
-def _rug():
-    fringe = "".join(f"M {x} 54 L {x} 40 M {x} 146 L {x} 160 " for x in range(40, 166, 12))
-    return (
-        line(fringe, 4, INK)
-        + rect(30, 54, 140, 92, "#FF8A5A", rx=6)
-        + rect(44, 66, 112, 68, "#FFD23F", rx=4, stroke_width=4)
-        + path("M 100 74 L 140 100 L 100 126 L 60 100 Z", "#3FA9F5", stroke_width=4)
-        + path("M 100 86 L 120 100 L 100 114 L 80 100 Z", "#FFFFFF", stroke_width=3)
-    )
-
-
-@picture("mat")
-def _mat():
-    boot = (
-        "M 0 0 L 22 0 L 22 34 Q 40 36 42 50 L 42 56 L 0 56 Z"
-    )
-    return (
-        path("M 30 112 L 170 112 L 190 180 L 10 180 Z", "#C98A4B")
-        + path("M 42 120 L 158 120 L 174 172 L 26 172 Z", "#E6B07A", stroke_width=4)
-        + line("M 52 132 L 148 132 M 46 146 L 154 146 M 40 160 L 160 160", 3, "#C98A4B")
-        + moved(58, 86, path(boot, "#FF5A5A") + plain(rect(3, 4, 16, 8, "#FFFFFF", opacity="0.5")))
-        + moved(98, 86, path(boot, "#FF5A5A") + plain(rect(3, 4, 16, 8, "#FFFFFF", opacity="0.5")))
-        + line("M 58 142 L 100 142 M 98 142 L 140 142", 5, "#B03A3A")
     )
 
 
@@ -1743,20 +1959,6 @@ def _window():
     )
 
 
-@picture("kettle")
-def _kettle():
-    return (
-        steam(170, 50, 1)
-        + path("M 146 120 L 176 76 L 180 86 L 156 140", "#FF9F1C")
-        + path("M 62 60 Q 100 24 138 60", "none", stroke_width=16)
-        + path("M 62 60 Q 100 24 138 60", "none", stroke="#4A4F6B", stroke_width=6)
-        + path("M 54 72 Q 100 52 146 72 L 158 160 Q 158 176 140 176 L 60 176 Q 42 176 42 160 Z", "#FF9F1C")
-        + ellipse(100, 66, 26, 9, "#E07800", stroke_width=4)
-        + circle(100, 56, 7, "#4A4F6B", stroke_width=4)
-        + shine(66, 112, 7, 26, 8)
-    )
-
-
 @picture("mirror")
 def _mirror():
     return (
@@ -1766,6 +1968,66 @@ def _mirror():
         + ellipse(100, 96, 46, 60, "#CFEEFF", stroke_width=4)
         + plain(path("M 70 70 L 90 50 L 96 56 L 76 76 Z", "#FFFFFF", opacity="0.8") + path("M 74 92 L 110 56 L 116 62 L 80 98 Z", "#FFFFFF", opacity="0.8"))
         + plain(circle(100, 30, 6, "#FF6FA8"))
+    )
+
+
+@picture("bin")
+def _bin():
+    return (
+        path("M 46 72 L 154 72 L 140 178 L 60 178 Z", "#5CCB5F")
+        + line("M 78 88 L 82 164 M 100 88 L 100 164 M 122 88 L 118 164", 5, "#33A03A")
+        + path("M 46 72 L 154 72 L 140 178 L 60 178 Z", "none")
+        + path("M 120 56 Q 132 40 146 48 Q 154 58 140 64", "#FFFFFF", stroke_width=5)
+        + rect(34, 54, 132, 20, "#33A03A", rx=8)
+        + rect(84, 40, 32, 16, "none", rx=6)
+        + rect(132, 170, 26, 10, "#4A4F6B", rx=4)
+        + shine(62, 104, 4, 22, -5)
+    )
+
+
+@picture("tap")
+def _tap():
+    return (
+        rect(14, 60, 30, 50, "#D6DAE6", rx=6)
+        + path("M 40 68 L 130 68 Q 154 68 154 92 L 154 112 L 124 112 L 124 100 Q 124 98 120 98 L 40 98 Z", "#D6DAE6")
+        + plain(rect(44, 72, 80, 6, "#FFFFFF", rx=3))
+        + rect(118, 110, 42, 12, "#B8BCC8", rx=4)
+        + rect(80, 44, 14, 26, "#B8BCC8", rx=3)
+        + rect(58, 32, 58, 16, "#FF5A5A", rx=8)
+        + path("M 139 134 Q 152 156 139 164 Q 126 156 139 134 Z", "#8FD3FF", stroke_width=5)
+        + path("M 139 174 Q 148 188 139 194 Q 130 188 139 174 Z", "#8FD3FF", stroke_width=4)
+    )
+
+
+@picture("mop")
+def _mop():
+    strands = [(-46, 14), (-32, 20), (-18, 24), (-4, 26), (10, 26), (24, 24), (38, 20), (52, 14)]
+    head = "".join(line(f"M {96 + dx * 0.35} 132 Q {96 + dx * 0.8 - 8} 158 {96 + dx} {162 + dy}", 13) for dx, dy in strands)
+    head += "".join(
+        line(f"M {96 + dx * 0.35} 132 Q {96 + dx * 0.8 - 8} 158 {96 + dx} {162 + dy}", 6, "#F4F1EA") for dx, dy in strands
+    )
+    return (
+        rotated(16, 100, 70, rect(92, 6, 14, 130, "#C98A4B", rx=7))
+        + head
+        + rect(70, 122, 54, 18, "#3FA9F5", rx=7)
+        + path("M 162 150 Q 170 162 162 168 Q 154 162 162 150 Z", "#8FD3FF", stroke_width=4)
+        + path("M 30 150 Q 38 162 30 168 Q 22 162 30 150 Z", "#8FD3FF", stroke_width=4)
+    )
+
+
+@picture("teapot")
+def _teapot():
+    return (
+        steam(36, 60, 1)
+        + path("M 54 120 Q 30 112 24 74 Q 40 80 56 100 Z", "#8FD3FF")
+        + path("M 146 88 Q 186 84 182 118 Q 178 148 146 146", "none", stroke_width=16)
+        + path("M 146 88 Q 186 84 182 118 Q 178 148 146 146", "none", stroke="#8FD3FF", stroke_width=6)
+        + path("M 50 120 Q 50 70 100 70 Q 150 70 150 120 Q 150 172 100 172 Q 50 172 50 120 Z", "#8FD3FF")
+        + plain("".join(circle(x, y, 6, "#FFFFFF") for x, y in ((78, 108), (110, 100), (96, 134), (128, 128), (70, 146), (120, 156))))
+        + path("M 50 120 Q 50 70 100 70 Q 150 70 150 120 Q 150 172 100 172 Q 50 172 50 120 Z", "none")
+        + ellipse(100, 72, 34, 9, "#3FA9F5", stroke_width=5)
+        + circle(100, 56, 9, "#3FA9F5", stroke_width=5)
+        + ellipse(100, 172, 40, 7, "#3FA9F5", stroke_width=5)
     )
 
 
