@@ -509,6 +509,14 @@ std::string Engine::ClipPath(const std::string& name) const {
             throw FieldError("no folder of the lists' words is known for \"" + name + "\"");
         return listWords_ + "/" + std::string(rest) + ".wav";
     }
+    const std::string childName = "name:";
+    if (name.rfind(childName, 0) == 0) {
+        std::string_view word = std::string_view(name).substr(childName.size());
+        if (!SpelledWith(word, config_.wordLetters))
+            throw FieldError("a child's name clip is \"name:<word>\": \"" + name + "\"");
+        if (names_.empty()) throw FieldError("no folder of names is known for \"" + name + "\"");
+        return names_ + "/" + std::string(word) + ".wav";
+    }
     if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
         name.find('\\') != std::string::npos)
         throw FieldError("clip names are paths inside the game's data folder: \"" + name + "\"");

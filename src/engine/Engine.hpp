@@ -132,6 +132,9 @@ class Engine {
     ClipRef LoadClip(const std::string& name);
     // Where the lists' spoken words are kept (the family's "lists" folder).
     void SetListWordFolder(std::string dir) { listWords_ = std::move(dir); }
+    // "name:<word>" names a child's name as the voice spoke it, <names folder>/<word>.wav, the
+    // word spelled with the config's word letters.
+    void SetNameFolder(std::string dir) { names_ = std::move(dir); }
     AudioDevice& audio() { return backend_.Audio(); }
     const std::string& dataDir() const { return config_.dataDir; }
     std::string persistentDataPath() const;
@@ -213,6 +216,7 @@ class Engine {
     SceneGate sceneGate_;
     std::vector<SceneGate> moreGates_;
     std::string listWords_;
+    std::string names_;
     std::map<std::type_index, void*> services_;
     Lifecycle lifecycle_{*this};  // last: objects go before what their destructors may use
 };

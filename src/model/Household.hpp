@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ class Household {
 
     // The save folder the family lives in.
     const std::string& saveRoot() const { return saveRoot_; }
+    // Where the children's names are kept as the voice says them (<name>.wav).
+    std::filesystem::path namesFolder() const { return std::filesystem::path(saveRoot_) / "names"; }
     // The family, opened (and made) on first use; null if it cannot be had at all, and
     // then problem() says why.
     Family* family();

@@ -25,7 +25,10 @@ GameControl& Session::Record() const {
 }
 
 Household& Session::BeginHousehold(Engine& engine, std::string saveRoot) {
-    if (!household_) household_ = std::make_unique<Household>(engine, std::move(saveRoot));
+    if (!household_) {
+        household_ = std::make_unique<Household>(engine, std::move(saveRoot));
+        engine.SetNameFolder(household_->namesFolder().string());
+    }
     return *household_;
 }
 

@@ -21,6 +21,38 @@ void ChildButton::Show(const Child& child, std::function<void(const Child&)> onP
     onPick_ = std::move(onPick);
     if (avatar) avatar->image = AvatarPicture(child.avatar);
     if (label) label->text = child.name;
+    // Spoken now, so that the name is ready by the time the child taps it.
+    const ListVoice& voice = Session::Of(engine()).voice();
+    Household* household = Session::Of(engine()).household();
+    const std::string word = NameWord();
+    if (!onPick_ && voice.request && household && !word.empty())
+        voice.request(household->namesFolder(), word);
+}
+
+std::string ChildButton::NameWord() const {
+    const Alphabet& alphabet = LanguageOf(engine()).alphabet();
+    std::string word;
+    for (const std::string& letter : alphabet.Split(alphabet.Lower(child_.name))) {
+        if (letter == " " || letter == "-" || letter == "'") continue;  // Anna-Lena, Mary Ann
+        if (!alphabet.Contains(letter)) return "";
+        word += letter;
+    }
+    return word;
+}
+
+void ChildButton::SayName() {
+    const ListVoice& voice = Session::Of(engine()).voice();
+    Household* household = Session::Of(engine()).household();
+    const std::string word = NameWord();
+    if (onPick_ || !voice.request || !household || word.empty()) return;
+    if (voice.request(household->namesFolder(), word) == WordClipState::Ready)
+        SayLine(engine(), "name:" + word);
+}
+
+void ChildButton::OnFrame() {
+    const bool focused = engine().focused() == &object();
+    if (focused && !focused_) SayName();
+    focused_ = focused;
 }
 
 void ChildButton::Pick() {
@@ -36,6 +68,7 @@ void ChildButton::Pick() {
         engine().LogOnce("no family to pick a child from");
         return;
     }
+    SayName();
     Session::Of(engine()).household()->Choose(child_);
     engine().LoadScene(std::string(kMainMenuScene));
 }

@@ -1,6 +1,8 @@
 // One child's big button: the child's picture with the name under it. The "who is
 // playing?" screen and the parents' corner place one per child (parts/ChildButton.scene)
 // and say what a tap does; a button left as the part lays it out picks its child to play.
+// Such a button, the child's own, also says the child's name, in the built-in voice, when
+// it is pressed or the keyboard's focus comes to it; the parents' corner's stay quiet.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +28,18 @@ class ChildButton : public Component {
     const Child& child() const { return child_; }
 
     void Pick();
+    void OnFrame() override;
 
     static void Bind(ClassBuilder<ChildButton>& b);
 
   private:
+    // The name as its clip is called ("mia" for Mia), empty if the voice cannot say it.
+    std::string NameWord() const;
+    void SayName();
+
     Child child_;
     std::function<void(const Child&)> onPick_;
+    bool focused_ = false;
 };
 
 }  // namespace zorva

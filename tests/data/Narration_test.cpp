@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ShippedGame.hpp"
+#include "model/Family.hpp"
 #include "model/Session.hpp"
 
 namespace zorva {
@@ -169,6 +170,48 @@ TEST(Narration, TheResultsSayTheStarsAndWhatOpened) {
     EXPECT_EQ(
         std::vector<std::string>(said.end() - 3, said.end()),
         (std::vector<std::string>{"results-stars-21.ogg", "open-blev1n.ogg", "open-blev2e.ogg"}));
+    EXPECT_EQ(game.Log(), "");
+}
+
+// "Who is playing?" is asked aloud, and each child's own button says the child's name in
+// the built-in voice; a name the voice cannot spell stays unsaid, and nothing is logged.
+TEST(Narration, WhoIsPlayingAsksAloudAndEachChildsButtonSaysTheName) {
+    ShippedGame game;
+    {
+        Family family(game.save.path());
+        family.Add("Mia", "fox");
+        family.Add("Zoë", "owl");
+    }
+    game.Boot();
+    ASSERT_TRUE(game.UntilScene("ChildrenScene")) << game.Log();
+    ASSERT_TRUE(UntilSaid(game, "who-is-playing.ogg"));
+    game.session.voice().wait();  // the names, spoken as the buttons showed
+    EXPECT_TRUE(std::filesystem::exists(game.save.path() + "/names/mia.wav"));
+    auto heard = [&](const std::string& clip) {
+        const auto& played = game.backend.audio().played();
+        return std::count(played.begin(), played.end(), clip);
+    };
+    game.backend.PressFocusKey(FocusKey::Next);  // the first child's button
+    game.Frames(2);
+    ASSERT_TRUE(LinesDone(game));
+    const std::string first = game.engine.focused() ? game.engine.focused()->name() : "";
+    game.backend.PressFocusKey(FocusKey::Next);
+    game.Frames(2);
+    ASSERT_TRUE(LinesDone(game));
+    game.backend.PressFocusKey(FocusKey::Next);  // Zoë: a name the voice cannot spell
+    game.Frames(2);
+    ASSERT_TRUE(LinesDone(game));
+    EXPECT_EQ(heard("name:mia"), 1) << first;
+    EXPECT_TRUE(std::filesystem::exists(game.save.path() + "/names/mia.wav"));
+    EXPECT_EQ(
+        std::count_if(game.backend.audio().played().begin(), game.backend.audio().played().end(),
+                      [](const std::string& c) { return StartsWith(c, "name:"); }),
+        1);
+
+    game.Tap("Children/Child2");  // Mia, the second child of the family
+    ASSERT_TRUE(game.UntilScene("MainMenuScene")) << game.Log();
+    ASSERT_TRUE(LinesDone(game));
+    EXPECT_EQ(heard("name:mia"), 2);
     EXPECT_EQ(game.Log(), "");
 }
 
