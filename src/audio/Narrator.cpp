@@ -11,10 +11,14 @@ namespace zorva {
 void Narrator::OnLoad() {
     Session& session = Session::Of(engine());
     if (session.One<Narrator>() == this) return;
-    if (session.Claim(*this))
+    if (session.Claim(*this)) {
+        wantedIn_ = engine().sceneSerial();
         object().MarkSurvive();
-    else
+    } else {
+        // The narrator already there speaks in this scene too; this copy goes.
+        session.One<Narrator>()->wantedIn_ = engine().sceneSerial();
         object().Remove();
+    }
 }
 
 void Narrator::OnFrame() {
@@ -25,7 +29,8 @@ void Narrator::OnFrame() {
     lastTime_ = now;
     const Input& input = engine().input();
     if (input.mouseDown || !input.typed.empty() || !input.focusKeys.empty() ||
-        std::ranges::any_of(input.touches, [](const Touch& t) { return t.began; }))
+        std::any_of(input.touches.begin(), input.touches.end(),
+                    [](const Touch& t) { return t.began; }))
         ++actions_;
 
     for (SpokenLines::Asked& asked : lines.TakeAsked())
@@ -39,7 +44,10 @@ void Narrator::OnFrame() {
         return w.waited > kLongestWait || (others && w.scene != scene);
     });
 
-    if (!voice) {
+    if (!voice || wantedIn_ != engine().sceneSerial()) {
+        // A scene without a narrator of its own (the parents' corner) is quiet.
+        if (voice && voice->IsPlaying()) voice->Stop();
+        waiting_.clear();
         lines.speaking = false;
         return;
     }

@@ -12,7 +12,9 @@
 // - The music dips while a line is said (audio/Music reads SpokenLines::speaking).
 //
 // Like the music, the first scene's narrator claims its place in the session and lives
-// on across scene changes; a later scene's copy goes. Muting silences it.
+// on across scene changes; a later scene's copy only says that this scene wants it, then
+// goes. A scene without a copy (the parents' corner) is quiet: what was being said stops
+// and nothing waits. Muting silences it.
 #pragma once
 
 #include <deque>
@@ -43,6 +45,7 @@ class Narrator : public Component {
         double waited = 0;
     };
     std::deque<Waiting> waiting_;
+    uint64_t wantedIn_ = 0;  // the latest scene that carries a copy of the narrator
     double lastTime_ = -1;
     uint64_t actions_ = 0;                    // taps, clicks and keys the child has made
     std::map<std::string, uint64_t> saidAt_;  // each line's clip: `actions_` when last said

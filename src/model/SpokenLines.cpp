@@ -13,8 +13,8 @@ void SpokenLines::KeepQuietFor(const AudioPlayer& player) {
 
 bool SpokenLines::OthersSpeaking() {
     std::erase_if(quietFor_, [](const Ref<const AudioPlayer>& p) { return !p; });
-    return std::ranges::any_of(quietFor_,
-                               [](const Ref<const AudioPlayer>& p) { return p->IsPlaying(); });
+    return std::any_of(quietFor_.begin(), quietFor_.end(),
+                       [](const Ref<const AudioPlayer>& p) { return p->IsPlaying(); });
 }
 
 }  // namespace zorva

@@ -72,6 +72,15 @@ TEST(Narration, EachScreenSaysWhatItIsForAndTheMusicDipsUnderIt) {
     ASSERT_TRUE(LinesDone(game));
     EXPECT_EQ(Said(game).back(), "stop-playing.ogg");
     EXPECT_EQ(game.Log(), "");
+
+    game.Tap("Quit/No");
+
+    // The parents' corner is quiet: a line asked for there is not said.
+    ASSERT_TRUE(game.Enter("ParentsScene"));
+    const size_t before = Said(game).size();
+    SayLine(game.engine, "voice/lines/main-menu.ogg");
+    game.RunFor(1);
+    EXPECT_EQ(Said(game).size(), before);
 }
 
 TEST(Narration, NoLineCoversTheLevelsVoicesAndNoneIsRepeatedToAnIdleChild) {
