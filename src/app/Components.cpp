@@ -6,6 +6,7 @@
 #include "model/GameControl.hpp"
 #include "play/GameScript.hpp"
 #include "play/GuideVoice.hpp"
+#include "play/HintTile.hpp"
 #include "play/HistoryRecorder.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelScript.hpp"
@@ -69,6 +70,7 @@ void RegisterAll(Registry& registry) {
     RegisterComponent<GameScript>(registry, "GameScript");
     registry.AddTag("Clone");
     RegisterComponent<GuideVoice>(registry, "GuideVoice");
+    RegisterComponent<HintTile>(registry, "HintTile");
     RegisterComponent<HistoryRecorder>(registry, "HistoryRecorder");
     RegisterComponent<LevelControllerScript>(registry, "LevelControllerScript");
     RegisterComponent<LevelScript>(registry, "LevelScript");
