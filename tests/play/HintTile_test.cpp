@@ -28,8 +28,8 @@ struct Tiles {
             const Color wanted = tile == dark ? hint : colour;
             if (!(now == wanted))
                 return ::testing::AssertionFailure()
-                       << tile->Path() << (tile == dark ? " is not" : " is not its own colour")
-                       << (tile == dark ? " the hint's colour" : "");
+                       << tile->Path()
+                       << (tile == dark ? " is not the hint's colour" : " is not its own colour");
         }
         return ::testing::AssertionSuccess();
     }
