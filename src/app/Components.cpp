@@ -8,6 +8,7 @@
 #include "play/EndPanelVoice.hpp"
 #include "play/GameScript.hpp"
 #include "play/GuideVoice.hpp"
+#include "play/HintTile.hpp"
 #include "play/HistoryRecorder.hpp"
 #include "play/LevelControllerScript.hpp"
 #include "play/LevelScript.hpp"
@@ -73,6 +74,7 @@ void RegisterAll(Registry& registry) {
     registry.AddTag("Clone");
     RegisterComponent<EndPanelVoice>(registry, "EndPanelVoice");
     RegisterComponent<GuideVoice>(registry, "GuideVoice");
+    RegisterComponent<HintTile>(registry, "HintTile");
     RegisterComponent<HistoryRecorder>(registry, "HistoryRecorder");
     RegisterComponent<LevelControllerScript>(registry, "LevelControllerScript");
     RegisterComponent<LevelScript>(registry, "LevelScript");

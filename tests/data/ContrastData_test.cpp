@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "ShippedGame.hpp"
+#include "play/GameScript.hpp"
 
 namespace zorva {
 namespace {
@@ -105,6 +107,34 @@ TEST(ContrastData, EveryTextStandsOutFromWhatIsBehindIt) {
     // The blue of the spoken letter against the sky of the level: the letter is
     // told apart by its rise as well, but it must read as well as the black.
     EXPECT_GE(Contrast({0, 0, 1}, Hex(0xDEF1F6)), kLeast);
+}
+
+// The letter the hint blinks, in both its phases (black and white, the tints the routines
+// set), against the tile it lies on while it blinks: at least 3 : 1, as for large text
+// and pictures. The tile's picture is white where the letter lies, so the tile's tint is
+// its colour there. Every tile a first copy can be laid on is tried (seeds).
+TEST(ContrastData, TheHintsLetterStandsOutFromItsTileInBothPhases) {
+    constexpr double kHintLeast = 3;
+    std::set<std::string> tiles;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        ShippedGame game(seed);
+        game.Boot();
+        game.Choose(Mode::Lev1E);
+        ASSERT_TRUE(game.Enter("A1"));
+        ASSERT_TRUE(game.StepUntil([&] { return game.level().flashing; }, 60));
+        game.Frames(1);
+        const Object& copy = *game.Get<GameScript>("Level").lList.at(0);
+        const Sprite* tile = nullptr;
+        for (const Ref<Object>& spot : game.level().location)
+            if (spot->position == copy.position) tile = spot->Get<Sprite>();
+        ASSERT_NE(tile, nullptr);
+        tiles.insert(tile->object().Path());
+        const Rgb under{tile->tint.r, tile->tint.g, tile->tint.b};
+        EXPECT_GE(Contrast(Hex(0x000000), under), kHintLeast) << tile->object().Path();
+        EXPECT_GE(Contrast(Hex(0xFFFFFF), under), kHintLeast) << tile->object().Path();
+    }
+    EXPECT_EQ(tiles.size(), 4u);  // every tile had its turn
 }
 
 // Every text of the parents' corner, its keyboard, picker and dialogs, found in the scene
