@@ -999,24 +999,38 @@ def _brush():
 
 @picture("queen")
 def _queen():
-    ermine = "".join(plain(path(f"M {x} {y} l -3 6 l 6 0 Z", INK)) for x, y in ((56, 160), (76, 152), (100, 150), (124, 152), (144, 160), (66, 174), (134, 174)))
+    import math
+
+    hair = "#A0612F"
+    gems = circle(100, 40, 5, "#FF5A9A", stroke_width=3) + circle(84, 46, 3.5, "#3FA9F5", stroke_width=3) + circle(116, 46, 3.5, "#3FA9F5", stroke_width=3)
+    lashes = ""
+    for side in (-1, 1):  # three short lashes on the outer upper rim of each eye
+        ex = 100 + side * 15
+        for a in (15, 45, 75):
+            t = math.radians(a)
+            x0, y0 = ex + side * 5.2 * math.cos(t), 94 - 6.5 * math.sin(t)
+            lashes += line(f"M {x0:.1f} {y0:.1f} l {side * 5 * math.cos(t):.1f} {-5 * math.sin(t):.1f}", 2.5)
+    earrings = "".join(
+        line(f"M {x} 106 L {x} 114", 3) + circle(x, 120, 6, "#FFD23F", stroke_width=3.5) for x in (64, 136)
+    )
     return (
-        path("M 24 200 Q 28 146 100 140 Q 172 146 176 200 Z", "#9B3FD1")
-        + path("M 40 176 Q 46 146 100 142 Q 154 146 160 176 Q 130 166 100 168 Q 70 166 40 176 Z", "#FFFFFF")
-        + ermine
-        + line("M 166 196 L 178 92", 7)
-        + circle(179, 84, 11, "#FFD23F", stroke_width=5)
-        + ellipse(100, 104, 38, 42, "#FFD9BC")
-        + path("M 60 100 Q 56 64 100 64 Q 144 64 140 100 Q 132 80 100 80 Q 68 80 60 100 Z", "#E6E8EE", stroke_width=5)
-        + ellipse(100, 56, 40, 10, "#FFD23F", stroke_width=5)
-        + path("M 62 56 L 60 30 Q 80 18 100 34 Q 120 18 140 30 L 138 56 Z", "#E8344E", stroke_width=5)
-        + path("M 62 56 L 54 22 L 80 38 L 100 10 L 120 38 L 146 22 L 138 56 Z", "#FFD23F", stroke_width=5)
-        + plain(rect(62, 50, 76, 8, "#FFD23F"))
-        + line("M 62 56 L 138 56", 5)
-        + circle(100, 46, 6, "#3FA9F5", stroke_width=3) + circle(78, 48, 4.5, "#FF5A5A", stroke_width=3) + circle(122, 48, 4.5, "#5CCB5F", stroke_width=3)
-        + eyes(100, 102, 28, 5)
-        + blush(100, 116, 48, 5)
-        + path("M 90 122 Q 100 132 110 122 Z", "#FF6F8F", stroke_width=3.5)
+        path("M 56 70 Q 50 40 100 38 Q 150 40 144 70 Q 152 120 160 168 L 40 168 Q 48 120 56 70 Z", hair)
+        + path("M 18 200 Q 22 150 70 142 Q 100 156 130 142 Q 178 150 182 200 Z", "#FF8FC8")
+        + plain(path("M 40 200 Q 44 170 60 160 Q 52 180 56 200 Z", "#FFB8DA") + path("M 160 200 Q 156 170 140 160 Q 148 180 144 200 Z", "#FFB8DA"))
+        + path("M 88 126 L 112 126 L 112 146 Q 100 154 88 146 Z", "#FFD9BC")
+        + "".join(circle(100 + dx, 150 + abs(dx) * -0.35, 3.5, "#FFD23F", stroke_width=2.5) for dx in (-16, -8, 0, 8, 16))
+        + path("M 56 70 Q 44 120 62 160 Q 70 150 72 130 Q 64 100 66 76 Z", hair, stroke_width=5)
+        + path("M 144 70 Q 156 120 138 160 Q 130 150 128 130 Q 136 100 134 76 Z", hair, stroke_width=5)
+        + ellipse(100, 96, 34, 38, "#FFD9BC")
+        + path("M 66 92 Q 62 52 100 54 Q 138 52 134 92 Q 128 70 110 66 Q 94 78 70 84 Z", hair, stroke_width=5)
+        + path("M 80 58 L 76 30 L 90 42 L 100 24 L 110 42 L 124 30 L 120 58 Q 100 52 80 58 Z", "#FFD23F", stroke_width=4.5)
+        + gems
+        + earrings
+        + eyes(100, 94, 30, 5)
+        + lashes
+        + blush(100, 108, 50, 6)
+        + path("M 90 116 Q 100 126 110 116 Q 100 120 90 116 Z", "#FF5A7A", stroke_width=3.5)
+        + shine(80, 64, 8, 4, -30)
     )
 
 
