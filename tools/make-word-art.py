@@ -438,31 +438,25 @@ def _fox():
     )
 
 
-@picture("zip")
-def _zip():
-    teeth = ""
-    for i in range(6):  # the closed part: the two rows of teeth meet
-        y = 104 + i * 14
-        teeth += rect(84, y, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
-        teeth += rect(98, y + 7, 18, 9, "#FFD23F", rx=3, stroke_width=3.5)
-    for i in range(4):  # the open part, a little apart
-        y = 40 + i * 15
-        k = (100 - y) / 60
-        teeth += rect(82 - 14 * k, y, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
-        teeth += rect(102 + 14 * k, y + 7, 16, 9, "#FFD23F", rx=3, stroke_width=3.5)
-    jacket_l = "M 8 60 Q 40 34 76 26 L 92 94 L 92 200 L 8 200 Z"
-    jacket_r = "M 192 60 Q 160 34 124 26 L 108 94 L 108 200 L 192 200 Z"
+@picture("ant")
+def _ant():
+    body, light = "#D9553A", "#FF8A6A"
+    near = "M 96 118 L 74 138 L 62 170 M 106 122 L 102 146 L 94 172 M 116 118 L 136 140 L 150 170"
+    far = "M 100 114 L 84 132 L 78 162 M 110 118 L 114 142 L 114 166 M 118 112 L 146 128 L 166 156"
     return (
-        path("M 66 26 L 134 26 L 100 100 Z", "#FFFFFF")
-        + path(jacket_l, "#FF9F1C") + path(jacket_r, "#FF9F1C")
-        + path("M 76 26 L 56 14 L 42 50 Z", "#E07800", stroke_width=5)
-        + path("M 124 26 L 144 14 L 158 50 Z", "#E07800", stroke_width=5)
-        + rect(26, 140, 44, 34, "#E07800", rx=6, stroke_width=5)
-        + rect(130, 140, 44, 34, "#E07800", rx=6, stroke_width=5)
-        + teeth
-        + path("M 82 92 L 118 92 L 112 114 L 88 114 Z", "#B8BCC8")
-        + rect(88, 108, 24, 56, "#D6DAE6", rx=11)
-        + plain(rect(95, 136, 10, 20, INK, rx=5))
+        ground(172)
+        + line(far, 6, "#8A3322")
+        + line("M 142 74 Q 132 46 110 34 M 160 76 Q 168 46 186 38", 5.5)
+        + circle(110, 34, 7, body, stroke_width=4.5) + circle(186, 38, 7, body, stroke_width=4.5)
+        + ellipse(54, 108, 40, 32, body)
+        + plain(path("M 30 100 Q 54 92 80 104 M 28 116 Q 54 108 84 120", "none", stroke=light, stroke_width=4))
+        + ellipse(108, 110, 20, 16, body)
+        + circle(150, 96, 28, body)
+        + line(near, 6)
+        + shine(42, 92, 14, 6, -20) + shine(102, 102, 6, 3, -20) + shine(140, 80, 8, 4, -30)
+        + eyes(152, 92, 24, 5.5)
+        + blush(154, 104, 40, 5, "#FFB3C7")
+        + smile(154, 106, 14, 4)
     )
 
 
@@ -597,25 +591,33 @@ def _star():
     )
 
 
-@picture("ship")
-def _ship():
-    funnels = ""
-    for x in (62, 96, 130):
-        funnels += rect(x, 30, 22, 40, "#FF5A5A", rx=3)
-        funnels += plain(rect(x, 30, 22, 10, INK))
-    portholes = "".join(circle(36 + i * 22, 126, 5.5, "#FFF0A8", stroke_width=3.5) for i in range(7))
+@picture("shoe")
+def _shoe():
+    upper = "M 28 150 L 30 92 Q 32 76 48 76 L 70 78 Q 80 102 104 104 L 138 108 Q 176 116 182 146 L 182 152 Z"
+    laces = ""
+    for i in range(4):  # criss-cross laces over the instep
+        x, y = 82 + i * 14, 92 + i * 4
+        laces += line(f"M {x} {y} L {x + 14} {y + 10} M {x} {y + 10} L {x + 14} {y}", 8.5)
+        laces += line(f"M {x} {y} L {x + 14} {y + 10} M {x} {y + 10} L {x + 14} {y}", 3.5, "#FFFFFF")
+    bow = (
+        path("M 82 90 Q 58 70 60 88 Q 62 100 82 92 Z", "#FFFFFF", stroke_width=4)
+        + path("M 82 90 Q 84 64 98 74 Q 104 84 84 92 Z", "#FFFFFF", stroke_width=4)
+        + line("M 82 92 Q 74 106 66 112 M 84 92 Q 86 108 80 118", 4)
+        + circle(82, 91, 4, "#FFFFFF", stroke_width=3.5)
+    )
     return (
-        plain(circle(74, 18, 8, "#D6DAE6") + circle(88, 12, 6, "#D6DAE6"))
-        + funnels
-        + rect(44, 66, 118, 26, "#FFFFFF", rx=5)
-        + "".join(rect(54 + i * 20, 72, 12, 12, "#A8DDFF", rx=3, stroke_width=3.5) for i in range(5))
-        + rect(30, 90, 146, 22, "#FFFFFF", rx=5)
-        + "".join(circle(44 + i * 20, 101, 5, "#A8DDFF", stroke_width=3.5) for i in range(7))
-        + path("M 8 108 L 194 108 L 170 160 L 30 160 Z", "#1F3F8F")
-        + plain(path("M 20 142 L 178 142 L 170 160 L 30 160 Z", "#FF5A5A"))
-        + path("M 8 108 L 194 108 L 170 160 L 30 160 Z", "none")
-        + portholes
-        + water(156)
+        plain(ellipse(104, 172, 82, 8, "#D6DAE6"))
+        + path("M 66 78 Q 64 58 80 56 Q 92 58 92 86 Z", "#3FA9F5")
+        + path(upper, "#3FA9F5")
+        + plain(path("M 140 110 Q 174 118 180 146 L 150 146 Q 150 124 140 110 Z", "#FFFFFF"))
+        + plain(path("M 30 120 Q 60 124 70 146 L 30 146 Z", "#1F6FC8", opacity="0.6"))
+        + path(upper, "none")
+        + rect(22, 144, 166, 22, "#FFFFFF", rx=10)
+        + plain(rect(26, 156, 158, 6, "#D6DAE6", rx=3))
+        + rect(22, 144, 166, 22, "none", rx=10)
+        + laces
+        + bow
+        + shine(44, 98, 5, 14, 0)
     )
 
 
@@ -997,24 +999,38 @@ def _brush():
 
 @picture("queen")
 def _queen():
-    ermine = "".join(plain(path(f"M {x} {y} l -3 6 l 6 0 Z", INK)) for x, y in ((56, 160), (76, 152), (100, 150), (124, 152), (144, 160), (66, 174), (134, 174)))
+    import math
+
+    hair = "#A0612F"
+    gems = circle(100, 40, 5, "#FF5A9A", stroke_width=3) + circle(84, 46, 3.5, "#3FA9F5", stroke_width=3) + circle(116, 46, 3.5, "#3FA9F5", stroke_width=3)
+    lashes = ""
+    for side in (-1, 1):  # three short lashes on the outer upper rim of each eye
+        ex = 100 + side * 15
+        for a in (15, 45, 75):
+            t = math.radians(a)
+            x0, y0 = ex + side * 5.2 * math.cos(t), 94 - 6.5 * math.sin(t)
+            lashes += line(f"M {x0:.1f} {y0:.1f} l {side * 5 * math.cos(t):.1f} {-5 * math.sin(t):.1f}", 2.5)
+    earrings = "".join(
+        line(f"M {x} 106 L {x} 114", 3) + circle(x, 120, 6, "#FFD23F", stroke_width=3.5) for x in (64, 136)
+    )
     return (
-        path("M 24 200 Q 28 146 100 140 Q 172 146 176 200 Z", "#9B3FD1")
-        + path("M 40 176 Q 46 146 100 142 Q 154 146 160 176 Q 130 166 100 168 Q 70 166 40 176 Z", "#FFFFFF")
-        + ermine
-        + line("M 166 196 L 178 92", 7)
-        + circle(179, 84, 11, "#FFD23F", stroke_width=5)
-        + ellipse(100, 104, 38, 42, "#FFD9BC")
-        + path("M 60 100 Q 56 64 100 64 Q 144 64 140 100 Q 132 80 100 80 Q 68 80 60 100 Z", "#E6E8EE", stroke_width=5)
-        + ellipse(100, 56, 40, 10, "#FFD23F", stroke_width=5)
-        + path("M 62 56 L 60 30 Q 80 18 100 34 Q 120 18 140 30 L 138 56 Z", "#E8344E", stroke_width=5)
-        + path("M 62 56 L 54 22 L 80 38 L 100 10 L 120 38 L 146 22 L 138 56 Z", "#FFD23F", stroke_width=5)
-        + plain(rect(62, 50, 76, 8, "#FFD23F"))
-        + line("M 62 56 L 138 56", 5)
-        + circle(100, 46, 6, "#3FA9F5", stroke_width=3) + circle(78, 48, 4.5, "#FF5A5A", stroke_width=3) + circle(122, 48, 4.5, "#5CCB5F", stroke_width=3)
-        + eyes(100, 102, 28, 5)
-        + blush(100, 116, 48, 5)
-        + path("M 90 122 Q 100 132 110 122 Z", "#FF6F8F", stroke_width=3.5)
+        path("M 56 70 Q 50 40 100 38 Q 150 40 144 70 Q 152 120 160 168 L 40 168 Q 48 120 56 70 Z", hair)
+        + path("M 18 200 Q 22 150 70 142 Q 100 156 130 142 Q 178 150 182 200 Z", "#FF8FC8")
+        + plain(path("M 40 200 Q 44 170 60 160 Q 52 180 56 200 Z", "#FFB8DA") + path("M 160 200 Q 156 170 140 160 Q 148 180 144 200 Z", "#FFB8DA"))
+        + path("M 88 126 L 112 126 L 112 146 Q 100 154 88 146 Z", "#FFD9BC")
+        + "".join(circle(100 + dx, 150 + abs(dx) * -0.35, 3.5, "#FFD23F", stroke_width=2.5) for dx in (-16, -8, 0, 8, 16))
+        + path("M 56 70 Q 44 120 62 160 Q 70 150 72 130 Q 64 100 66 76 Z", hair, stroke_width=5)
+        + path("M 144 70 Q 156 120 138 160 Q 130 150 128 130 Q 136 100 134 76 Z", hair, stroke_width=5)
+        + ellipse(100, 96, 34, 38, "#FFD9BC")
+        + path("M 66 92 Q 62 52 100 54 Q 138 52 134 92 Q 128 70 110 66 Q 94 78 70 84 Z", hair, stroke_width=5)
+        + path("M 80 58 L 76 30 L 90 42 L 100 24 L 110 42 L 124 30 L 120 58 Q 100 52 80 58 Z", "#FFD23F", stroke_width=4.5)
+        + gems
+        + earrings
+        + eyes(100, 94, 30, 5)
+        + lashes
+        + blush(100, 108, 50, 6)
+        + path("M 90 116 Q 100 126 110 116 Q 100 120 90 116 Z", "#FF5A7A", stroke_width=3.5)
+        + shine(80, 64, 8, 4, -30)
     )
 
 
@@ -1040,27 +1056,32 @@ def _snail():
     )
 
 
-@picture("quilt")
-def _quilt():
-    colours = ["#FF9FC0", "#A8DDFF", "#FFE066", "#B5EDB0", "#D3C0FF"]
-    squares = ""
-    for row in range(3):
-        for col in range(4):
-            squares += rect(30 + col * 35, 84 + row * 28, 35, 28, colours[(row * 3 + col) % 5], stroke_width=3.5)
-    hearts = "".join(
-        path(f"M {x} {y + 6} q -10 -8 -5 -14 q 5 -5 5 1 q 0 -6 5 -1 q 5 6 -5 14 Z", "#FF5A5A", stroke_width=2.5)
-        for x, y in ((47, 96), (117, 96), (82, 124), (152, 124), (47, 152), (117, 152))
-    )
+@picture("horse")
+def _horse():
+    coat, dark, hoof = "#B5743F", "#8A5230", "#4A4F6B"
+    legs_far = rect(72, 122, 14, 52, dark, rx=6) + rect(124, 122, 14, 52, dark, rx=6)
+    legs_near = rect(48, 120, 16, 54, coat, rx=7) + rect(142, 118, 16, 56, coat, rx=7)
+    hooves = "".join(rect(x - 1, 168, w + 2, 12, hoof, rx=4) for x, w in ((72, 14), (124, 14), (48, 16), (142, 16)))
+    neck = "M 124 98 Q 130 64 146 44 L 170 52 Q 166 84 158 112 Z"
+    head = "M 144 46 Q 150 30 166 32 Q 176 34 180 48 L 190 76 Q 192 90 178 92 Q 166 92 160 80 Z"
     return (
-        rect(14, 30, 172, 60, "#B5774A", rx=14)
-        + plain(rect(22, 38, 156, 10, "#D9A066", rx=5))
-        + ellipse(100, 78, 50, 16, "#FFFFFF")
-        + rect(22, 166, 12, 22, "#8A5A34", rx=3) + rect(166, 166, 12, 22, "#8A5A34", rx=3)
-        + path("M 22 84 L 178 84 L 182 172 Q 100 180 18 172 Z", "#9B6CF0")
-        + squares
-        + hearts
-        + path("M 26 84 L 174 84 L 174 168 L 26 168 Z", "none", stroke_width=4)
-        + line("M 30 86 L 170 86 L 170 166 L 30 166 Z", 2.5, "#FFFFFF")
+        ground(176)
+        + path("M 46 98 Q 22 100 20 128 Q 20 150 30 164 Q 38 140 40 126 Q 44 112 54 106 Z", "#5A3218")
+        + legs_far
+        + ellipse(100, 106, 60, 30, coat)
+        + legs_near
+        + hooves
+        + path(neck, coat)
+        + path("M 146 40 L 148 18 L 160 34 Z", coat, stroke_width=5)
+        + path(head, coat)
+        + plain(path("M 172 62 Q 186 64 190 78 Q 192 90 178 92 Q 166 92 162 80 Q 164 66 172 62 Z", "#D9A06B"))
+        + path(head, "none")
+        + path("M 148 40 Q 134 40 132 54 L 124 58 Q 128 66 122 72 L 114 78 Q 120 86 114 92 L 108 100 Q 118 104 126 100 Q 128 66 150 46 Z", "#5A3218", stroke_width=5)
+        + path("M 148 38 Q 136 36 138 50 Q 144 42 152 44 Z", "#5A3218", stroke_width=4)
+        + ellipse(164, 52, 5, 6, INK, stroke="none") + circle(166, 50, 2, "#FFFFFF", stroke="none")
+        + ellipse(182, 80, 2.5, 4, INK, stroke="none")
+        + line("M 174 88 Q 180 90 186 86", 3.5)
+        + shine(78, 92, 18, 6, -8)
     )
 
 
@@ -1336,7 +1357,6 @@ COLOURS = {
     "green": "#3DBE4A",
     "black": "#16161C",
     "white": "#FFFFFF",
-    "brown": "#8B5A2B",
     "orange": "#FF8C1A",
     "purple": "#8A3FD1",
     "yellow": "#FFD70F",
@@ -1482,6 +1502,33 @@ def _helmet():
     )
 
 
+@picture("watch")
+def _watch():
+    import math
+
+    strap = "#FF6FA8"
+    ticks = ""
+    for i in range(12):
+        a = math.pi * i / 6
+        r1 = 30 if i % 3 == 0 else 34
+        ticks += f"M {100 + r1 * math.sin(a):.1f} {100 - r1 * math.cos(a):.1f} L {100 + 38 * math.sin(a):.1f} {100 - 38 * math.cos(a):.1f} "
+    holes = "".join(circle(100, 166 + i * 12, 3.5, INK, stroke="none") for i in range(3))
+    return (
+        path("M 76 62 L 80 4 L 120 4 L 124 62 Z", strap)
+        + path("M 76 138 L 80 200 L 120 200 L 124 138 Z", strap)
+        + plain(rect(86, 8, 6, 44, "#FFB3D1", rx=3))
+        + rect(74, 22, 52, 18, "none", rx=5, stroke_width=5)
+        + holes
+        + rect(148, 90, 14, 20, "#FFD23F", rx=4, stroke_width=5)
+        + circle(100, 100, 52, "#FFD23F")
+        + circle(100, 100, 42, "#FFFFFF")
+        + line(ticks, 4)
+        + line("M 100 100 L 78 84 M 100 100 L 124 76", 6)
+        + circle(100, 100, 5, "#FF5A5A", stroke_width=3.5)
+        + shine(78, 70, 12, 5, -35)
+    )
+
+
 # Bonus Level 3: food.
 
 
@@ -1546,22 +1593,33 @@ def _nut():
     )
 
 
-@picture("ham")
-def _ham():
-    glaze = "M 66 72 L 128 134 M 86 60 L 146 120 M 50 92 L 106 148 M 112 56 L 154 98 M 126 60 L 62 124 M 150 74 L 84 140 M 104 58 L 50 112 M 156 98 L 108 146"
-    joint = "M 22 102 Q 20 60 62 56 Q 110 50 150 82 Q 170 100 162 126 Q 150 156 104 158 Q 40 160 22 102 Z"
+def ice_cube(x, y, s):
+    """An ice cube seen from a corner, standing on its lowest corner at (x, y)."""
+    w = s * 0.87
+    c = (x, y - s)
+    left = f"M {x} {y} L {x - w} {y - s * 0.5} L {x - w} {y - s * 1.5} L {c[0]} {c[1]} Z"
+    right = f"M {x} {y} L {x + w} {y - s * 0.5} L {x + w} {y - s * 1.5} L {c[0]} {c[1]} Z"
+    top = f"M {c[0]} {c[1]} L {x - w} {y - s * 1.5} L {x} {y - s * 2} L {x + w} {y - s * 1.5} Z"
     return (
-        ellipse(100, 166, 86, 16, "#E6E8EE", stroke_width=4.5)
-        + rect(150, 90, 28, 20, "#FFF6E0", rx=8)
-        + circle(178, 88, 10, "#FFF6E0") + circle(180, 110, 10, "#FFF6E0")
-        + path("M 148 84 L 162 90 L 162 112 L 148 116 Z", "#FFFFFF", stroke_width=4)
-        + path(joint, "#D9704E")
-        + f'<g clip-path="url(#inside)"><g stroke="none">{line(glaze, 3.5, "#FFC66B")}</g></g>'
-        + path(joint, "none")
-        + ellipse(48, 108, 26, 42, "#FFB0BC", stroke_width=5)
-        + plain(ellipse(44, 104, 16, 30, "#FF8FA8"))
-        + circle(48, 110, 8, "#FFF6E0", stroke_width=4)
-        + shine(100, 74, 18, 6, 15)
+        path(left, "#BFE8FF", opacity="0.92")
+        + path(right, "#9ED6F7", opacity="0.92")
+        + path(top, "#EAF8FF", opacity="0.95")
+        + line(f"M {x - w * 0.7} {y - s * 0.75} L {x - w * 0.7} {y - s * 1.25}", 5, "#FFFFFF")
+        + line(f"M {x - w * 0.45} {y - s * 0.6} L {x - w * 0.45} {y - s * 0.85}", 5, "#FFFFFF")
+        + shine(x + w * 0.1, y - s * 1.65, w * 0.28, s * 0.1, -28)
+    )
+
+
+@picture("ice")
+def _ice():
+    sparkle = "".join(star_shape(x, y, r, r * 0.35, "#FFFFFF", n=4, stroke_width=3) for x, y, r in ((40, 48, 12), (162, 44, 10), (168, 96, 8)))
+    return (
+        plain(ellipse(100, 178, 84, 10, "#C8EAFF"))
+        + ice_cube(100, 116, 36)
+        + ice_cube(62, 178, 38)
+        + ice_cube(138, 178, 38)
+        + path("M 30 170 Q 24 182 30 186 Q 36 182 30 170 Z", "#8FD3FF", stroke_width=3.5)
+        + sparkle
     )
 
 
