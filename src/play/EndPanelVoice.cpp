@@ -20,7 +20,7 @@ void EndPanelVoice::OnStart() {
 void EndPanelVoice::OnFrame() {
     if (said_) return;
     const Ref<Object>* earned[] = {&lControl->Star1G, &lControl->Star2G, &lControl->Star3G};
-    int shown = 0;
+    size_t shown = 0;
     bool landing = false;  // an earned star still to land
     for (size_t k = 0; k < 3; ++k) {
         Object* star = earned[k]->get();
@@ -41,7 +41,7 @@ void EndPanelVoice::OnFrame() {
     const bool panelShown = lControl->canvas && lControl->canvas->opacity >= 1;
     if (!panelShown || landing) return;
     said_ = true;
-    if (static_cast<size_t>(shown) < starsLines.size()) SayLine(engine(), starsLines[shown]);
+    if (shown < starsLines.size()) SayLine(engine(), starsLines[shown]);
 }
 
 void EndPanelVoice::Bind(ClassBuilder<EndPanelVoice>& b) {
