@@ -30,4 +30,9 @@ struct FliteCalls {
 // The table, null when flite cannot be had (the reason is written to stderr once).
 const FliteCalls* Flite();
 
+struct Pcm;
+// The word's wave out of `utt`, with the voice's pauses before and after it silenced by
+// its own timing of them; empty when the voice gave no mono wave (FliteVoice.cpp).
+Pcm SaidWithoutPauses(const FliteCalls& flite, cst_utterance* utt);
+
 }  // namespace zorva

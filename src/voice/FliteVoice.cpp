@@ -32,36 +32,38 @@ cst_voice* Voice() {
 
 bool FliteVoice::Load() { return Voice() != nullptr; }
 
-Pcm FliteVoice::Say(const std::string& word) {
+Pcm SaidWithoutPauses(const FliteCalls& flite, cst_utterance* utt) {
     Pcm pcm;
-    if (!Voice()) return pcm;
+    cst_wave* wave = utt ? flite.uttWave(utt) : nullptr;
+    if (!wave || wave->num_channels != 1 || wave->num_samples <= 0 || !wave->samples) return pcm;
+    pcm.rate = wave->sample_rate;
+    pcm.samples.assign(wave->samples, wave->samples + wave->num_samples);
+    // The voice's pauses around the word carry vocoder noise only 45 to 65 dB under
+    // the speech, too loud for the level trim: they are silenced by the voice's own
+    // timing of them.
+    cst_relation* segments = flite.uttRelation(utt, "Segment");
+    const cst_item* first = segments ? flite.relationHead(segments) : nullptr;
+    const cst_item* last = segments ? flite.relationTail(segments) : nullptr;
+    auto sample = [&](double seconds) {
+        return std::min(pcm.samples.size(), static_cast<size_t>(std::max(0.0, seconds) * pcm.rate));
+    };
+    if (first && std::string_view(flite.itemFeatString(first, "name")) == kPause) {
+        size_t end = sample(flite.itemFeatFloat(first, "end"));
+        std::fill(pcm.samples.begin(), pcm.samples.begin() + static_cast<long>(end), 0);
+    }
+    if (last && last != first && std::string_view(flite.itemFeatString(last, "name")) == kPause) {
+        const cst_item* before = flite.itemPrev(last);
+        size_t start = sample(before ? flite.itemFeatFloat(before, "end") : 0);
+        std::fill(pcm.samples.begin() + static_cast<long>(start), pcm.samples.end(), 0);
+    }
+    return pcm;
+}
+
+Pcm FliteVoice::Say(const std::string& word) {
+    if (!Voice()) return {};
     const FliteCalls& flite = *Flite();
     cst_utterance* utt = flite.synthText(word.c_str(), Voice());
-    cst_wave* wave = utt ? flite.uttWave(utt) : nullptr;
-    if (wave && wave->num_channels == 1 && wave->num_samples > 0 && wave->samples) {
-        pcm.rate = wave->sample_rate;
-        pcm.samples.assign(wave->samples, wave->samples + wave->num_samples);
-        // The voice's pauses around the word carry vocoder noise only 45 to 65 dB under
-        // the speech, too loud for the level trim: they are silenced by the voice's own
-        // timing of them.
-        cst_relation* segments = flite.uttRelation(utt, "Segment");
-        const cst_item* first = segments ? flite.relationHead(segments) : nullptr;
-        const cst_item* last = segments ? flite.relationTail(segments) : nullptr;
-        auto sample = [&](double seconds) {
-            return std::min(pcm.samples.size(),
-                            static_cast<size_t>(std::max(0.0, seconds) * pcm.rate));
-        };
-        if (first && std::string_view(flite.itemFeatString(first, "name")) == kPause) {
-            size_t end = sample(flite.itemFeatFloat(first, "end"));
-            std::fill(pcm.samples.begin(), pcm.samples.begin() + static_cast<long>(end), 0);
-        }
-        if (last && last != first &&
-            std::string_view(flite.itemFeatString(last, "name")) == kPause) {
-            const cst_item* before = flite.itemPrev(last);
-            size_t start = sample(before ? flite.itemFeatFloat(before, "end") : 0);
-            std::fill(pcm.samples.begin() + static_cast<long>(start), pcm.samples.end(), 0);
-        }
-    }
+    Pcm pcm = SaidWithoutPauses(flite, utt);
     if (utt) flite.deleteUtterance(utt);
     return pcm;
 }
