@@ -1,6 +1,7 @@
 #include "voice/FliteVoice.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -13,6 +14,7 @@ namespace {
 // Slightly slower than the voice's own pace, for young listeners.
 constexpr float kDurationStretch = 1.1f;
 constexpr std::string_view kPause = "pau";
+constexpr double kDieAwaySeconds = 0.030;
 
 cst_voice* Voice() {
     const FliteCalls* flite = Flite();
@@ -54,7 +56,17 @@ Pcm SaidWithoutPauses(const FliteCalls& flite, cst_utterance* utt) {
     if (last && last != first && std::string_view(flite.itemFeatString(last, "name")) == kPause) {
         const cst_item* before = flite.itemPrev(last);
         size_t start = sample(before ? flite.itemFeatFloat(before, "end") : 0);
-        std::fill(pcm.samples.begin() + static_cast<long>(start), pcm.samples.end(), 0);
+        // A word ending on a nasal or a vowel still sounds there: it dies away over the
+        // pause's first 30 ms rather than stopping dead, which clicks.
+        size_t fade =
+            std::min(pcm.samples.size() - start, static_cast<size_t>(kDieAwaySeconds * pcm.rate));
+        for (size_t i = 0; i < fade; ++i) {
+            double left =
+                0.5 + 0.5 * std::cos(M_PI * static_cast<double>(i) / static_cast<double>(fade));
+            pcm.samples[start + i] =
+                static_cast<int16_t>(std::lround(pcm.samples[start + i] * left));
+        }
+        std::fill(pcm.samples.begin() + static_cast<long>(start + fade), pcm.samples.end(), 0);
     }
     return pcm;
 }

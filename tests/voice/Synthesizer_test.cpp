@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ClipFile.hpp"
@@ -42,6 +43,23 @@ TEST(Synthesizer, AWordIsSpokenTrimmedAndLevelledLikeTheShippedClips) {
     EXPECT_EQ(clip.samples.back(), 0);
     // A short word is a shorter clip.
     EXPECT_LT(voice.Clip("cat").Seconds(), clip.Seconds());
+}
+
+// Where the voice's pause after the word begins, a word that ends on a nasal or a vowel
+// is still sounding: it dies away into the silence rather than stopping dead, which
+// clicks (a step of up to half the peak, before).
+TEST(Synthesizer, AWordDiesAwayIntoThePauseAfterIt) {
+    Synthesizer voice;
+    for (const char* word : {"ring", "snow", "king", "rain", "bee"}) {
+        Pcm raw = voice.Say(word);
+        auto last = std::find_if(raw.samples.rbegin(), raw.samples.rend(),
+                                 [](int16_t v) { return v != 0; });
+        ASSERT_NE(last, raw.samples.rend()) << word;
+        const long kTwoMs = raw.rate / 500;
+        ASSERT_GT(raw.samples.rend() - last, kTwoMs) << word;
+        std::vector<int16_t> end(last.base() - kTwoMs, last.base());
+        EXPECT_LT(PeakDbfs(end), PeakDbfs(raw.samples) - 40) << word;
+    }
 }
 
 // A tone between stretches of silence keeps 20 ms of lead-in and 40 ms of tail (and
