@@ -11,8 +11,14 @@ namespace zorva {
 
 namespace {
 
-// Slightly slower than the voice's own pace, for young listeners.
-constexpr float kDurationStretch = 1.1f;
+// For young listeners: a fifth slower than the voice's own pace, and a tenth higher
+// (about 190 Hz where the voice speaks at 170).
+constexpr float kDurationStretch = 1.2f;
+constexpr float kPitchShift = 1.1f;
+// Said alone, a word comes out rushed, its vowel blurred and its last stop dropped; as the
+// last of a phrase it gets its full length and a falling end. So a word is said after
+// this and cut back out.
+constexpr std::string_view kLeadIn = "A ";
 constexpr std::string_view kPause = "pau";
 constexpr double kDieAwaySeconds = 0.030;
 
@@ -25,7 +31,10 @@ cst_voice* Voice() {
     (void)started;
     if (!voice) {
         voice = flite->registerSlt(nullptr);
-        if (voice) flite->featSetFloat(voice->features, "duration_stretch", kDurationStretch);
+        if (voice) {
+            flite->featSetFloat(voice->features, "duration_stretch", kDurationStretch);
+            flite->featSetFloat(voice->features, "f0_shift", kPitchShift);
+        }
     }
     return voice;
 }
@@ -71,11 +80,26 @@ Pcm SaidWithoutPauses(const FliteCalls& flite, cst_utterance* utt) {
     return pcm;
 }
 
+Pcm SaidLastWord(const FliteCalls& flite, cst_utterance* utt) {
+    Pcm pcm = SaidWithoutPauses(flite, utt);
+    cst_relation* tokens = pcm.samples.empty() ? nullptr : flite.uttRelation(utt, "Token");
+    const cst_item* last = tokens ? flite.relationTail(tokens) : nullptr;
+    if (!last) return pcm;
+    // What was typed as the last word may be said as several (a word the voice spells out,
+    // "xyz"): it starts where the segment before the first one's first segment ends.
+    double start =
+        flite.ffeatureFloat(last, "daughter1.R:SylStructure.daughter1.daughter1.R:Segment.p.end");
+    auto cut = std::min(pcm.samples.size(), static_cast<size_t>(std::max(0.0, start) * pcm.rate));
+    pcm.samples.erase(pcm.samples.begin(), pcm.samples.begin() + static_cast<long>(cut));
+    return pcm;
+}
+
 Pcm FliteVoice::Say(const std::string& word) {
     if (!Voice()) return {};
     const FliteCalls& flite = *Flite();
-    cst_utterance* utt = flite.synthText(word.c_str(), Voice());
-    Pcm pcm = SaidWithoutPauses(flite, utt);
+    const std::string phrase = std::string(kLeadIn) + word + ".";
+    cst_utterance* utt = flite.synthText(phrase.c_str(), Voice());
+    Pcm pcm = SaidLastWord(flite, utt);
     if (utt) flite.deleteUtterance(utt);
     return pcm;
 }
@@ -84,7 +108,7 @@ bool FliteVoice::WarmUp(int step) {
     // The sound half alone on a pause, then the text half with it on the shortest word,
     // then a word of a list's length.
     static constexpr const char* kPhones[] = {"pau", nullptr, nullptr};
-    static constexpr const char* kTexts[] = {nullptr, "a", "elephant"};
+    static constexpr const char* kTexts[] = {nullptr, "a", "A elephant."};
     if (step < 0 || step >= static_cast<int>(std::size(kTexts)) || !Voice()) return false;
     const FliteCalls& flite = *Flite();
     cst_utterance* utt = kPhones[step] ? flite.synthPhones(kPhones[step], Voice())

@@ -31,13 +31,21 @@ TEST(Synthesizer, AWordIsSpokenTrimmedAndLevelledLikeTheShippedClips) {
     Pcm clip = Synthesizer::Finish(raw);
     EXPECT_GT(clip.Seconds(), 0.4);
     EXPECT_LT(clip.Seconds(), 1.5);
-    // The voice's pauses before and after the word are gone, and with them their noise.
-    EXPECT_LT(clip.Seconds(), raw.Seconds() - 0.15);
+    // The voice's pause after the word is gone, and with it its noise.
+    EXPECT_LT(clip.Seconds(), raw.Seconds() - 0.1);
     EXPECT_NEAR(RmsDbfs(clip.samples), kClipRmsDbfs, 0.3);
     EXPECT_LE(PeakDbfs(clip.samples), kClipPeakDbfs + 0.01);
 
+    // The word is said from its first sound on: what the voice said before it (the phrase
+    // it is said at the end of, the pause) is cut away, so the first 5 ms already sound
+    // and silence added before it is kept only as the usual lead-in.
+    const size_t window = static_cast<size_t>(kWindow * raw.rate);
+    Pcm start{raw.rate, {raw.samples.begin(), raw.samples.begin() + static_cast<long>(window)}};
+    EXPECT_GT(RmsDbfs(start.samples), PeakDbfs(raw.samples) - 50);
     Pcm padded = Synthesizer::Finish(Joined(Joined(Silence(0.4), raw), Silence(0.7)));
-    EXPECT_NEAR(padded.Seconds(), clip.Seconds(), 2 * kWindow);
+    EXPECT_NEAR(padded.Seconds(), clip.Seconds() + kKeepBeforeSeconds, 2 * kWindow);
+    // A word the voice spells out letter by letter is all kept, not only its last letter.
+    EXPECT_GT(voice.Clip("hmm").Seconds(), 1.8 * voice.Clip("m").Seconds());
     // The ends are faded: no click where the clip starts or stops.
     EXPECT_EQ(clip.samples.front(), 0);
     EXPECT_EQ(clip.samples.back(), 0);
