@@ -32,6 +32,7 @@ FliteCalls* Open() {
                  FindFunction(library, "item_feat_string", calls.itemFeatString) &&
                  FindFunction(library, "item_feat_float", calls.itemFeatFloat) &&
                  FindFunction(library, "item_prev", calls.itemPrev) &&
+                 FindFunction(library, "ffeature_float", calls.ffeatureFloat) &&
                  FindFunction(library, "delete_utterance", calls.deleteUtterance);
     if (!found) {
         std::cerr << "zorva: the built-in voice lacks " << dlerror() << "\n";

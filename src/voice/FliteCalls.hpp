@@ -24,10 +24,19 @@ struct FliteCalls {
     decltype(&::item_feat_string) itemFeatString;  // flite's item_name is this with "name"
     decltype(&::item_feat_float) itemFeatFloat;
     decltype(&::item_prev) itemPrev;
+    decltype(&::ffeature_float) ffeatureFloat;
     decltype(&::delete_utterance) deleteUtterance;
 };
 
 // The table, null when flite cannot be had (the reason is written to stderr once).
 const FliteCalls* Flite();
+
+struct Pcm;
+// The word's wave out of `utt`, with the voice's pauses before and after it silenced by
+// its own timing of them; empty when the voice gave no mono wave (FliteVoice.cpp).
+Pcm SaidWithoutPauses(const FliteCalls& flite, cst_utterance* utt);
+// The same with everything before the utterance's last word cut away: the word as said at
+// the end of a phrase.
+Pcm SaidLastWord(const FliteCalls& flite, cst_utterance* utt);
 
 }  // namespace zorva

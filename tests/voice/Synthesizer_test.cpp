@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ClipFile.hpp"
@@ -30,18 +31,43 @@ TEST(Synthesizer, AWordIsSpokenTrimmedAndLevelledLikeTheShippedClips) {
     Pcm clip = Synthesizer::Finish(raw);
     EXPECT_GT(clip.Seconds(), 0.4);
     EXPECT_LT(clip.Seconds(), 1.5);
-    // The voice's pauses before and after the word are gone, and with them their noise.
-    EXPECT_LT(clip.Seconds(), raw.Seconds() - 0.15);
+    // The voice's pause after the word is gone, and with it its noise.
+    EXPECT_LT(clip.Seconds(), raw.Seconds() - 0.1);
     EXPECT_NEAR(RmsDbfs(clip.samples), kClipRmsDbfs, 0.3);
     EXPECT_LE(PeakDbfs(clip.samples), kClipPeakDbfs + 0.01);
 
+    // The word is said from its first sound on: what the voice said before it (the phrase
+    // it is said at the end of, the pause) is cut away, so the first 5 ms already sound
+    // and silence added before it is kept only as the usual lead-in.
+    const size_t window = static_cast<size_t>(kWindow * raw.rate);
+    Pcm start{raw.rate, {raw.samples.begin(), raw.samples.begin() + static_cast<long>(window)}};
+    EXPECT_GT(RmsDbfs(start.samples), PeakDbfs(raw.samples) - 50);
     Pcm padded = Synthesizer::Finish(Joined(Joined(Silence(0.4), raw), Silence(0.7)));
-    EXPECT_NEAR(padded.Seconds(), clip.Seconds(), 2 * kWindow);
+    EXPECT_NEAR(padded.Seconds(), clip.Seconds() + kKeepBeforeSeconds, 2 * kWindow);
+    // A word the voice spells out letter by letter is all kept, not only its last letter.
+    EXPECT_GT(voice.Clip("hmm").Seconds(), 1.8 * voice.Clip("m").Seconds());
     // The ends are faded: no click where the clip starts or stops.
     EXPECT_EQ(clip.samples.front(), 0);
     EXPECT_EQ(clip.samples.back(), 0);
     // A short word is a shorter clip.
     EXPECT_LT(voice.Clip("cat").Seconds(), clip.Seconds());
+}
+
+// Where the voice's pause after the word begins, a word that ends on a nasal or a vowel
+// is still sounding: it dies away into the silence rather than stopping dead, which
+// clicks (a step of up to half the peak, before).
+TEST(Synthesizer, AWordDiesAwayIntoThePauseAfterIt) {
+    Synthesizer voice;
+    for (const char* word : {"ring", "snow", "king", "rain", "bee"}) {
+        Pcm raw = voice.Say(word);
+        auto last = std::find_if(raw.samples.rbegin(), raw.samples.rend(),
+                                 [](int16_t v) { return v != 0; });
+        ASSERT_NE(last, raw.samples.rend()) << word;
+        const long kTwoMs = raw.rate / 500;
+        ASSERT_GT(raw.samples.rend() - last, kTwoMs) << word;
+        std::vector<int16_t> end(last.base() - kTwoMs, last.base());
+        EXPECT_LT(PeakDbfs(end), PeakDbfs(raw.samples) - 40) << word;
+    }
 }
 
 // A tone between stretches of silence keeps 20 ms of lead-in and 40 ms of tail (and

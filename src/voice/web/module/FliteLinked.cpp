@@ -17,6 +17,7 @@ const FliteCalls* Flite() {
         .itemFeatString = item_feat_string,
         .itemFeatFloat = item_feat_float,
         .itemPrev = item_prev,
+        .ffeatureFloat = ffeature_float,
         .deleteUtterance = delete_utterance,
     };
     return &calls;
