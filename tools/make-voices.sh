@@ -69,6 +69,7 @@ declare -A word_say_for=(
   [pan]="She said {}.|1.1"
   [pig]="The {}, please.|1.0"
   [ship]="My {}, look!|1.0"
+  [whale]="The {} is big.|1.0"
 )
 
 # Praise is said with an exclamation, which the voice says brighter; try-again is short so

@@ -997,40 +997,34 @@ def _brush():
     ) + path("M 28 160 Q 50 140 70 156 Q 86 170 60 178 Q 36 182 28 160 Z", "#FF6FA8", stroke_width=4)
 
 
-@picture("queen")
-def _queen():
-    import math
-
-    hair = "#A0612F"
-    gems = circle(100, 40, 5, "#FF5A9A", stroke_width=3) + circle(84, 46, 3.5, "#3FA9F5", stroke_width=3) + circle(116, 46, 3.5, "#3FA9F5", stroke_width=3)
-    lashes = ""
-    for side in (-1, 1):  # three short lashes on the outer upper rim of each eye
-        ex = 100 + side * 15
-        for a in (15, 45, 75):
-            t = math.radians(a)
-            x0, y0 = ex + side * 5.2 * math.cos(t), 94 - 6.5 * math.sin(t)
-            lashes += line(f"M {x0:.1f} {y0:.1f} l {side * 5 * math.cos(t):.1f} {-5 * math.sin(t):.1f}", 2.5)
-    earrings = "".join(
-        line(f"M {x} 106 L {x} 114", 3) + circle(x, 120, 6, "#FFD23F", stroke_width=3.5) for x in (64, 136)
+@picture("whale")
+def _whale():
+    blue, belly = "#3F7FE0", "#CFE6FF"
+    body = (
+        "M 20 118 Q 22 70 78 66 Q 122 64 142 96 Q 150 110 160 104 Q 166 96 162 82 "
+        "Q 170 110 150 128 Q 126 150 80 150 Q 22 152 20 118 Z"
+    )
+    tail = "M 156 88 Q 150 60 130 48 Q 150 46 162 60 Q 168 40 188 36 Q 178 58 170 88 Z"
+    spout = (
+        path("M 70 68 Q 68 44 74 26 L 84 26 Q 90 44 86 68 Z", "#8FD3FF", stroke_width=4.5)
+        + path("M 74 28 Q 54 6 28 20 Q 48 18 60 38 Z", "#8FD3FF", stroke_width=4.5)
+        + path("M 84 28 Q 104 6 130 20 Q 110 18 98 38 Z", "#8FD3FF", stroke_width=4.5)
+        + circle(30, 38, 5, "#8FD3FF", stroke_width=3.5) + circle(128, 38, 5, "#8FD3FF", stroke_width=3.5)
+        + circle(42, 50, 3.5, "#8FD3FF", stroke_width=3) + circle(116, 50, 3.5, "#8FD3FF", stroke_width=3)
     )
     return (
-        path("M 56 70 Q 50 40 100 38 Q 150 40 144 70 Q 152 120 160 168 L 40 168 Q 48 120 56 70 Z", hair)
-        + path("M 18 200 Q 22 150 70 142 Q 100 156 130 142 Q 178 150 182 200 Z", "#FF8FC8")
-        + plain(path("M 40 200 Q 44 170 60 160 Q 52 180 56 200 Z", "#FFB8DA") + path("M 160 200 Q 156 170 140 160 Q 148 180 144 200 Z", "#FFB8DA"))
-        + path("M 88 126 L 112 126 L 112 146 Q 100 154 88 146 Z", "#FFD9BC")
-        + "".join(circle(100 + dx, 150 + abs(dx) * -0.35, 3.5, "#FFD23F", stroke_width=2.5) for dx in (-16, -8, 0, 8, 16))
-        + path("M 56 70 Q 44 120 62 160 Q 70 150 72 130 Q 64 100 66 76 Z", hair, stroke_width=5)
-        + path("M 144 70 Q 156 120 138 160 Q 130 150 128 130 Q 136 100 134 76 Z", hair, stroke_width=5)
-        + ellipse(100, 96, 34, 38, "#FFD9BC")
-        + path("M 66 92 Q 62 52 100 54 Q 138 52 134 92 Q 128 70 110 66 Q 94 78 70 84 Z", hair, stroke_width=5)
-        + path("M 80 58 L 76 30 L 90 42 L 100 24 L 110 42 L 124 30 L 120 58 Q 100 52 80 58 Z", "#FFD23F", stroke_width=4.5)
-        + gems
-        + earrings
-        + eyes(100, 94, 30, 5)
-        + lashes
-        + blush(100, 108, 50, 6)
-        + path("M 90 116 Q 100 126 110 116 Q 100 120 90 116 Z", "#FF5A7A", stroke_width=3.5)
-        + shine(80, 64, 8, 4, -30)
+        spout
+        + water(150)
+        + path(tail, blue)
+        + path(body, blue)
+        + plain(path("M 26 124 Q 50 146 90 146 Q 126 144 144 126 Q 110 132 80 130 Q 46 128 26 124 Z", belly))
+        + line("M 40 132 Q 80 144 126 134", 3, "#9CC3EE")
+        + path(body, "none")
+        + path("M 70 128 Q 82 150 104 152 Q 96 136 88 126 Z", blue, stroke_width=5)
+        + eyes(54, 98, 0, 6.5)
+        + blush(70, 114, 0, 6)
+        + line("M 24 114 Q 42 128 62 114", 5)
+        + shine(100, 80, 22, 7, 3)
     )
 
 
