@@ -1537,16 +1537,26 @@ def _egg():
 
 @picture("bun")
 def _bun():
-    bun = "M 26 138 Q 24 68 100 64 Q 176 68 174 138 Q 172 158 100 158 Q 28 158 26 138 Z"
+    # The currant bun of the baker's shop: round and glossy, dotted with currants, a cherry
+    # on top, on a little plate, so that it is neither a loaf nor a cake.
+    bun = "M 26 138 Q 24 80 100 76 Q 176 80 174 138 Q 168 156 100 156 Q 32 156 26 138 Z"
+    currants = "".join(
+        ellipse(x, y, 5, 4, "#4A2416", stroke="none", transform=f"rotate({r} {x} {y})")
+        for x, y, r in ((54, 112, 20), (82, 96, -30), (124, 98, 40), (150, 116, -15), (102, 120, 60), (72, 136, -40), (132, 136, 10))
+    )
     return (
-        ellipse(100, 164, 80, 12, "#E6E8EE", stroke_width=4)
-        + path(bun, "#E8A04E")
-        + plain(path("M 30 134 Q 100 148 170 134 Q 170 154 100 156 Q 30 154 30 134 Z", "#C47A2C"))
-        + plain("".join(ellipse(x, y, 4, 3, "#7A3F1C") for x, y in ((54, 104), (146, 102), (66, 132), (134, 130), (118, 84), (80, 86))))
+        ellipse(100, 160, 84, 18, "#FFFFFF")
+        + plain(ellipse(100, 158, 64, 10, "#E6E8EE"))
+        + path(bun, "#D98A34")
+        + plain(path("M 30 132 Q 100 150 170 132 Q 166 152 100 154 Q 34 152 30 132 Z", "#B86A22"))
         + path(bun, "none")
-        + line("M 44 110 Q 100 124 156 110 M 100 68 Q 96 112 100 154", 15)
-        + line("M 44 110 Q 100 124 156 110 M 100 68 Q 96 112 100 154", 8, "#FFF6E0")
-        + shine(62, 84, 14, 6, -25)
+        + currants
+        + shine(64, 96, 20, 7, -20)
+        + shine(138, 92, 9, 4, 20)
+        + shine(40, 120, 4, 8, -10)
+        + line("M 100 66 Q 104 48 118 38", 4, "#4E8A3A")
+        + circle(100, 72, 14, "#E8243E")
+        + shine(95, 67, 4.5, 3, -30)
     )
 
 
