@@ -105,12 +105,12 @@ def line_right(text, heard):
     return number_words(plain(text)).split() == number_words(heard).split()
 
 
-def score(listener, folder, only=None):
+def score(listener, folder, only=None, words_file=os.path.join(ROOT, "data", "words.txt")):
     sys.path.insert(0, os.path.join(ROOT, "tools"))
     from spoken_lines import spoken
 
     kinds = {"letters": [(c, c) for c in "abcdefghijklmnopqrstuvwxyz"]}
-    with open(os.path.join(ROOT, "data", "words.txt"), encoding="utf-8-sig") as f:
+    with open(words_file, encoding="utf-8-sig") as f:
         kinds["words"] = [(p[1], p[1]) for p in (l.split() for l in f) if len(p) >= 2 and not p[0].startswith("#")]
     kinds["lines"] = sorted(spoken().items())
     print(folder)
@@ -138,13 +138,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--model", default=MODEL)
     ap.add_argument("--score", action="store_true", help="score folders laid out like data/voice/")
+    ap.add_argument("--words", help="with --score: the word list (default data/words.txt)")
     ap.add_argument("--only", help="with --score: the kinds to score, of letters,words,lines")
     ap.add_argument("paths", nargs="+")
     args = ap.parse_args()
     listener = Listener(args.model)
     if args.score:
         for folder in args.paths:
-            score(listener, folder, args.only.split(",") if args.only else None)
+            score(listener, folder, args.only.split(",") if args.only else None,
+                  *([args.words] if args.words else []))
         return 0
     for path in clips(args.paths):
         print("%s\t%s" % (path, listener.hear(path)), flush=True)

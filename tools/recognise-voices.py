@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Scores voice clips with an offline speech recogniser, as a stand-in for a listener.
 
-Usage: tools/recognise-voices.py [--json] DIR [DIR ...]
+Usage: tools/recognise-voices.py [--json] [--words FILE] DIR [DIR ...]
 
 Each DIR is laid out like data/voice/: letters/a.ogg .. letters/z.ogg, words/WORD.ogg,
 praise/NAME.ogg and the other spoken lines (.wav is read too). Every letter clip is
 recognised against a grammar of the 26 letter names, every word clip against a grammar of
-the words of data/words.txt, every praise clip against the praise phrases and their
+the words of data/words.txt (or of the list --words names), every praise clip against the praise phrases and their
 opposites ("you didn't", "no"), and every other spoken line (try-again, guide/, lines/,
 as the catalogue names them: tools/spoken_lines.py) against a grammar of all those lines.
 
@@ -80,9 +80,9 @@ def lines_grammar(tmp, lines):
     return write_grammar(tmp, "lines", dictionary_entries(tokens), phrases)
 
 
-def read_words():
+def read_words(path=os.path.join(ROOT, "data", "words.txt")):
     words = []
-    with open(os.path.join(ROOT, "data", "words.txt")) as f:
+    with open(path) as f:
         for line in f:
             parts = line.split()
             if len(parts) >= 2 and not parts[0].startswith("#"):
@@ -193,10 +193,15 @@ def summary(heard, names, kind=""):
 
 def main(args):
     as_json = "--json" in args
+    words_file = None
+    if "--words" in args:
+        i = args.index("--words")
+        words_file = args[i + 1]
+        args = args[:i] + args[i + 2:]
     dirs = [a for a in args if not a.startswith("--")]
     if not dirs:
         sys.exit(__doc__)
-    words = read_words()
+    words = read_words(words_file) if words_file else read_words()
     LINES.update(spoken_lines())
     letters = sorted(LETTER_PHONES)
     with tempfile.TemporaryDirectory() as tmp:
