@@ -5,13 +5,14 @@
 # voice and these settings, and how they were measured.
 #
 #   tools/make-voices.sh [--out DIR] [--words FILE] [--catalogue FILE] [--only letters|words|lines]
-#                        [--voice NAME] [--seed N] [--names "NAME ..."]
+#                        [--voice NAME] [--seed N] [--scale X] [--names "NAME ..."]
 #
 # --words reads another word list laid out like data/words.txt (SCENE WORD ...), --out
 # writes to another folder (its words/ is emptied of clips of words no longer listed),
 # --only makes one kind of clip and leaves the others alone. For trying settings:
-# --voice speaks with another Piper voice, --seed makes another take of every clip the
-# tables below do not name, --names makes only the letters, words or lines named.
+# --voice speaks with another Piper voice, --seed N makes take N of every clip (the tables'
+# takes aside), --scale X says them at another pace, --names makes only the letters,
+# words or lines named.
 #
 # The voice is Piper's en_US-john-medium (a US man), run by tools/piper-speak.py in the voice
 # tools' virtual environment (tools/voice-venv.sh, which installs it once); its files are
@@ -29,6 +30,8 @@ catalogue="$root/data/languages/en/messages.po"
 out="$root/data/voice"
 only=""
 seed=1
+try_take=""
+try_scale=""
 names=""
 voice="en_US-john-medium"
 while [ $# -gt 0 ]; do
@@ -38,7 +41,8 @@ while [ $# -gt 0 ]; do
     --catalogue) catalogue="$2"; shift 2 ;;
     --only) only="$2"; shift 2 ;;
     --voice) voice="$2"; shift 2 ;;
-    --seed) seed="$2"; shift 2 ;;
+    --seed) seed="$2"; try_take="$2"; shift 2 ;;
+    --scale) try_scale="$2"; shift 2 ;;
     --names) names=" $2 "; shift 2 ;;
     *) echo "make-voices: unknown option $1" >&2; exit 2 ;;
   esac
@@ -66,10 +70,11 @@ declare -A word_text=([ham]="Ham!")
 # A clip that came out blurred at seed 1 is another take of the same text (another seed
 # of the model's noise), or said at another pace: "seed" or "seed scale". Each was chosen
 # as the first take both listeners of tools/VOICES.md heard right.
-declare -A letter_take=([a]=8 [b]=7 [g]="4 1.0" [i]=2 [m]=2 [p]=2 [v]=7)
+declare -A letter_take=([a]="3 1.0" [d]=2 [g]="4 1.0" [i]=3 [m]=2 [p]=2 [v]=7)
 declare -A word_take=(
-  [boat]=9 [box]=2 [bun]=2 [bus]="2 1.0" [cow]=10 [duck]=5 [egg]="6 1.0" [fig]=2 [kettle]=11
-  [mug]=2 [pan]=4 [pig]=11 [rug]="6 1.0" [silver]=3 [tooth]=2 [turtle]=3
+  [boat]=2 [box]=2 [bun]=7 [bus]="2 1.0" [cow]=10 [duck]=5 [egg]="6 1.0" [fig]=2 [hat]=3
+  [kettle]=11 [lamp]=2 [mug]=2 [pan]=4 [pig]=11 [rug]="11 1.0" [silver]=3 [tooth]=2
+  [turtle]=3
 )
 declare -A line_take=()
 
@@ -90,6 +95,8 @@ wants() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 job() {  # job KIND/NAME SCALE TAKE TEXT: one line of tools/piper-speak.py's list
   local take="${3%% *}" scale="$2"
   [[ "$3" == *" "* ]] && scale="${3#* }"
+  if [ -n "$try_take" ]; then take="$try_take" scale="$2"; fi
+  if [ -n "$try_scale" ]; then scale="$try_scale"; fi
   [ -z "$names" ] || [[ "$names" == *" ${1#*/} "* ]] || return 0
   printf '%s\t%s\t%s\t%s\n' "$work/raw/${1//\//--}.wav" "$scale" "$take" "$4"
 }
