@@ -16,7 +16,8 @@ Unlike pocketsphinx with a grammar, Whisper may hear any word: a letter clip hea
 names and the words that sound the same (LETTER_HEARD: "see" and "sea" are c, "you" is
 u, "why" is y, "zed" is z too); a word is heard right as itself, its plural, or after
 "a", "an" or "the" ("the boat", "boats"); a line is heard right when its words are the
-text's, with case, punctuation and a number's spelling (digits or words) ignored.
+text's, with case, punctuation and a number's spelling (digits or words) ignored, and
+"for", "to", "too" and "won" taken as the numbers they sound like.
 """
 import argparse
 import os
@@ -101,8 +102,14 @@ def word_right(word, heard):
     return len(words) == 1 and words[0] in (word, word + "s", word + "es")
 
 
+# Words that sound like a number: "bonus for" is "bonus four".
+SOUNDS_LIKE = {"for": "four", "to": "two", "too": "two", "won": "one"}
+
+
 def line_right(text, heard):
-    return number_words(plain(text)).split() == number_words(heard).split()
+    def said(t):
+        return [SOUNDS_LIKE.get(w, w) for w in number_words(t).replace("-", " ").split()]
+    return said(plain(text)) == said(heard)
 
 
 def score(listener, folder, only=None, words_file=os.path.join(ROOT, "data", "words.txt")):

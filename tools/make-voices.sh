@@ -34,6 +34,9 @@ try_take=""
 try_scale=""
 names=""
 voice="en_US-john-medium"
+# The phonemes the voice reads: American English, as it speaks it (its settings file names
+# espeak-ng's "en", which is British: it says "zed" and "bəʊt").
+espeak="en-us"
 while [ $# -gt 0 ]; do
   case "$1" in
     --out) out="$2"; shift 2 ;;
@@ -41,6 +44,7 @@ while [ $# -gt 0 ]; do
     --catalogue) catalogue="$2"; shift 2 ;;
     --only) only="$2"; shift 2 ;;
     --voice) voice="$2"; shift 2 ;;
+    --espeak) espeak="$2"; shift 2 ;;
     --seed) seed="$2"; try_take="$2"; shift 2 ;;
     --scale) try_scale="$2"; shift 2 ;;
     --names) names=" $2 "; shift 2 ;;
@@ -77,6 +81,19 @@ declare -A word_take=(
   [turtle]=3
 )
 declare -A line_take=()
+# Words of the lines the voice says as another word where a listener hears it so: "stop"
+# with the vowel of "star", "bonus" as "the onus", "forty" as "four", "hard" as "heart".
+# Each is said by its phonemes instead (espeak-ng IPA, as Piper reads them in [[ ]]).
+declare -A say_as=(
+  [stop]="[[stˈɒp]]" [bonus]="[[bˈoʊnʌs]]" [forty]="[[fˈɔːɹti]]" [hard]="[[hˈɑːɹd]]"
+)
+spoken() {  # spoken TEXT: the text with the words of say_as replaced
+  local text="$1" word
+  for word in "${!say_as[@]}"; do
+    text="$(sed -E "s/\\b${word}\\b/${say_as[$word]}/Ig" <<<"$text")"
+  done
+  printf '%s' "$text"
+}
 
 # After each letter and after the word, the presentation plays the next clip one frame
 # after this one ends; the silence at the end of the clip is what gives a child air
@@ -111,11 +128,11 @@ job() {  # job KIND/NAME SCALE TAKE TEXT: one line of tools/piper-speak.py's lis
   fi
   if wants lines; then
     while IFS=$'\t' read -r clip text; do
-      job "$clip" "$line_scale" "${line_take[$clip]:-$seed}" "$text"
+      job "$clip" "$line_scale" "${line_take[$clip]:-$seed}" "$(spoken "$text")"
     done < <(python3 "$root/tools/spoken_lines.py" "$catalogue")
   fi
 } > "$work/jobs.txt"
-"$python" "$root/tools/piper-speak.py" --voice "$voice" < "$work/jobs.txt"
+"$python" "$root/tools/piper-speak.py" --voice "$voice" --espeak "$espeak" < "$work/jobs.txt"
 
 # Trims the silence around the speech: from 20 ms before the first 5 ms that come within
 # 50 dB of the loudest to 60 ms after the last, so that a final burst (the t of "boat")

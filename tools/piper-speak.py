@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Speaks clips with a Piper voice (a neural text-to-speech model), for tools/make-voices.sh.
 
-Usage: "$(tools/voice-venv.sh)" tools/piper-speak.py [--voice NAME] [--jobs N] < LIST
+Usage: "$(tools/voice-venv.sh)" tools/piper-speak.py [--voice NAME] [--espeak LANG] [--jobs N] < LIST
 
 LIST has one clip a line: OUT.wav, the length scale (above 1 is slower), the seed of the
 model's noise and the text, separated by tabs. A text may carry phonemes in [[ ]] (espeak-ng IPA), as Piper reads them.
@@ -42,13 +42,11 @@ def speak(job):
     from piper import PiperConfig, PiperVoice, SynthesisConfig
     import json
 
-    model, config_path, out, scale, seed, text = job
+    model, config_path, espeak, out, scale, seed, text = job
     with open(config_path, encoding="utf-8") as f:
         config = PiperConfig.from_dict(json.load(f))
-    # The US voices were trained on espeak-ng's American English; their settings file names
-    # only "en", which is British (it says "zed" and "bəʊt").
-    if os.path.basename(model).startswith("en_US"):
-        config.espeak_voice = "en-us"
+    if espeak:
+        config.espeak_voice = espeak
     onnxruntime.set_seed(seed)
     options = onnxruntime.SessionOptions()
     options.intra_op_num_threads = 1
@@ -68,6 +66,7 @@ def speak(job):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--voice", default=VOICE)
+    ap.add_argument("--espeak", help="espeak-ng's language for the phonemes (default: the voice's own)")
     ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     args = ap.parse_args()
     model, config = voice_files(args.voice)
@@ -77,7 +76,7 @@ def main():
         if not line:
             continue
         out, scale, seed, text = line.split("\t", 3)
-        jobs.append((model, config, out, float(scale), int(seed), text))
+        jobs.append((model, config, args.espeak, out, float(scale), int(seed), text))
     with Pool(args.jobs) as pool:
         for _ in pool.imap_unordered(speak, jobs):
             pass
