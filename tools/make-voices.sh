@@ -34,9 +34,11 @@ try_take=""
 try_scale=""
 names=""
 voice="en_US-john-medium"
-# The phonemes the voice reads: American English, as it speaks it (its settings file names
-# espeak-ng's "en", which is British: it says "zed" and "bəʊt").
-espeak="en-us"
+# The phonemes the voice reads: espeak-ng's "en", the ones it was trained on (with "en-us"
+# its short vowels come out as others: "hat" as "hate", "sock" as "sark"). The speaker is
+# American; only z and r, whose "en" names are British ("zed", "ah"), are given their
+# American phonemes.
+espeak="en"
 while [ $# -gt 0 ]; do
   case "$1" in
     --out) out="$2"; shift 2 ;;
@@ -69,28 +71,23 @@ line_scale=1.2
 
 # A letter is said as its name, a sentence of its own ("B."), a word likewise ("Boat.");
 # a text of its own where that came out blurred in every take.
-declare -A letter_text=()
-declare -A word_text=([ham]="Ham!")
+declare -A letter_text=([r]="[[ˈɑːɹ]]." [z]="[[zˈiː]].")
+declare -A word_text=()
 # A clip that came out blurred at seed 1 is another take of the same text (another seed
 # of the model's noise), or said at another pace: "seed" or "seed scale". Each was chosen
-# as the first take both listeners of tools/VOICES.md heard right.
-declare -A letter_take=([a]="3 1.0" [d]=2 [g]="4 1.0" [i]=3 [m]=2 [p]=2 [v]=7)
-declare -A word_take=(
-  [boat]=2 [box]=2 [bun]=7 [bus]="2 1.0" [cow]=10 [duck]=5 [egg]="6 1.0" [fig]=2 [hat]=3
-  [kettle]=11 [lamp]=2 [mug]=2 [pan]=4 [pig]=11 [rug]="11 1.0" [silver]=3 [tooth]=2
-  [turtle]=3
-)
+# as the first take tools/recognise-voices.py heard right (tools/VOICES.md).
+declare -A letter_take=([a]="3 1.0" [d]=2 [g]=4 [i]=3 [m]=2 [p]=2 [r]=2 [v]=7 [z]=2)
+declare -A word_take=([bun]=7 [bus]="2 1.0" [cow]=5 [duck]=5 [fig]=2 [hand]=2 [mug]=2)
 declare -A line_take=()
-# Words of the lines the voice says as another word where a listener hears it so: "stop"
-# with the vowel of "star", "bonus" as "the onus", "forty" as "four", "hard" as "heart".
-# Each is said by its phonemes instead (espeak-ng IPA, as Piper reads them in [[ ]]).
-declare -A say_as=(
-  [stop]="[[stˈɒp]]" [bonus]="[[bˈoʊnʌs]]" [forty]="[[fˈɔːɹti]]" [hard]="[[hˈɑːɹd]]"
-)
+# Words of the lines the voice says by their phonemes (espeak-ng IPA, as Piper reads them
+# in [[ ]]), where a listener hears the voice's own reading as another word: "Hard" as
+# "heart", "forty-four" as "four to four". A mark after the word goes into the brackets
+# (after them, espeak-ng would read "!" out as "exclamation").
+declare -A say_as=([hard]="hˈɑːɹd" [forty]="fˈɔːɹti")
 spoken() {  # spoken TEXT: the text with the words of say_as replaced
   local text="$1" word
   for word in "${!say_as[@]}"; do
-    text="$(sed -E "s/\\b${word}\\b/${say_as[$word]}/Ig" <<<"$text")"
+    text="$(sed -E "s/\\b${word}\\b([!?.,]?)/[[${say_as[$word]}\\1]]/Ig" <<<"$text")"
   done
   printf '%s' "$text"
 }
