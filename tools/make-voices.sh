@@ -77,7 +77,9 @@ declare -A word_text=()
 # of the model's noise), or said at another pace: "seed" or "seed scale". Each was chosen
 # as the first take tools/recognise-voices.py heard right (tools/VOICES.md).
 declare -A letter_take=([a]="3 1.0" [d]=2 [g]=4 [i]=3 [m]=2 [p]=2 [r]=3 [v]=7 [z]=2)
-declare -A word_take=([bun]=7 [bus]="2 1.0" [cow]=5 [duck]=5 [fig]=2 [hand]=2 [mug]=2)
+declare -A word_take=(
+  [bun]=7 [bus]="2 1.0" [chair]=3 [cow]=5 [duck]=5 [fig]=2 [hand]=2 [mug]=2 [tooth]=2
+)
 declare -A line_take=()
 # Words of the lines the voice says by their phonemes (espeak-ng IPA, as Piper reads them
 # in [[ ]]), where a listener hears the voice's own reading as another word: "Hard" as
