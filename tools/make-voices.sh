@@ -82,10 +82,10 @@ declare -A word_take=(
 )
 declare -A line_take=()
 # Words of the lines the voice says by their phonemes (espeak-ng IPA, as Piper reads them
-# in [[ ]]), where a listener hears the voice's own reading as another word: "Hard" as
-# "heart", "forty-four" as "four to four". A mark after the word goes into the brackets
-# (after them, espeak-ng would read "!" out as "exclamation").
-declare -A say_as=([hard]="hˈɑːɹd" [forty]="fˈɔːɹti")
+# in [[ ]]), where a listener hears the voice's own reading as another word: "forty-four"
+# as "four to four". A mark after the word goes into the brackets (after them, espeak-ng
+# would read "!" out as "exclamation").
+declare -A say_as=([forty]="fˈɔːɹti")
 spoken() {  # spoken TEXT: the text with the words of say_as replaced
   local text="$1" word
   for word in "${!say_as[@]}"; do
