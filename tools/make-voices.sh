@@ -5,12 +5,12 @@
 # voice and these settings, and how they were measured.
 #
 #   tools/make-voices.sh [--out DIR] [--words FILE] [--catalogue FILE] [--only letters|words|lines]
-#                        [--voice NAME] [--seed N] [--scale X] [--names "NAME ..."]
+#                        [--voice NAME] [--espeak LANG] [--seed N] [--scale X] [--names "NAME ..."]
 #
 # --words reads another word list laid out like data/words.txt (SCENE WORD ...), --out
 # writes to another folder (its words/ is emptied of clips of words no longer listed),
 # --only makes one kind of clip and leaves the others alone. For trying settings:
-# --voice speaks with another Piper voice, --seed N makes take N of every clip (the tables'
+# --voice speaks with another Piper voice (--espeak: the phonemes' language), --seed N makes take N of every clip (the tables'
 # takes aside), --scale X says them at another pace, --names makes only the letters,
 # words or lines named.
 #
