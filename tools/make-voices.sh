@@ -10,9 +10,9 @@
 # --words reads another word list laid out like data/words.txt (SCENE WORD ...), --out
 # writes to another folder (its words/ is emptied of clips of words no longer listed),
 # --only makes one kind of clip and leaves the others alone. For trying settings:
-# --voice speaks with another Piper voice (--espeak: the phonemes' language), --seed N makes take N of every clip (the tables'
-# takes aside), --scale X says them at another pace, --names makes only the letters,
-# words or lines named.
+# --voice speaks with another Piper voice (--espeak: the phonemes' language), --seed N
+# makes take N of every clip (the tables' takes aside), --scale X says them at another
+# pace, --names makes only the letters, words or lines named.
 #
 # The voice is Piper's en_US-john-medium (a US man), run by tools/piper-speak.py in the voice
 # tools' virtual environment (tools/voice-venv.sh, which installs it once); its files are
