@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Scores voice clips with an offline speech recogniser, as a stand-in for a listener.
 
-Usage: tools/recognise-voices.py [--json] DIR [DIR ...]
+Usage: tools/recognise-voices.py [--json] [--words FILE] DIR [DIR ...]
 
-Each DIR is laid out like data/voice/: letters/a.ogg .. letters/z.ogg, words/WORD.ogg and
-praise/NAME.ogg (.wav is read too). Every letter clip is recognised against a grammar of
-the 26 letter names, every word clip against a grammar of the words of data/words.txt,
-every praise clip against the praise phrases and their opposites ("you didn't", "no").
+Each DIR is laid out like data/voice/: letters/a.ogg .. letters/z.ogg, words/WORD.ogg,
+praise/NAME.ogg and the other spoken lines (.wav is read too). Every letter clip is
+recognised against a grammar of the 26 letter names, every word clip against a grammar of
+the words of data/words.txt (or of the list --words names), every praise clip against the praise phrases and their
+opposites ("you didn't", "no"), and every other spoken line (try-again, guide/, lines/,
+as the catalogue names them: tools/spoken_lines.py) against a grammar of all those lines.
 
 The recogniser's acoustic model was trained mostly on men's voices, and it hears the
 vowels of a woman's voice, whose formants lie about a fifth higher, as their neighbours
@@ -51,6 +53,7 @@ LETTER_PHONES = {
 # Praise clips by file name, what they say, and what they must not be taken for.
 PRAISE = {"great": "great", "well-done": "well done", "yes": "yes", "hooray": "hooray",
           "you-did-it": "you did it"}
+LINES = {}  # filled from the catalogue
 OPPOSITES = ["you didn't", "no", "not yet", "wrong", "not great", "try again", "oops"]
 
 
@@ -61,9 +64,25 @@ def praise_grammar(tmp):
     return write_grammar(tmp, "praise", entries, phrases)
 
 
-def read_words():
+def spoken_lines():
+    """{clip path under the voice folder without .ogg: its words, as the grammar has them}."""
+    sys.path.insert(0, os.path.join(ROOT, "tools"))
+    from spoken_lines import spoken
+
+    return {clip: " ".join(text.lower().replace("-", " ").replace(",", " ").replace(".", " ")
+                           .replace("!", " ").replace("?", " ").split())
+            for clip, text in spoken().items() if not clip.startswith("praise/")}
+
+
+def lines_grammar(tmp, lines):
+    phrases = sorted(set(lines.values()))
+    tokens = {w for p in phrases for w in p.split()}
+    return write_grammar(tmp, "lines", dictionary_entries(tokens), phrases)
+
+
+def read_words(path=os.path.join(ROOT, "data", "words.txt")):
     words = []
-    with open(os.path.join(ROOT, "data", "words.txt")) as f:
+    with open(path) as f:
         for line in f:
             parts = line.split()
             if len(parts) >= 2 and not parts[0].startswith("#"):
@@ -146,7 +165,7 @@ def judge(grammars, folder):
     items = []  # (kind, name, path)
     for kind, (grammar, names) in grammars.items():
         for n in names:
-            path = clip(os.path.join(folder, kind), n)
+            path = clip(folder if kind == "lines" else os.path.join(folder, kind), n)
             if path:
                 items.append((kind, n, path))
     if not items:
@@ -155,7 +174,7 @@ def judge(grammars, folder):
     for label, warp in (("plain", "1.0"), ("scaled", NORMALISED_WARP)):
         # Worker processes of their own for each warp: the library keeps the warp in
         # process-wide state, so a process that had another one could hear a clip differently.
-        with Pool() as pool:
+        with Pool(min(4, os.cpu_count() or 1)) as pool:
             results = pool.map(recognise, [(grammars[k][0], p, warp) for k, _, p in items], chunksize=4)
         heard = {}
         for (kind, n, _), (h, _) in zip(items, results):
@@ -166,24 +185,31 @@ def judge(grammars, folder):
 
 def summary(heard, names, kind=""):
     """Clips heard right out of those present, and what the others were heard as."""
-    present = [n for n in names if n in heard] if kind == "praise" else names
-    expect = PRAISE if kind == "praise" else {n: n for n in names}
+    present = [n for n in names if n in heard] if kind in ("praise", "lines") else names
+    expect = PRAISE if kind == "praise" else LINES if kind == "lines" else {n: n for n in names}
     wrong = {n: heard.get(n, "(no clip)") for n in present if heard.get(n) != expect[n]}
     return len(present) - len(wrong), len(present), wrong
 
 
 def main(args):
     as_json = "--json" in args
+    words_file = None
+    if "--words" in args:
+        i = args.index("--words")
+        words_file = args[i + 1]
+        args = args[:i] + args[i + 2:]
     dirs = [a for a in args if not a.startswith("--")]
     if not dirs:
         sys.exit(__doc__)
-    words = read_words()
+    words = read_words(words_file) if words_file else read_words()
+    LINES.update(spoken_lines())
     letters = sorted(LETTER_PHONES)
     with tempfile.TemporaryDirectory() as tmp:
         grammars = {
             "letters": (write_grammar(tmp, "letters", sorted(LETTER_PHONES.items()), letters), letters),
             "words": (write_grammar(tmp, "words", dictionary_entries(words), words), words),
             "praise": (praise_grammar(tmp), sorted(PRAISE)),
+            "lines": (lines_grammar(tmp, LINES), list(LINES)),
         }
         for d in dirs:
             result = judge(grammars, d)

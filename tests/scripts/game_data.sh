@@ -26,22 +26,22 @@ cat >play.script <<'EOF'
 3.5   screenshot title.png
 4.6   tap-object Level1Easy
 5.2   tap-object Level1
-8.9   dump easy-challenge.json
-9.2   tap-object t Clone
-11.2  dump easy-won.json
-11.2  screenshot easy-won.png
-11.5  tap-object Menu
-12.3  tap-object Level1Hard
-12.9  tap-object Level1
-16.6  dump hard-challenge.json
-16.8  tap-object c Clone
-17.8  tap-object a Clone
-18.8  tap-object t Clone
-20.8  dump hard-won.json
-20.8  screenshot hard-won.png
-21.0  tap-object Menu
-21.6  dump menu.json
-22    quit
+10.4  dump easy-challenge.json
+10.7  tap-object t Clone
+13.3  dump easy-won.json
+13.3  screenshot easy-won.png
+13.6  tap-object Menu
+14.4  tap-object Level1Hard
+15.0  tap-object Level1
+20.2  dump hard-challenge.json
+20.4  tap-object c Clone
+21.4  tap-object a Clone
+22.4  tap-object t Clone
+25.0  dump hard-won.json
+25.0  screenshot hard-won.png
+25.2  tap-object Menu
+25.8  dump menu.json
+26.2  quit
 EOF
 
 "$zorva" --headless --seed 7 --save-dir save --script play.script >out.txt 2>err.txt ||

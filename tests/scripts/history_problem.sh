@@ -15,8 +15,8 @@ mkdir -p save/history.db
 cat >play.script <<'SCRIPT'
 4.6   tap-object Level1Easy
 5.2   tap-object Level1
-9.2   tap-object t Clone
-11.2  quit
+10.7  tap-object t Clone
+13.2  quit
 SCRIPT
 "$zorva" --headless --seed 7 --save-dir save --script play.script >out.txt 2>err.txt ||
   fail "the game exited with $? ($(cat err.txt))"

@@ -23,8 +23,8 @@ echo '{"L1E": 1, "BL1E": 1, "L1N": 1, "L1H": 1, "L2N": 1, "L3H": 1}' |
 cat >easy.script <<'EOF2'
 4.6   tap-object Level1Easy
 5.2   tap-object Level1
-9.0   dump easy.json
-9.0   screenshot easy.png
+10.5  dump easy.json
+10.5  screenshot easy.png
 EOF2
 run() {  # run SCRIPT
   "$zorva" --headless --seed 3 --save-dir save --script "$1" >out.txt 2>err.txt ||
@@ -32,27 +32,27 @@ run() {  # run SCRIPT
   [ -s err.txt ] && fail "the game wrote errors: $(cat err.txt)"
   return 0
 }
-(cat easy.script; echo "9.1 quit") >first.script
+(cat easy.script; echo "10.6 quit") >first.script
 run first.script
 hidden=$(jq -r '[.objects[] | select((.path | test("^Word/[a-z]$")) and (.drawn | not)) | .name][0]' easy.json)
 [ -n "$hidden" ] && [ "$hidden" != null ] || fail "Easy: no letter is hidden"
 
-# The praise and the word said again take about 1.6 s; the stars pop in by 2 s after.
+# The praise and the word said again take about 2.2 s; the stars pop in by 2 s after.
 cat easy.script - >play.script <<EOF2
-9.2   tap-object $hidden Clone
-12.6  dump won.json
-12.6  screenshot won.png
-12.8  tap-object Home
-13.8  tap-object Level2Normal
-14.4  tap-object Level1
-19.6  dump normal.json
-19.6  screenshot normal.png
-19.8  tap-object Home
-20.8  tap-object Level3Hard
-21.4  tap-object Level1
-27.6  dump hard.json
-27.6  screenshot hard.png
-28    quit
+10.7  tap-object $hidden Clone
+14.7  dump won.json
+14.7  screenshot won.png
+14.9  tap-object Home
+15.9  tap-object Level2Normal
+16.5  tap-object Level1
+23.2  dump normal.json
+23.2  screenshot normal.png
+23.4  tap-object Home
+24.4  tap-object Level3Hard
+25.0  tap-object Level1
+32.7  dump hard.json
+32.7  screenshot hard.png
+33.1  quit
 EOF2
 run play.script
 
