@@ -54,10 +54,10 @@ cat >walk.script <<'EOF'
 6.2   screenshot levels.png
 6.2   dump levels.json
 6.3   tap-object Level1
-10.2  screenshot challenge.png
-10.2  dump challenge.json
+11.7  screenshot challenge.png
+11.7  dump challenge.json
 EOF
-(cat walk.script; echo "10.3 quit") >first.script
+(cat walk.script; echo "11.8 quit") >first.script
 run lists first.script
 [ "$(jq -r .scene challenge.json)" = "W$id-1" ] || fail "the list's level 1 did not open: $(jq -r .scene challenge.json)"
 hidden=$(jq -r '[.objects[] | select((.path | test("^Word/[a-z]$")) and (.drawn | not)) | .name][0]' challenge.json)
@@ -78,17 +78,17 @@ for n in 1 2 3; do [ "$(drawn levels.json "Grid/Level$n")" = true ] || fail "no 
 # Won at once, then home, back into the list's level selection, home again, and the
 # back key's save.
 cat walk.script - >play.script <<EOF
-10.3  key $hidden
-14.0  screenshot won.png
-14.0  dump won.json
-14.2  tap-object Home
-15.2  tap-object ToWords
-16.0  tap-object Easy
-16.8  dump again.json
-16.8  screenshot again.png
-16.9  tap-object Back
-17.9  key back
-18.4  quit
+11.8  key $hidden
+15.5  screenshot won.png
+15.5  dump won.json
+15.7  tap-object Home
+16.7  tap-object ToWords
+17.5  tap-object Easy
+18.3  dump again.json
+18.3  screenshot again.png
+18.4  tap-object Back
+19.4  key back
+19.9  quit
 EOF
 run lists play.script
 for s in Star1G Star2G Star3G; do
