@@ -70,7 +70,7 @@ def spoken_lines():
     from spoken_lines import spoken
 
     return {clip: " ".join(text.lower().replace("-", " ").replace(",", " ").replace(".", " ")
-                           .replace("!", " ").replace("?", " ").split())
+                           .replace("!", " ").replace("?", " ").replace(":", " ").split())
             for clip, text in spoken().items() if not clip.startswith("praise/")}
 
 
