@@ -78,7 +78,7 @@ declare -A word_text=()
 # as the first take tools/recognise-voices.py heard right (tools/VOICES.md).
 declare -A letter_take=([a]="3 1.0" [d]=2 [g]=4 [i]=3 [m]=2 [p]=2 [r]=3 [v]=7 [z]=2)
 declare -A word_take=(
-  [bun]=7 [bus]="2 1.0" [chair]=3 [cow]=5 [duck]=5 [fig]=2 [hand]=2 [mug]=2 [tooth]=2
+  [bag]=2 [book]=3 [boot]=4 [bun]=7 [bus]="2 1.0" [chair]=3 [cow]=5 [duck]=5 [fig]=2 [hand]=2 [mug]=2 [owl]=2 [tooth]=2
 )
 declare -A line_take=()
 # Words of the lines the voice says by their phonemes (espeak-ng IPA, as Piper reads them
