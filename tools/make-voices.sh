@@ -72,7 +72,9 @@ line_scale=1.2
 # A letter is said as its name, a sentence of its own ("B."), a word likewise ("Boat.");
 # a text of its own where that came out blurred in every take.
 declare -A letter_text=([r]="[[ˈɑːɹ]]." [z]="[[zˈiː]].")
-declare -A word_text=()
+# Words with an r after their vowel, said by their American phonemes: the voice's own
+# "en" reading drops the r ("fork" heard as a rude word, "door" as "dar", "horse" as "huss").
+declare -A word_text=([door]="[[dˈɔːɹ]]." [fork]="[[fˈɔɹk]]." [horse]="[[hˈɔɹs]]." [scarf]="[[skˈɑːɹf]].")
 # A clip that came out blurred at seed 1 is another take of the same text (another seed
 # of the model's noise), or said at another pace: "seed" or "seed scale". Each was chosen
 # as the first take tools/recognise-voices.py heard right (tools/VOICES.md).
