@@ -74,13 +74,14 @@ line_scale=1.2
 declare -A letter_text=([r]="[[ˈɑːɹ]]." [z]="[[zˈiː]].")
 # Words with an r after their vowel, said by their American phonemes: the voice's own
 # "en" reading drops the r ("fork" heard as a rude word, "door" as "dar", "horse" as "huss").
-declare -A word_text=([door]="[[dˈɔːɹ]]." [fork]="[[fˈɔɹk]]." [horse]="[[hˈɔɹs]]." [scarf]="[[skˈɑːɹf]].")
+# "Book." was heard as a rude word in every take; "Book!" is not.
+declare -A word_text=([book]="Book!" [door]="[[dˈɔːɹ]]." [fork]="[[fˈɔɹk]]." [horse]="[[hˈɔɹs]]." [scarf]="[[skˈɑːɹf]].")
 # A clip that came out blurred at seed 1 is another take of the same text (another seed
 # of the model's noise), or said at another pace: "seed" or "seed scale". Each was chosen
 # as the first take tools/recognise-voices.py heard right (tools/VOICES.md).
 declare -A letter_take=([a]="3 1.0" [d]=2 [g]=4 [i]=3 [m]=2 [p]=2 [r]=3 [v]=7 [z]=2)
 declare -A word_take=(
-  [bag]=2 [book]=3 [boot]=4 [bun]=7 [bus]="2 1.0" [chair]=3 [cow]=5 [duck]=5 [fig]=2 [hand]=2 [mug]=2 [owl]=2 [tooth]=2
+  [bag]=2 [boot]=4 [bun]=7 [bus]="2 1.0" [chair]=3 [cow]=5 [duck]=5 [fig]=2 [hand]=2 [mug]=2 [owl]=2 [tooth]=2
 )
 declare -A line_take=()
 # Words of the lines the voice says by their phonemes (espeak-ng IPA, as Piper reads them
