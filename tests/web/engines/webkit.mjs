@@ -22,8 +22,11 @@ function freePort() {
 
 async function startDriver() {
   const port = await freePort();
+  // In a process group of its own, so that its MiniBrowser goes with it: a browser whose
+  // page hung outlives a driver killed alone, and keeps the test run from ending.
   const proc = spawn(process.env.ZORVA_WEBKIT_DRIVER || "WebKitWebDriver", [`--port=${port}`],
-    { stdio: ["ignore", "ignore", "pipe"] });
+    { stdio: ["ignore", "ignore", "pipe"], detached: true });
+  proc.killAll = () => { try { process.kill(-proc.pid, "SIGKILL"); } catch (e) { /* gone */ } };
   let said = "";
   proc.stderr.on("data", (c) => { said += c; });
   const end = Date.now() + 10000;
@@ -35,7 +38,7 @@ async function startDriver() {
     if (proc.exitCode !== null) break;
     await new Promise((r) => setTimeout(r, 100));
   }
-  proc.kill();
+  proc.killAll();
   throw new Error(`WebKitWebDriver did not start: ${said}`);
 }
 
@@ -53,7 +56,7 @@ export async function open({ width, height }) {
     await driver.manage().setTimeouts({ script: SCRIPT_MS, pageLoad: SCRIPT_MS });
     await driver.manage().window().setRect({ width, height });
   } catch (e) {
-    proc.kill();
+    proc.killAll();
     throw e;
   }
   const perform = async (id, type, steps) => {
@@ -87,7 +90,10 @@ export async function open({ width, height }) {
       writeFileSync(path, Buffer.from(await driver.takeScreenshot(), "base64"));
     },
     async close() {
-      try { await driver.quit(); } finally { proc.kill(); }
+      const quit = driver.quit().catch(() => {});
+      // A browser that does not answer in time is killed with its driver.
+      await Promise.race([quit, new Promise((r) => setTimeout(r, 10000))]);
+      proc.killAll();
     },
   };
 }
