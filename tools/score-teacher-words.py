@@ -14,20 +14,22 @@ Needs what tools/recognise-voices.py needs; --whisper also the voice tools' envi
 (tools/voice-venv.sh).
 """
 
-import importlib.util
+import importlib.machinery
 import json
 import multiprocessing
 import os
 import subprocess
 import sys
 import tempfile
+import types
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-spec = importlib.util.spec_from_file_location(
+loader = importlib.machinery.SourceFileLoader(
     "recognise_voices", os.path.join(ROOT, "tools", "recognise-voices.py"))
-rv = importlib.util.module_from_spec(spec)
+rv = types.ModuleType(loader.name)
+rv.__file__ = loader.path
 sys.modules["recognise_voices"] = rv  # its workers find the recogniser by name
-spec.loader.exec_module(rv)
+loader.exec_module(rv)
 # Four workers: the machine is shared.
 rv.Pool = lambda: multiprocessing.Pool(4)
 
