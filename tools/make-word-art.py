@@ -2115,6 +2115,15 @@ def svg(word, drawing, what=None, tool="tools/make-word-art.py"):
     )
 
 
+# The pictures only other languages' words use, one file a language (word-art/CODE.py):
+# each is read into this module, so it draws with the shapes above and @picture.
+_here = os.path.dirname(os.path.abspath(__file__))
+for _name in sorted(os.listdir(os.path.join(_here, "word-art"))) if os.path.isdir(os.path.join(_here, "word-art")) else []:
+    if _name.endswith(".py"):
+        with open(os.path.join(_here, "word-art", _name)) as _f:
+            exec(compile(_f.read(), os.path.join(_here, "word-art", _name), "exec"), globals())
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, "..", "art", "words"))
