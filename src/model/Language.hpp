@@ -18,6 +18,13 @@ class Engine;
 
 class Language {
   public:
+    // The built-in voice that speaks the language's new words (a list's, a child's name):
+    // the synthesiser ("flite", "espeak-ng") and its voice ("slt", "es").
+    struct Voice {
+        std::string engine, name;
+        bool operator==(const Voice&) const = default;
+    };
+
     static constexpr const char* kFolder = "languages";           // in the data folder
     static constexpr const char* kCatalogueFile = "messages.po";  // in languages/<code>/
 
@@ -38,6 +45,7 @@ class Language {
     // The list of the stages' words, one line a level, in the data folder: "words.txt".
     const std::string& wordList() const { return wordList_; }
     const Catalogue& catalogue() const { return texts_; }
+    const Voice& voice() const { return voice_; }
 
     // The text shown for `english`: the catalogue's, or else the English itself, with
     // its {name}s filled in from `values`.
@@ -49,6 +57,7 @@ class Language {
     Alphabet alphabet_;
     std::string wordList_;
     Catalogue texts_;
+    Voice voice_{"flite", "slt"};
 };
 
 // The language of the engine's session (Session::Of); throws std::logic_error without one.
