@@ -145,7 +145,7 @@ void ProgressView::ShowHistory(const HistorySummary& summary,
     for (size_t i = 0; i < tiles_.size() && i < alphabet.size(); ++i) {
         if (!tiles_[i]) continue;
         auto found = std::find_if(trouble.begin(), trouble.end(), [&](const LetterTrouble& t) {
-            return std::string(1, t.letter) == alphabet[i].small;
+            return t.letter == alphabet[i].small;
         });
         tiles_[i]->tint =
             found == trouble.end() ? TroubleTint(0, 0) : TroubleTint(found->asked, found->wrong);
@@ -155,8 +155,7 @@ void ProgressView::ShowHistory(const HistorySummary& summary,
                            : mixed.empty() ? "No letters mixed up yet"
                                            : "Mixed up most:";
         for (const Confusion& c : mixed)
-            text +=
-                std::string("  ") + c.a + " \u2194 " + c.b + " (" + std::to_string(c.count) + ")";
+            text += "  " + c.a + " \u2194 " + c.b + " (" + std::to_string(c.count) + ")";
         confusions->text = text;
     }
     if (slowest) {

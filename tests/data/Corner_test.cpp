@@ -122,8 +122,8 @@ TEST(Corner, TheProgressPageDrawsTheChildsStarsAndLetters) {
         game.progress().Result(Mode::Lev1E, l) = 3;
     {
         History history(game.save / History::kFileName, UtcNow());
-        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{'b', 'd'}, {'b', 'd'}}});
-        history.Record({UtcNow(), "Lev1E", 2, "dog", "d", 30.0, 2, {{'d', 'b'}}});
+        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{"b", "d"}, {"b", "d"}}});
+        history.Record({UtcNow(), "Lev1E", 2, "dog", "d", 30.0, 2, {{"d", "b"}}});
     }
     IntoTheCorner(game);
     // 12 of Level 1 Easy's 60 stars light one star of five; a locked mode shows faded.
@@ -162,7 +162,7 @@ TEST(Corner, ALockedHistoryHoldsUpNoFrameAndItsFiguresComeOnceItIsFree) {
     const fs::path file = game.save / History::kFileName;
     {
         History history(file, UtcNow());
-        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{'b', 'd'}, {'b', 'd'}}});
+        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{"b", "d"}, {"b", "d"}}});
     }
     auto other = std::make_unique<Database>(file.string());
     other->Exec("BEGIN EXCLUSIVE");
