@@ -7,9 +7,11 @@
 
 #include "TestClasses.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 
 #include "backends/sdl/Offscreen.hpp"
 
@@ -245,6 +247,36 @@ object Other
         EXPECT_EQ(differing(), 0);
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+
+}  // namespace
+}  // namespace zorva
+
+namespace zorva {
+namespace {
+
+// On a real X server, what a keyboard types arrives as its text. Run by
+// tests/scripts/typing_xvfb.sh, which types ZORVA_TYPED_ON_X into the window (titled
+// "Zorva typing") with xdotool; skipped anywhere else.
+TEST(SdlBackendOnX, WhatTheKeyboardTypesArrivesAsItsText) {
+    const char* want = std::getenv("ZORVA_TYPED_ON_X");
+    if (!want || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "typed only by tests/scripts/typing_xvfb.sh";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    test::TempDir data;
+    WindowOptions options;
+    options.title = "Zorva typing";
+    SdlBackend backend({1280, 720}, options, RendererConfig{data.path(), {}, {}, {}});
+    std::string typed;
+    const Uint64 until = SDL_GetTicks64() + 30000;
+    while (typed.size() < std::string_view(want).size() && SDL_GetTicks64() < until) {
+        Input input;
+        backend.GatherInput(input);
+        typed += input.typed;
+        SDL_Delay(5);
+    }
+    std::cout << "typed: " << typed << "\n";
+    EXPECT_EQ(typed, want);
 }
 
 }  // namespace
