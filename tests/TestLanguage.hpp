@@ -6,8 +6,10 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "core/Utf8.hpp"
 #include "model/Language.hpp"
 
 namespace zorva::test {
@@ -72,6 +74,67 @@ inline Language Азбука() {
         "ru", "Test Cyrillic",
         Alphabet(letters, {{"\u0435", "\u0451"}, {"\u0438", "\u0439"}, {"\u0448", "\u0449"}}),
         "ru/words.txt");
+}
+
+// An alphabet of the given small letters, each its own capital's small form, named NAME-1,
+// NAME-2 ... for its pictures, typed by itself; the first and second mixed up.
+inline Language Letters(const std::string& code, const std::vector<std::string>& smalls,
+                        const std::vector<std::string>& capitals, const std::string& vowels = "") {
+    std::vector<Alphabet::Letter> letters;
+    for (size_t i = 0; i < smalls.size(); ++i) {
+        Alphabet::Letter& l = letters.emplace_back();
+        l.small = smalls[i];
+        l.capital = capitals[i];
+        l.name = code + "-" + std::to_string(i + 1);
+        l.clip = "languages/" + code + "/voice/letters/" + l.name + ".ogg";
+        l.key = l.small;
+        l.vowel = vowels.find(l.small) != std::string::npos;
+    }
+    return Language(code, code, Alphabet(letters, {{smalls[0], smalls[1]}}), code + "/words.txt");
+}
+
+// Russian's 33 letters, а to я with ё after е.
+inline Language Russian() {
+    std::vector<std::string> smalls, capitals;
+    for (char32_t c = U'\u0430'; c <= U'\u044f'; ++c) {
+        smalls.push_back(Utf8(c));
+        capitals.push_back(Utf8(c - 0x20));
+        if (c == U'\u0435') {
+            smalls.push_back("\u0451");
+            capitals.push_back("\u0401");
+        }
+    }
+    return Letters("ru", smalls, capitals,
+                   "\u0430\u0435\u0451\u0438\u043e\u0443\u044b\u044d\u044e\u044f");
+}
+
+// French's 26 letters and 16 marked ones: 42.
+inline Language French() {
+    std::vector<std::string> smalls, capitals;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        smalls.emplace_back(1, c);
+        capitals.emplace_back(1, static_cast<char>(c - 'a' + 'A'));
+    }
+    for (auto [small, capital] : {std::pair{"\u00e0", "\u00c0"},
+                                  {"\u00e2", "\u00c2"},
+                                  {"\u00e6", "\u00c6"},
+                                  {"\u00e7", "\u00c7"},
+                                  {"\u00e8", "\u00c8"},
+                                  {"\u00e9", "\u00c9"},
+                                  {"\u00ea", "\u00ca"},
+                                  {"\u00eb", "\u00cb"},
+                                  {"\u00ee", "\u00ce"},
+                                  {"\u00ef", "\u00cf"},
+                                  {"\u00f4", "\u00d4"},
+                                  {"\u0153", "\u0152"},
+                                  {"\u00f9", "\u00d9"},
+                                  {"\u00fb", "\u00db"},
+                                  {"\u00fc", "\u00dc"},
+                                  {"\u00ff", "\u0178"}}) {
+        smalls.emplace_back(small);
+        capitals.emplace_back(capital);
+    }
+    return Letters("fr", smalls, capitals, "aeiouy");
 }
 
 }  // namespace zorva::test

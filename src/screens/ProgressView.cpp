@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/Engine.hpp"
+#include "engine/Layout.hpp"
 #include "model/GameControl.hpp"
 #include "model/History.hpp"
 #include "model/Language.hpp"
@@ -76,8 +77,13 @@ void ProgressView::OnLoad() {
         }
     }
     if (letters) {
-        // The letters' grid places the tiles and gives them its cell's size.
-        for (const Alphabet::Letter& l : LanguageOf(engine()).alphabet().letters()) {
+        // The letters' grid places the tiles and gives them its cell's size, as many as
+        // the alphabet has letters in its place.
+        const std::vector<Alphabet::Letter>& all = LanguageOf(engine()).alphabet().letters();
+        auto* grid = letters->Get<GridLayout>();
+        auto* place = letters->Get<LayoutRect>();
+        if (grid && place) FitGrid(*grid, place->size, all.size());
+        for (const Alphabet::Letter& l : all) {
             Object& tile = Make(engine(), *letters, l.small, letters->position);
             tile.Add<LayoutRect>();
             auto& picture = tile.Add<Picture>();
