@@ -1,0 +1,343 @@
+# The pictures of the French words that no other language's words had drawn.
+# tools/make-word-art.py reads this file into itself: the shapes, the parts and @picture
+# are its own. Each picture is one thing a four-year-old names at once as the French word
+# (in the comment above it), on the same card as every other word picture.
+
+SKIN = "#FFD9B8"
+SKIN_DARK = "#F0B48A"
+WOOD = "#C98A4B"
+WOOD_DARK = "#8A5A34"
+METAL = "#D6DAE6"
+METAL_DARK = "#B8BCC8"
+
+
+# Level 1: three-letter words.
+
+
+# nez: a nose, from the front, nostrils and all.
+@picture("nose")
+def _nose():
+    return (
+        path(
+            "M 84 30 Q 100 24 116 30 Q 118 84 134 112 Q 162 122 158 146 Q 154 168 128 166 "
+            "Q 114 176 100 176 Q 86 176 72 166 Q 46 168 42 146 Q 38 122 66 112 Q 82 84 84 30 Z",
+            SKIN,
+        )
+        + plain(path("M 112 40 Q 114 90 130 118 Q 150 126 150 144 Q 140 130 122 126 Q 104 94 104 40 Z", SKIN_DARK))
+        + plain(ellipse(84, 158, 9, 5.5, "#B0604A") + ellipse(116, 158, 9, 5.5, "#B0604A"))
+        + shine(92, 132, 12, 8, -20)
+        + shine(94, 70, 4, 16)
+    )
+
+
+# âne: a grey donkey's head with its long ears.
+@picture("donkey")
+def _donkey():
+    return (
+        rotated(-12, 70, 50, ellipse(70, 50, 16, 42, "#A7ADBD"))
+        + rotated(12, 130, 50, ellipse(130, 50, 16, 42, "#A7ADBD"))
+        + plain(rotated(-12, 70, 52, ellipse(70, 52, 7, 30, "#FFC2DA")) + rotated(12, 130, 52, ellipse(130, 52, 7, 30, "#FFC2DA")))
+        + path("M 58 92 Q 58 60 100 60 Q 142 60 142 92 L 138 134 Q 100 142 62 134 Z", "#A7ADBD")
+        + ellipse(100, 146, 46, 34, "#E6E8EE")
+        + path("M 88 60 Q 94 44 100 58 Q 106 44 112 60 Z", "#4A4F6B", stroke_width=4)
+        + eyes(100, 100, 44, 7)
+        + plain(ellipse(84, 146, 6, 8, INK) + ellipse(116, 146, 6, 8, INK))
+        + line("M 86 164 Q 100 174 114 164", 4.5)
+        + blush(100, 120, 92, 7)
+    )
+
+
+# coq: a rooster, his red comb up and his tail in the air.
+@picture("rooster")
+def _rooster():
+    return (
+        path("M 120 110 Q 130 40 176 44 Q 156 64 164 96 Q 150 80 140 110 Z", "#5CCB5F")
+        + path("M 124 116 Q 150 60 186 78 Q 164 90 166 122 Z", "#3FA9F5")
+        + line("M 86 160 L 86 186 M 110 160 L 110 186 M 78 186 L 94 186 M 102 186 L 118 186", 6, "#FFB020")
+        + line("M 86 160 L 86 186 M 110 160 L 110 186", 12)
+        + line("M 86 160 L 86 186 M 110 160 L 110 186", 5, "#FFB020")
+        + ellipse(98, 128, 44, 38, "#FF9F1C")
+        + plain(path("M 74 124 Q 96 112 120 126 Q 110 150 80 144 Z", "#E07800"))
+        + path("M 56 110 Q 50 66 72 56 Q 96 54 94 96 Q 92 118 76 124 Z", "#FFB020")
+        + path("M 52 58 Q 44 30 60 36 Q 62 14 76 28 Q 86 12 92 34 Q 104 36 92 58 Z", "#FF5A5A")
+        + path("M 54 74 L 34 80 L 54 86 Z", "#FFD23F", stroke_width=4.5)
+        + path("M 56 86 Q 44 112 60 116 Q 72 104 66 86 Z", "#FF5A5A", stroke_width=4)
+        + eyes(72, 72, 0, 5.5)
+    )
+
+
+# roi: a smiling king in his crown and red cape.
+@picture("king")
+def _king():
+    return (
+        path("M 30 200 Q 34 150 72 140 L 128 140 Q 166 150 170 200 Z", "#FF5A5A")
+        + path("M 76 142 L 100 176 L 124 142 Z", "#FFFFFF", stroke_width=5)
+        + plain("".join(circle(x, y, 3, INK) for x, y in ((48, 176), (150, 176), (64, 160), (136, 160))))
+        + circle(100, 100, 42, SKIN)
+        + path("M 62 108 Q 66 156 100 156 Q 134 156 138 108 Q 124 126 100 126 Q 76 126 62 108 Z", "#F4F1EA")
+        + path("M 84 122 Q 92 114 100 122 Q 108 114 116 122 Q 108 130 100 124 Q 92 130 84 122 Z", "#F4F1EA", stroke_width=4)
+        + eyes(100, 96, 30, 5.5)
+        + blush(100, 110, 58, 6)
+        + path("M 60 70 L 60 34 L 80 52 L 100 26 L 120 52 L 140 34 L 140 70 Z", "#FFD23F")
+        + plain(circle(80, 62, 5, "#FF6FA8") + circle(100, 60, 6, "#3FA9F5") + circle(120, 62, 5, "#5CCB5F"))
+        + circle(100, 26, 5, "#FF6FA8", stroke_width=4)
+    )
+
+
+# fée: a fairy with her wings and her wand.
+@picture("fairy")
+def _fairy():
+    wing = "#CFEEFF"
+    return (
+        rotated(-30, 62, 106, ellipse(62, 106, 26, 40, wing, stroke_width=5))
+        + rotated(30, 138, 106, ellipse(138, 106, 26, 40, wing, stroke_width=5))
+        + path("M 100 110 L 62 182 Q 100 192 138 182 Z", "#FF8FB8")
+        + plain(path("M 100 116 L 92 182 L 108 182 Z", "#FFC2DA"))
+        + path("M 100 110 L 62 182 Q 100 192 138 182 Z", "none")
+        + line("M 128 132 L 160 86", 5)
+        + star_shape(162, 80, 18, 8, "#FFD23F", stroke_width=4.5)
+        + path("M 62 72 Q 60 30 100 30 Q 140 30 138 72 Q 140 104 124 108 L 76 108 Q 60 104 62 72 Z", "#FFB020")
+        + circle(100, 76, 28, SKIN)
+        + path("M 72 70 Q 80 48 100 50 Q 120 48 128 70 Q 110 60 100 62 Q 90 60 72 70 Z", "#FFB020", stroke_width=4)
+        + eyes(100, 78, 24, 5)
+        + blush(100, 90, 40, 5)
+        + smile(100, 90, 12, 4)
+        + plain(circle(132, 52, 3, "#FFFFFF") + circle(150, 106, 3, "#FFFFFF"))
+    )
+
+
+# nid: a nest of twigs with three blue eggs.
+@picture("nest")
+def _nest():
+    straw = "".join(
+        line(f"M {x} {y} q 14 {d} 30 0", 4, WOOD_DARK)
+        for x, y, d in ((40, 132, 8), (72, 140, 6), (110, 138, 8), (140, 128, 6), (52, 152, 6), (90, 158, 6), (126, 150, 6))
+    )
+    return (
+        ellipse(100, 112, 70, 20, "#8A5A34")
+        + ellipse(74, 104, 19, 25, "#A8DDFF") + ellipse(126, 104, 19, 25, "#A8DDFF") + ellipse(100, 98, 20, 27, "#A8DDFF")
+        + shine(68, 94, 5, 8, -15) + shine(120, 94, 5, 8, -15) + shine(94, 86, 5, 8, -15)
+        + path("M 24 114 Q 100 136 176 114 Q 176 174 100 174 Q 24 174 24 114 Z", "#C98A4B")
+        + straw
+        + path("M 24 114 Q 100 136 176 114", "none")
+        + plain("".join(line(f"M {x} 118 l {dx} -10", 4, "#E6B07A") for x, dx in ((32, -6), (60, 4), (150, 6), (170, 8))))
+    )
+
+
+# feu: a campfire, flames on crossed logs.
+@picture("campfire")
+def _campfire():
+    return (
+        rotated(16, 100, 160, rect(36, 148, 128, 24, WOOD, rx=12))
+        + rotated(-16, 100, 160, rect(36, 148, 128, 24, WOOD, rx=12))
+        + plain(circle(42, 146, 5, WOOD_DARK) + circle(158, 146, 5, WOOD_DARK))
+        + path("M 100 28 Q 150 76 146 118 Q 142 152 100 154 Q 58 152 54 118 Q 52 88 74 66 Q 76 90 88 96 Q 84 60 100 28 Z", "#FF7A1C")
+        + path("M 102 72 Q 130 104 126 128 Q 122 148 100 148 Q 78 148 76 128 Q 76 112 88 100 Q 92 116 100 118 Q 96 96 102 72 Z", "#FFD23F")
+        + plain(path("M 100 112 Q 112 126 110 136 Q 106 144 100 144 Q 92 144 92 136 Q 92 124 100 112 Z", "#FFF0A8"))
+    )
+
+
+# ile: an island with its palm tree, in the sea.
+@picture("island")
+def _island():
+    return (
+        plain(circle(158, 46, 18, "#FFE066"))
+        + water(150)
+        + path("M 30 160 Q 100 112 170 160 Z", "#FFE0A0")
+        + path("M 98 146 Q 104 104 92 64", "none", stroke_width=16)
+        + path("M 98 146 Q 104 104 92 64", "none", stroke=WOOD, stroke_width=7)
+        + path("M 92 62 Q 60 44 34 66 Q 64 58 92 64 Z", "#5CCB5F", stroke_width=5)
+        + path("M 92 62 Q 126 40 156 62 Q 124 56 92 64 Z", "#5CCB5F", stroke_width=5)
+        + path("M 92 62 Q 70 70 58 98 Q 80 76 94 66 Z", "#5CCB5F", stroke_width=5)
+        + path("M 92 62 Q 118 70 132 96 Q 110 76 90 66 Z", "#5CCB5F", stroke_width=5)
+        + circle(90, 70, 6, WOOD_DARK, stroke_width=4) + circle(100, 70, 6, WOOD_DARK, stroke_width=4)
+    )
+
+
+# œil: an eye, with its lashes and its brow.
+@picture("eye")
+def _eye():
+    lashes = "".join(
+        line(f"M {x} {y} L {x + dx} {y - 16}", 5) for x, y, dx in ((52, 86, -8), (76, 72, -4), (100, 68, 0), (124, 72, 4), (148, 86, 8))
+    )
+    return (
+        line("M 46 48 Q 100 24 154 48", 9, "#8A5A34")
+        + lashes
+        + path("M 28 108 Q 100 40 172 108 Q 100 176 28 108 Z", "#FFFFFF")
+        + circle(100, 108, 34, "#3FA9F5")
+        + plain(circle(100, 108, 22, "#1F7FCC"))
+        + circle(100, 108, 15, INK, stroke="none")
+        + plain(circle(110, 96, 7, "#FFFFFF") + circle(90, 118, 3, "#FFFFFF"))
+        + path("M 28 108 Q 100 40 172 108 Q 100 176 28 108 Z", "none")
+    )
+
+
+# ski: a pair of skis and their poles, crossed in the snow.
+@picture("ski")
+def _ski():
+    def one(angle, colour):
+        return rotated(
+            angle,
+            100,
+            100,
+            path("M 88 176 L 88 36 Q 88 14 100 10 Q 112 14 112 36 L 112 176 Q 100 184 88 176 Z", colour)
+            + plain(rect(94, 40, 6, 120, "#FFFFFF", opacity="0.5"))
+            + rect(84, 104, 32, 16, INK, rx=4),
+        )
+
+    def pole(x):
+        return line(f"M {x} 30 L {x} 178", 6) + circle(x, 166, 9, "none", stroke_width=4) + rect(x - 5, 22, 10, 22, "#FF5A5A", rx=4, stroke_width=4)
+
+    return (
+        plain(path("M 14 168 Q 100 150 186 168 L 186 186 L 14 186 Z", "#EAF4FF"))
+        + pole(36) + pole(164)
+        + one(-14, "#FF5A5A")
+        + one(14, "#3FA9F5")
+    )
+
+
+# mur: a wall of red bricks.
+@picture("wall")
+def _wall():
+    bricks = ""
+    for row in range(6):
+        y = 30 + row * 24
+        offset = 0 if row % 2 == 0 else -22
+        for col in range(5):
+            x = 16 + offset + col * 44
+            colour = "#E8775A" if (row + col) % 3 else "#D9613F"
+            bricks += rect(x, y, 44, 24, colour, rx=3, stroke_width=4)
+    return (
+        plain(rect(0, 0, 200, 200, "#FFF7EC"))
+        + bricks
+        + plain("".join(rect(16 + (0 if r % 2 == 0 else -22) + c * 44 + 6, 34 + r * 24, 14, 4, "#FFFFFF", opacity="0.5") for r in range(6) for c in range(5)))
+        + ground(174)
+    )
+
+
+# oie: a white goose with her long neck, standing on the grass.
+@picture("goose")
+def _goose():
+    return (
+        ground(170)
+        + line("M 90 150 L 90 180 M 112 150 L 112 180", 12)
+        + line("M 90 150 L 90 180 M 112 150 L 112 180", 5, "#FF9F1C")
+        + path("M 80 182 L 100 182 M 102 182 L 122 182", "none", stroke="#FF9F1C", stroke_width=7)
+        + path("M 40 120 Q 40 96 70 98 L 86 100 Q 84 70 74 54 Q 66 30 88 24 Q 106 22 108 44 Q 108 64 104 100 Q 150 100 170 88 Q 168 124 150 142 Q 126 162 86 160 Q 44 158 40 120 Z", "#FFFFFF")
+        + plain(path("M 70 124 Q 100 112 140 118 Q 126 140 90 140 Q 74 138 70 124 Z", "#E6E8EE"))
+        + line("M 70 124 Q 100 112 140 118", 4)
+        + path("M 104 34 L 130 42 L 104 50 Z", "#FF9F1C", stroke_width=4.5)
+        + eyes(92, 36, 0, 5)
+    )
+
+
+# arc: a bow, with its string and an arrow.
+@picture("bow-and-arrow")
+def _bow():
+    return (
+        line("M 58 24 L 58 176", 3.5)
+        + path("M 58 24 Q 150 100 58 176", "none", stroke_width=16)
+        + path("M 58 24 Q 150 100 58 176", "none", stroke=WOOD, stroke_width=8)
+        + rect(98, 90, 14, 20, "#FF5A5A", rx=4, stroke_width=4)
+        + line("M 30 100 L 166 100", 6)
+        + path("M 160 88 L 186 100 L 160 112 Z", METAL_DARK, stroke_width=5)
+        + path("M 24 100 L 12 86 L 40 86 L 48 100 L 40 114 L 12 114 Z", "#5CCB5F", stroke_width=4.5)
+    )
+
+
+# mer: the sea, its waves under the sun.
+@picture("sea")
+def _sea():
+    def wave(y, colour):
+        return path(
+            f"M 0 {y} q 25 -18 50 0 t 50 0 t 50 0 t 50 0 L 200 200 L 0 200 Z", colour, stroke_width=5
+        )
+
+    return (
+        plain(rect(0, 0, 200, 200, "#EAF4FF"))
+        + circle(100, 82, 30, "#FFD23F")
+        + plain(circle(100, 82, 40, "#FFE066", opacity="0.4"))
+        + wave(96, "#8FD3FF")
+        + wave(126, "#3FA9F5")
+        + wave(156, "#1F7FCC")
+        + plain("".join(path(f"M {x} {y} q 8 -8 16 0", "none", stroke="#FFFFFF", stroke_width=4) for x, y in ((34, 112), (124, 110), (72, 142), (156, 140), (30, 172), (110, 172))))
+    )
+
+
+# rat: a grey rat, seen from the side, his long tail curled.
+@picture("rat")
+def _rat():
+    fur = "#8F8A9C"
+    return (
+        line("M 146 140 Q 194 150 186 110 Q 180 80 160 84", 8, "#FF8FB8")
+        + line("M 84 160 L 78 176 M 128 160 L 134 176", 8, "#FF8FB8")
+        + path("M 14 124 Q 30 104 62 94 Q 90 78 124 88 Q 166 100 162 138 Q 158 164 112 164 L 74 164 Q 40 160 14 124 Z", fur)
+        + plain(path("M 60 144 Q 96 132 140 144 Q 136 160 110 160 L 76 160 Q 62 156 60 144 Z", "#C8C4D2"))
+        + circle(76, 88, 14, fur)
+        + plain(circle(76, 88, 7, "#FFC2DA"))
+        + circle(14, 122, 6, "#FF6FA8", stroke_width=4)
+        + eyes(50, 108, 0, 5)
+        + line("M 20 118 L 4 108 M 22 126 L 4 132", 3)
+    )
+
+
+# vis: a screw, its slotted head and its thread.
+@picture("screw")
+def _screw():
+    thread = "".join(line(f"M 86 {y} L 114 {y - 8}", 5) for y in range(86, 164, 14))
+    return rotated(
+        20,
+        100,
+        100,
+        path("M 86 70 L 114 70 L 114 150 L 100 188 L 86 150 Z", METAL)
+        + thread
+        + plain(rect(90, 76, 6, 70, "#FFFFFF", opacity="0.6"))
+        + path("M 86 70 L 114 70 L 114 150 L 100 188 L 86 150 Z", "none")
+        + path("M 52 70 Q 52 28 100 28 Q 148 28 148 70 Z", METAL_DARK)
+        + rect(92, 30, 16, 40, INK, stroke="none")
+        + shine(66, 52, 6, 10, 20),
+    )
+
+
+# blé: three ears of wheat.
+@picture("wheat")
+def _wheat():
+    def ear(x, top, angle):
+        grains = ""
+        for i in range(5):
+            y = top + 14 + i * 16
+            grains += rotated(-28, x - 9, y, ellipse(x - 9, y, 7, 12, "#FFC93F", stroke_width=4))
+            grains += rotated(28, x + 9, y, ellipse(x + 9, y, 7, 12, "#FFC93F", stroke_width=4))
+        return rotated(
+            angle,
+            100,
+            186,
+            line(f"M {x} {top + 20} L {x} 186", 6, "#E6A800")
+            + line(f"M {x} {top} L {x} {top - 16}", 3, "#E6A800")
+            + grains
+            + ellipse(x, top + 4, 7, 12, "#FFC93F", stroke_width=4),
+        )
+
+    return ear(100, 30, -22) + ear(100, 30, 22) + ear(100, 24, 0)
+
+
+# nem: two golden spring rolls on a lettuce leaf.
+@picture("spring-roll")
+def _spring_roll():
+    def roll(y, angle):
+        return rotated(
+            angle,
+            100,
+            y,
+            rect(40, y - 18, 120, 36, "#F0A84A", rx=18)
+            + plain(rect(56, y - 12, 80, 6, "#FFD08A", rx=3))
+            + line(f"M 70 {y - 16} Q 64 {y} 70 {y + 16} M 104 {y - 17} Q 98 {y} 104 {y + 17}", 4, "#C97A2A"),
+        )
+
+    return (
+        ellipse(100, 150, 84, 30, "#FFFFFF")
+        + plain(ellipse(100, 146, 68, 20, "#EAF4FF"))
+        + path("M 30 140 Q 60 96 120 108 Q 170 100 176 138 Q 120 156 30 140 Z", "#7ED957", stroke_width=5)
+        + roll(118, -6)
+        + roll(90, 8)
+    )
