@@ -1,33 +1,20 @@
 # The pictures of the French words that no other language's words had drawn.
 # tools/make-word-art.py reads this file into itself: the shapes, the parts and @picture
-# are its own. Each picture is one thing a four-year-old names at once as the French word
-# (in the comment above it), on the same card as every other word picture.
+# are its own, and the names below start with FR_ so as not to take another language's.
+# Each picture is one thing a four-year-old names at once as the French word (in the
+# comment above it), on the same card as every other word picture. A word whose thing
+# another language draws already (nez, coq, nœud, pont, lapin, vase, jupe, poire, cube)
+# uses that picture.
 
-SKIN = "#FFD9B8"
-SKIN_DARK = "#F0B48A"
-WOOD = "#C98A4B"
-WOOD_DARK = "#8A5A34"
-METAL = "#D6DAE6"
-METAL_DARK = "#B8BCC8"
+FR_SKIN = "#FFD9B8"
+FR_SKIN_DARK = "#F0B48A"
+FR_WOOD = "#C98A4B"
+FR_WOOD_DARK = "#8A5A34"
+FR_METAL = "#D6DAE6"
+FR_METAL_DARK = "#B8BCC8"
 
 
 # Level 1: three-letter words.
-
-
-# nez: a nose, from the front, nostrils and all.
-@picture("nose")
-def _nose():
-    return (
-        path(
-            "M 84 30 Q 100 24 116 30 Q 118 84 134 112 Q 162 122 158 146 Q 154 168 128 166 "
-            "Q 114 176 100 176 Q 86 176 72 166 Q 46 168 42 146 Q 38 122 66 112 Q 82 84 84 30 Z",
-            SKIN,
-        )
-        + plain(path("M 112 40 Q 114 90 130 118 Q 150 126 150 144 Q 140 130 122 126 Q 104 94 104 40 Z", SKIN_DARK))
-        + plain(ellipse(84, 158, 9, 5.5, "#B0604A") + ellipse(116, 158, 9, 5.5, "#B0604A"))
-        + shine(92, 132, 12, 8, -20)
-        + shine(94, 70, 4, 16)
-    )
 
 
 # âne: a grey donkey's head with its long ears.
@@ -47,25 +34,6 @@ def _donkey():
     )
 
 
-# coq: a rooster, his red comb up and his tail in the air.
-@picture("rooster")
-def _rooster():
-    return (
-        path("M 120 110 Q 130 40 176 44 Q 156 64 164 96 Q 150 80 140 110 Z", "#5CCB5F")
-        + path("M 124 116 Q 150 60 186 78 Q 164 90 166 122 Z", "#3FA9F5")
-        + line("M 86 160 L 86 186 M 110 160 L 110 186 M 78 186 L 94 186 M 102 186 L 118 186", 6, "#FFB020")
-        + line("M 86 160 L 86 186 M 110 160 L 110 186", 12)
-        + line("M 86 160 L 86 186 M 110 160 L 110 186", 5, "#FFB020")
-        + ellipse(98, 128, 44, 38, "#FF9F1C")
-        + plain(path("M 74 124 Q 96 112 120 126 Q 110 150 80 144 Z", "#E07800"))
-        + path("M 56 110 Q 50 66 72 56 Q 96 54 94 96 Q 92 118 76 124 Z", "#FFB020")
-        + path("M 52 58 Q 44 30 60 36 Q 62 14 76 28 Q 86 12 92 34 Q 104 36 92 58 Z", "#FF5A5A")
-        + path("M 54 74 L 34 80 L 54 86 Z", "#FFD23F", stroke_width=4.5)
-        + path("M 56 86 Q 44 112 60 116 Q 72 104 66 86 Z", "#FF5A5A", stroke_width=4)
-        + eyes(72, 72, 0, 5.5)
-    )
-
-
 # roi: a smiling king in his crown and red cape.
 @picture("king")
 def _king():
@@ -73,7 +41,7 @@ def _king():
         path("M 30 200 Q 34 150 72 140 L 128 140 Q 166 150 170 200 Z", "#FF5A5A")
         + path("M 76 142 L 100 176 L 124 142 Z", "#FFFFFF", stroke_width=5)
         + plain("".join(circle(x, y, 3, INK) for x, y in ((48, 176), (150, 176), (64, 160), (136, 160))))
-        + circle(100, 100, 42, SKIN)
+        + circle(100, 100, 42, FR_SKIN)
         + path("M 62 108 Q 66 156 100 156 Q 134 156 138 108 Q 124 126 100 126 Q 76 126 62 108 Z", "#F4F1EA")
         + path("M 84 122 Q 92 114 100 122 Q 108 114 116 122 Q 108 130 100 124 Q 92 130 84 122 Z", "#F4F1EA", stroke_width=4)
         + eyes(100, 96, 30, 5.5)
@@ -97,7 +65,7 @@ def _fairy():
         + line("M 128 132 L 160 86", 5)
         + star_shape(162, 80, 18, 8, "#FFD23F", stroke_width=4.5)
         + path("M 62 72 Q 60 30 100 30 Q 140 30 138 72 Q 140 104 124 108 L 76 108 Q 60 104 62 72 Z", "#FFB020")
-        + circle(100, 76, 28, SKIN)
+        + circle(100, 76, 28, FR_SKIN)
         + path("M 72 70 Q 80 48 100 50 Q 120 48 128 70 Q 110 60 100 62 Q 90 60 72 70 Z", "#FFB020", stroke_width=4)
         + eyes(100, 78, 24, 5)
         + blush(100, 90, 40, 5)
@@ -110,7 +78,7 @@ def _fairy():
 @picture("nest")
 def _nest():
     straw = "".join(
-        line(f"M {x} {y} q 14 {d} 30 0", 4, WOOD_DARK)
+        line(f"M {x} {y} q 14 {d} 30 0", 4, FR_WOOD_DARK)
         for x, y, d in ((40, 132, 8), (72, 140, 6), (110, 138, 8), (140, 128, 6), (52, 152, 6), (90, 158, 6), (126, 150, 6))
     )
     return (
@@ -128,9 +96,9 @@ def _nest():
 @picture("campfire")
 def _campfire():
     return (
-        rotated(16, 100, 160, rect(36, 148, 128, 24, WOOD, rx=12))
-        + rotated(-16, 100, 160, rect(36, 148, 128, 24, WOOD, rx=12))
-        + plain(circle(42, 146, 5, WOOD_DARK) + circle(158, 146, 5, WOOD_DARK))
+        rotated(16, 100, 160, rect(36, 148, 128, 24, FR_WOOD, rx=12))
+        + rotated(-16, 100, 160, rect(36, 148, 128, 24, FR_WOOD, rx=12))
+        + plain(circle(42, 146, 5, FR_WOOD_DARK) + circle(158, 146, 5, FR_WOOD_DARK))
         + path("M 100 28 Q 150 76 146 118 Q 142 152 100 154 Q 58 152 54 118 Q 52 88 74 66 Q 76 90 88 96 Q 84 60 100 28 Z", "#FF7A1C")
         + path("M 102 72 Q 130 104 126 128 Q 122 148 100 148 Q 78 148 76 128 Q 76 112 88 100 Q 92 116 100 118 Q 96 96 102 72 Z", "#FFD23F")
         + plain(path("M 100 112 Q 112 126 110 136 Q 106 144 100 144 Q 92 144 92 136 Q 92 124 100 112 Z", "#FFF0A8"))
@@ -145,12 +113,12 @@ def _island():
         + water(150)
         + path("M 30 160 Q 100 112 170 160 Z", "#FFE0A0")
         + path("M 98 146 Q 104 104 92 64", "none", stroke_width=16)
-        + path("M 98 146 Q 104 104 92 64", "none", stroke=WOOD, stroke_width=7)
+        + path("M 98 146 Q 104 104 92 64", "none", stroke=FR_WOOD, stroke_width=7)
         + path("M 92 62 Q 60 44 34 66 Q 64 58 92 64 Z", "#5CCB5F", stroke_width=5)
         + path("M 92 62 Q 126 40 156 62 Q 124 56 92 64 Z", "#5CCB5F", stroke_width=5)
         + path("M 92 62 Q 70 70 58 98 Q 80 76 94 66 Z", "#5CCB5F", stroke_width=5)
         + path("M 92 62 Q 118 70 132 96 Q 110 76 90 66 Z", "#5CCB5F", stroke_width=5)
-        + circle(90, 70, 6, WOOD_DARK, stroke_width=4) + circle(100, 70, 6, WOOD_DARK, stroke_width=4)
+        + circle(90, 70, 6, FR_WOOD_DARK, stroke_width=4) + circle(100, 70, 6, FR_WOOD_DARK, stroke_width=4)
     )
 
 
@@ -237,10 +205,10 @@ def _bow():
     return (
         line("M 58 24 L 58 176", 3.5)
         + path("M 58 24 Q 150 100 58 176", "none", stroke_width=16)
-        + path("M 58 24 Q 150 100 58 176", "none", stroke=WOOD, stroke_width=8)
+        + path("M 58 24 Q 150 100 58 176", "none", stroke=FR_WOOD, stroke_width=8)
         + rect(98, 90, 14, 20, "#FF5A5A", rx=4, stroke_width=4)
         + line("M 30 100 L 166 100", 6)
-        + path("M 160 88 L 186 100 L 160 112 Z", METAL_DARK, stroke_width=5)
+        + path("M 160 88 L 186 100 L 160 112 Z", FR_METAL_DARK, stroke_width=5)
         + path("M 24 100 L 12 86 L 40 86 L 48 100 L 40 114 L 12 114 Z", "#5CCB5F", stroke_width=4.5)
     )
 
@@ -289,11 +257,11 @@ def _screw():
         20,
         100,
         100,
-        path("M 86 70 L 114 70 L 114 150 L 100 188 L 86 150 Z", METAL)
+        path("M 86 70 L 114 70 L 114 150 L 100 188 L 86 150 Z", FR_METAL)
         + thread
         + plain(rect(90, 76, 6, 70, "#FFFFFF", opacity="0.6"))
         + path("M 86 70 L 114 70 L 114 150 L 100 188 L 86 150 Z", "none")
-        + path("M 52 70 Q 52 28 100 28 Q 148 28 148 70 Z", METAL_DARK)
+        + path("M 52 70 Q 52 28 100 28 Q 148 28 148 70 Z", FR_METAL_DARK)
         + rect(92, 30, 16, 40, INK, stroke="none")
         + shine(66, 52, 6, 10, 20),
     )
