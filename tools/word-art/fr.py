@@ -3,7 +3,7 @@
 # are its own, and the names below start with FR_ so as not to take another language's.
 # Each picture is one thing a four-year-old names at once as the French word (in the
 # comment above it), on the same card as every other word picture. A word whose thing
-# another language draws already (nez, coq, nœud, pont, lapin, vase, jupe, poire, cube)
+# another language draws already (nœud, pont, lapin, vase, jupe, poire, cube)
 # uses that picture.
 
 FR_SKIN = "#FFD9B8"
@@ -15,6 +15,22 @@ FR_METAL_DARK = "#B8BCC8"
 
 
 # Level 1: three-letter words.
+
+
+# nez: a nose, from the front, nostrils and all.
+@picture("nose")
+def _nose():
+    return (
+        path(
+            "M 84 30 Q 100 24 116 30 Q 118 84 134 112 Q 162 122 158 146 Q 154 168 128 166 "
+            "Q 114 176 100 176 Q 86 176 72 166 Q 46 168 42 146 Q 38 122 66 112 Q 82 84 84 30 Z",
+            FR_SKIN,
+        )
+        + plain(path("M 112 40 Q 114 90 130 118 Q 150 126 150 144 Q 140 130 122 126 Q 104 94 104 40 Z", FR_SKIN_DARK))
+        + plain(ellipse(84, 158, 9, 5.5, "#B0604A") + ellipse(116, 158, 9, 5.5, "#B0604A"))
+        + shine(92, 132, 12, 8, -20)
+        + shine(94, 70, 4, 16)
+    )
 
 
 # âne: a grey donkey's head with its long ears.
@@ -31,6 +47,25 @@ def _donkey():
         + plain(ellipse(84, 146, 6, 8, INK) + ellipse(116, 146, 6, 8, INK))
         + line("M 86 164 Q 100 174 114 164", 4.5)
         + blush(100, 120, 92, 7)
+    )
+
+
+# coq: a rooster, his red comb up and his tail in the air.
+@picture("rooster")
+def _rooster():
+    return (
+        path("M 120 110 Q 130 40 176 44 Q 156 64 164 96 Q 150 80 140 110 Z", "#5CCB5F")
+        + path("M 124 116 Q 150 60 186 78 Q 164 90 166 122 Z", "#3FA9F5")
+        + line("M 86 160 L 86 186 M 110 160 L 110 186 M 78 186 L 94 186 M 102 186 L 118 186", 6, "#FFB020")
+        + line("M 86 160 L 86 186 M 110 160 L 110 186", 12)
+        + line("M 86 160 L 86 186 M 110 160 L 110 186", 5, "#FFB020")
+        + ellipse(98, 128, 44, 38, "#FF9F1C")
+        + plain(path("M 74 124 Q 96 112 120 126 Q 110 150 80 144 Z", "#E07800"))
+        + path("M 56 110 Q 50 66 72 56 Q 96 54 94 96 Q 92 118 76 124 Z", "#FFB020")
+        + path("M 52 58 Q 44 30 60 36 Q 62 14 76 28 Q 86 12 92 34 Q 104 36 92 58 Z", "#FF5A5A")
+        + path("M 54 74 L 34 80 L 54 86 Z", "#FFD23F", stroke_width=4.5)
+        + path("M 56 86 Q 44 112 60 116 Q 72 104 66 86 Z", "#FF5A5A", stroke_width=4)
+        + eyes(72, 72, 0, 5.5)
     )
 
 
