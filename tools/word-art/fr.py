@@ -344,3 +344,200 @@ def _spring_roll():
         + roll(118, -6)
         + roll(90, 8)
     )
+
+
+# Level 2: four-letter words.
+
+
+# cœur: a red heart.
+@picture("heart")
+def _heart():
+    return (
+        path("M 100 178 C 40 132 18 104 22 74 C 26 44 52 30 74 32 C 88 34 96 42 100 54 C 104 42 112 34 126 32 C 148 30 174 44 178 74 C 182 104 160 132 100 178 Z", "#FF5A7A")
+        + plain(path("M 100 160 C 140 130 164 106 166 80 C 150 118 126 140 100 160 Z", "#E0407F"))
+        + shine(60, 68, 16, 10, -35)
+        + shine(82, 54, 4, 4)
+    )
+
+
+# pied: a bare foot, seen from underneath, its five toes.
+@picture("foot")
+def _foot():
+    toes = "".join(circle(x, y, r, FR_SKIN) for x, y, r in ((70, 52, 15), (96, 40, 12), (118, 40, 11), (137, 48, 10), (153, 62, 9)))
+    return (
+        toes
+        + path("M 58 76 Q 100 60 150 80 Q 160 110 136 138 Q 124 156 130 176 Q 120 194 96 192 Q 64 190 62 162 Q 60 136 56 116 Q 52 92 58 76 Z", FR_SKIN)
+        + plain(path("M 76 96 Q 104 88 132 100 Q 122 118 108 124 Q 86 120 76 96 Z", FR_SKIN_DARK, opacity="0.6"))
+        + plain(ellipse(96, 170, 22, 12, FR_SKIN_DARK, opacity="0.6"))
+        + shine(66, 46, 5, 6) + shine(92, 36, 4, 4)
+    )
+
+
+# moto: a red motorbike.
+@picture("motorbike")
+def _motorbike():
+    return (
+        wheel(48, 144, 30) + wheel(152, 144, 30)
+        + line("M 152 144 L 132 92", 9)
+        + line("M 152 144 L 132 92", 3.5, FR_METAL)
+        + rect(54, 118, 64, 18, FR_METAL_DARK, rx=9)
+        + path("M 64 112 Q 68 84 106 86 L 138 96 Q 140 112 122 116 L 64 116 Z", "#FF5A5A")
+        + path("M 30 96 Q 48 86 74 94 L 72 104 L 32 106 Z", INK, stroke_width=4)
+        + line("M 132 92 L 130 70 L 146 66", 6)
+        + ellipse(150, 94, 9, 11, "#FFE066", stroke_width=4.5)
+        + shine(94, 96, 14, 4)
+    )
+
+
+# épée: a toy knight's sword.
+@picture("sword")
+def _sword():
+    return rotated(
+        -40,
+        100,
+        100,
+        path("M 88 134 L 88 30 L 100 8 L 112 30 L 112 134 Z", FR_METAL)
+        + plain(path("M 100 14 L 100 130 L 108 130 L 108 32 Z", "#FFFFFF", opacity="0.6"))
+        + path("M 88 134 L 88 30 L 100 8 L 112 30 L 112 134 Z", "none")
+        + rect(62, 132, 76, 16, "#FFD23F", rx=8)
+        + rect(92, 148, 16, 34, FR_WOOD_DARK, rx=5)
+        + circle(100, 188, 9, "#FFD23F")
+        + plain(circle(100, 140, 4, "#FF5A5A")),
+    )
+
+
+# luge: a wooden sledge on the snow.
+@picture("sledge")
+def _sledge():
+    return (
+        plain(path("M 0 156 Q 100 140 200 156 L 200 200 L 0 200 Z", "#EAF4FF"))
+        + path("M 26 150 L 150 150 Q 178 150 178 124", "none", stroke_width=14)
+        + path("M 26 150 L 150 150 Q 178 150 178 124", "none", stroke="#FF5A5A", stroke_width=6)
+        + line("M 50 150 L 56 116 M 104 150 L 104 116 M 150 150 L 146 116", 10)
+        + line("M 50 150 L 56 116 M 104 150 L 104 116 M 150 150 L 146 116", 4, FR_WOOD)
+        + rect(30, 96, 140, 22, FR_WOOD, rx=8)
+        + plain(rect(40, 100, 120, 5, "#E6B07A", rx=2))
+        + line("M 38 108 Q 20 90 36 70", 4, "#FF9F1C")
+        + plain(circle(166, 56, 4, "#FFFFFF") + circle(40, 40, 4, "#FFFFFF") + circle(120, 30, 4, "#FFFFFF"))
+        + plain(circle(150, 60, 4, "#D6E8FF") + circle(80, 50, 4, "#D6E8FF"))
+    )
+
+
+# tipi: a tipi, its poles crossing at the top.
+@picture("tipi")
+def _tipi():
+    return (
+        ground(172)
+        + line("M 100 44 L 76 20 M 100 44 L 124 20 M 100 44 L 100 16", 6, FR_WOOD_DARK)
+        + path("M 100 40 L 170 176 L 30 176 Z", "#F4E1C1")
+        + plain(path("M 66 110 L 134 110 L 142 126 L 58 126 Z", "#FF9F1C"))
+        + plain(path("M 78 88 L 122 88 L 127 98 L 73 98 Z", "#3FA9F5"))
+        + plain("".join(path(f"M {x} 150 l 10 -12 l 10 12 Z", "#FF5A5A") for x in (50, 72, 108, 130)))
+        + path("M 100 40 L 170 176 L 30 176 Z", "none")
+        + path("M 100 118 Q 82 150 80 176 L 120 176 Q 118 150 100 118 Z", "#8A5A34", stroke_width=5)
+    )
+
+
+# kiwi: a kiwi fruit, cut in half beside a whole one.
+@picture("kiwi")
+def _kiwi():
+    seeds = ""
+    import math
+
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        seeds += ellipse(110 + 28 * math.cos(a), 112 + 28 * math.sin(a), 2.6, 4.5, INK, stroke="none", transform=f"rotate({math.degrees(a) + 90} {110 + 28 * math.cos(a)} {112 + 28 * math.sin(a)})")
+    return (
+        ellipse(56, 82, 36, 44, "#A8743F")
+        + plain("".join(circle(x, y, 1.8, "#7A4F2A") for x, y in ((44, 64), (62, 58), (70, 80), (48, 92), (60, 104), (40, 80))))
+        + circle(110, 112, 60, "#A8743F")
+        + circle(110, 112, 52, "#7ED957", stroke_width=4)
+        + plain(circle(110, 112, 38, "#9BE36F"))
+        + circle(110, 112, 14, "#F4FBD8", stroke_width=3.5)
+        + seeds
+        + shine(86, 86, 10, 6, -30)
+    )
+
+
+# yoyo: a yoyo on its string.
+@picture("yoyo")
+def _yoyo():
+    return (
+        line("M 100 22 L 100 90", 4)
+        + circle(100, 18, 8, "none", stroke_width=4)
+        + circle(100, 124, 56, "#3FA9F5")
+        + circle(100, 124, 42, "#FF5A5A", stroke_width=5)
+        + plain(path("M 100 82 A 42 42 0 0 1 142 124 L 100 124 Z", "#FFD23F") + path("M 100 166 A 42 42 0 0 1 58 124 L 100 124 Z", "#FFD23F"))
+        + circle(100, 124, 42, "none", stroke_width=5)
+        + circle(100, 124, 12, "#FFFFFF", stroke_width=5)
+        + shine(70, 100, 10, 6, -40)
+    )
+
+
+# roue: a wheel, with its tyre and spokes.
+@picture("wheel")
+def _wheel():
+    import math
+
+    spokes = "".join(
+        line(f"M {100 + 18 * math.cos(a)} {100 + 18 * math.sin(a)} L {100 + 58 * math.cos(a)} {100 + 58 * math.sin(a)}", 7)
+        for a in (2 * math.pi * i / 8 for i in range(8))
+    )
+    return (
+        circle(100, 100, 82, "#4A4F6B")
+        + plain("".join(rect(96, 20, 8, 10, "#2A2F4F", transform=f"rotate({i * 30} 100 100)") for i in range(12)))
+        + circle(100, 100, 62, "#FFD23F", stroke_width=6)
+        + plain(circle(100, 100, 54, "#FFF0A8"))
+        + spokes
+        + circle(100, 100, 18, "#FF5A5A")
+        + circle(100, 100, 6, INK, stroke="none")
+        + shine(62, 56, 14, 6, -40)
+    )
+
+
+# cage: an empty bird cage with its swing.
+@picture("cage")
+def _cage():
+    bars = "".join(line(f"M {x} {62 + abs(100 - x) * 0.25} L {x} 166", 4.5) for x in (58, 79, 100, 121, 142))
+    return (
+        circle(100, 22, 10, "none", stroke_width=5)
+        + path("M 40 166 L 40 96 Q 40 34 100 34 Q 160 34 160 96 L 160 166 Z", "#FFF7EC")
+        + bars
+        + path("M 40 166 L 40 96 Q 40 34 100 34 Q 160 34 160 96 L 160 166", "none")
+        + line("M 40 96 L 160 96", 5)
+        + line("M 76 110 L 76 134 L 124 134 L 124 110", 4, FR_WOOD_DARK)
+        + rect(28, 164, 144, 18, "#FFD23F", rx=6)
+        + plain(rect(36, 168, 60, 5, "#FFFFFF", opacity="0.6", rx=2))
+    )
+
+
+# Bonus Level 1: animals.
+
+
+# loup: a grey wolf, his pointed ears up.
+@picture("wolf")
+def _wolf():
+    return (
+        ears(100, 54, 96, 34, "#8D93A3", "#E6E8EE")
+        + path("M 34 90 Q 40 50 100 48 Q 160 50 166 90 Q 172 124 150 140 L 130 150 L 70 150 L 50 140 Q 28 124 34 90 Z", "#8D93A3")
+        + plain(path("M 34 100 L 20 118 L 46 120 Z M 166 100 L 180 118 L 154 120 Z", "#8D93A3"))
+        + path("M 66 120 Q 68 98 100 96 Q 132 98 134 120 Q 134 164 100 168 Q 66 164 66 120 Z", "#F4F1EA")
+        + plain(path("M 70 76 Q 80 66 92 78 Z M 108 78 Q 120 66 130 76 Z", "#F4F1EA"))
+        + eyes(100, 88, 50, 6.5)
+        + nose(100, 124, 20, INK)
+        + line("M 100 134 L 100 144 Q 90 152 82 146 M 100 144 Q 110 152 118 146", 4)
+    )
+
+
+# ours: a brown bear's round face.
+@picture("bear")
+def _bear():
+    return (
+        ears(100, 56, 104, 24, "#A8743F", "#E6B07A", pointed=False)
+        + circle(100, 110, 64, "#A8743F")
+        + ellipse(100, 134, 32, 24, "#E6B07A")
+        + eyes(100, 98, 46, 7)
+        + ellipse(100, 124, 12, 8, INK)
+        + line("M 100 132 L 100 140 Q 92 148 84 142 M 100 140 Q 108 148 116 142", 4)
+        + blush(100, 120, 86, 7)
+    )
