@@ -541,3 +541,239 @@ def _bear():
         + line("M 100 132 L 100 140 Q 92 148 84 142 M 100 140 Q 108 148 116 142", 4)
         + blush(100, 120, 86, 7)
     )
+
+
+# Level 3: five-letter words.
+
+
+# fleur: a flower, its petals round a yellow heart, on its stem.
+@picture("flower")
+def _flower():
+    import math
+
+    petals = "".join(
+        circle(100 + 34 * math.cos(a), 76 + 34 * math.sin(a), 22, "#FF8FB8")
+        for a in (2 * math.pi * i / 6 - math.pi / 2 for i in range(6))
+    )
+    return (
+        ground(176)
+        + line("M 100 100 Q 96 140 100 180", 12)
+        + line("M 100 100 Q 96 140 100 180", 5, "#5CCB5F")
+        + path("M 98 150 Q 70 124 48 136 Q 66 162 98 156 Z", "#7ED957", stroke_width=5)
+        + path("M 100 140 Q 130 116 152 128 Q 134 152 100 146 Z", "#7ED957", stroke_width=5)
+        + petals
+        + circle(100, 76, 22, "#FFD23F")
+        + eyes(100, 72, 16, 3.5)
+        + smile(100, 82, 10, 3.5)
+    )
+
+
+# avion: an aeroplane in the sky.
+@picture("plane")
+def _plane():
+    return (
+        plain(ellipse(40, 160, 26, 10, "#FFFFFF") + ellipse(160, 46, 22, 9, "#FFFFFF"))
+        + path("M 90 108 L 58 170 L 80 170 L 124 112 Z", "#3FA9F5")
+        + path("M 92 92 L 60 36 L 80 36 L 124 90 Z", "#1F7FCC")
+        + path("M 30 90 Q 36 80 60 82 L 150 86 Q 184 90 184 100 Q 184 112 150 114 L 60 118 Q 36 120 30 110 Z", "#FFFFFF")
+        + path("M 30 90 L 20 64 L 38 64 L 56 84 Z", "#FF5A5A")
+        + path("M 150 86 Q 176 88 182 98 L 158 98 Q 152 92 150 86 Z", "#8FD3FF", stroke_width=4.5)
+        + plain("".join(circle(x, 100, 5, "#8FD3FF") for x in (72, 92, 112, 132)))
+        + path("M 36 108 L 20 120 L 44 114 Z", "#FF5A5A", stroke_width=4)
+    )
+
+
+# fusée: a rocket taking off.
+@picture("rocket")
+def _rocket():
+    return (
+        path("M 84 150 Q 100 196 116 150 Z", "#FF9F1C", stroke_width=5)
+        + plain(path("M 92 152 Q 100 180 108 152 Z", "#FFD23F"))
+        + path("M 72 118 L 48 156 L 76 150 Z", "#FF5A5A")
+        + path("M 128 118 L 152 156 L 124 150 Z", "#FF5A5A")
+        + path("M 100 14 Q 136 44 134 110 L 128 152 L 72 152 L 66 110 Q 64 44 100 14 Z", "#F4F1EA")
+        + path("M 100 14 Q 120 30 128 52 L 72 52 Q 80 30 100 14 Z", "#FF5A5A")
+        + circle(100, 90, 17, "#8FD3FF", stroke_width=6)
+        + shine(94, 84, 5, 4, -30)
+        + rect(96, 128, 8, 24, "#FF5A5A", stroke="none")
+        + plain(rect(78, 60, 6, 80, "#FFFFFF", opacity="0.7", rx=3))
+    )
+
+
+# Bonus Level 2: colours and clothes.
+
+
+# bob: a soft cotton sun hat, its brim turned down.
+@picture("bucket-hat")
+def _bucket_hat():
+    return (
+        path("M 14 150 Q 26 118 58 112 L 142 112 Q 174 118 186 150 Q 160 160 142 146 Q 100 132 58 146 Q 40 160 14 150 Z", "#FFE08A")
+        + plain(path("M 30 146 Q 44 128 62 124 L 138 124 Q 156 128 170 146", "none", stroke="#E6B84A", stroke_width=3, stroke_dasharray="6 6"))
+        + path("M 58 120 L 66 60 Q 100 44 134 60 L 142 120 Q 100 132 58 120 Z", "#FFD23F")
+        + path("M 61 98 Q 100 110 139 98 L 141 116 Q 100 128 59 116 Z", "#3FA9F5")
+        + shine(84, 74, 6, 14, 8)
+    )
+
+
+# gilet: a knitted cardigan, open at the neck and buttoned down the front.
+@picture("cardigan")
+def _cardigan():
+    body = "M 62 34 L 86 30 L 100 96 L 114 30 L 138 34 L 176 58 L 188 136 L 160 142 L 152 92 L 150 178 L 50 178 L 48 92 L 40 142 L 12 136 L 24 58 Z"
+    return (
+        path("M 78 30 L 122 30 L 100 104 Z", "#A8DDFF")
+        + path(body, "#FFB020")
+        + plain(path("M 150 160 L 150 178 L 50 178 L 50 160 Z", "#E08A00"))
+        + plain(path("M 188 124 L 190 136 L 160 142 L 158 130 Z M 12 124 L 10 136 L 40 142 L 42 130 Z", "#E08A00"))
+        + path(body, "none")
+        + line("M 100 96 L 100 178", 5)
+        + path("M 79 33 L 96 100 M 121 33 L 104 100", "none", stroke="#E08A00", stroke_width=8)
+        + path("M 86 30 L 100 96 L 114 30", "none", stroke_width=4.5)
+        + "".join(circle(92, y, 5.5, "#FF6FA8", stroke_width=3.5) for y in (112, 134, 156))
+        + shine(64, 66, 5, 14, 10)
+    )
+
+
+# bonnet: a woolly hat with its pompom and turned-up band.
+@picture("woolly-hat")
+def _woolly_hat():
+    stripes = "".join(line(f"M {x} {y1} L {x} {y2}", 3.5, "#1F7FCC") for x, y1, y2 in ((72, 82, 128), (100, 70, 128), (128, 82, 128)))
+    return (
+        circle(100, 42, 20, "#FFFFFF")
+        + plain(circle(94, 36, 6, "#EAF4FF") + circle(108, 46, 5, "#EAF4FF"))
+        + path("M 44 130 Q 40 62 100 60 Q 160 62 156 130 Z", "#3FA9F5")
+        + stripes
+        + rect(34, 124, 132, 40, "#FF5A5A", rx=14)
+        + plain("".join(line(f"M {x} 130 L {x} 158", 4, "#E0407F") for x in range(48, 160, 14)))
+        + rect(34, 124, 132, 40, "none", rx=14)
+        + shine(66, 88, 6, 14, 25)
+    )
+
+
+# Bonus Level 3: food.
+
+
+# sel: a salt shaker, a few grains beside it.
+@picture("salt")
+def _salt():
+    return (
+        path("M 66 70 L 134 70 L 146 176 Q 100 186 54 176 Z", "#FFFFFF")
+        + plain(path("M 70 120 L 130 120 L 138 172 Q 100 180 62 172 Z", "#EAF0F8"))
+        + path("M 66 70 L 134 70 L 146 176 Q 100 186 54 176 Z", "none")
+        + path("M 62 74 Q 60 34 100 32 Q 140 34 138 74 Z", FR_METAL)
+        + rect(58, 66, 84, 12, FR_METAL_DARK, rx=6)
+        + plain("".join(circle(x, y, 3.5, INK) for x, y in ((86, 46), (100, 42), (114, 46), (92, 58), (108, 58))))
+        + shine(76, 110, 5, 26, -4)
+        + plain("".join(rect(x, y, 6, 6, "#FFFFFF", stroke=INK, stroke_width=2, transform=f"rotate(20 {x} {y})") for x, y in ((160, 168), (172, 176), (30, 172), (166, 150))))
+    )
+
+
+# thé: a glass cup of tea, the tea bag's string and tag hanging over the side.
+@picture("tea")
+def _tea():
+    return (
+        steam(90, 50, 2)
+        + path("M 146 96 Q 182 96 178 124 Q 174 150 142 146", "none", stroke_width=16)
+        + path("M 146 96 Q 182 96 178 124 Q 174 150 142 146", "none", stroke="#EAF4FF", stroke_width=6)
+        + path("M 36 76 L 150 76 L 138 168 Q 93 180 48 168 Z", "#EAF4FF")
+        + path("M 42 96 L 144 96 L 137 164 Q 93 174 49 164 Z", "#E0903A", stroke="none")
+        + plain(path("M 44 96 L 144 96 L 142 110 Q 93 118 46 110 Z", "#F4B060"))
+        + path("M 36 76 L 150 76 L 138 168 Q 93 180 48 168 Z", "none")
+        + rect(70, 118, 30, 34, "#F4E1C1", rx=4, stroke_width=4)
+        + line("M 85 118 Q 96 70 132 66 L 136 100", 3.5)
+        + rect(124, 98, 26, 24, "#5CCB5F", rx=3, stroke_width=4)
+        + shine(56, 104, 4, 22, -6)
+    )
+
+
+# ail: a bulb of garlic and one clove.
+@picture("garlic")
+def _garlic():
+    return (
+        line("M 96 40 Q 98 24 92 14", 10)
+        + line("M 96 40 Q 98 24 92 14", 4, "#E6E0CC")
+        + path("M 96 36 Q 130 52 152 86 Q 170 120 150 148 Q 128 172 96 172 Q 64 172 42 148 Q 22 120 40 86 Q 62 52 96 36 Z", "#FBF6EA")
+        + line("M 96 40 Q 70 90 78 170 M 96 40 Q 124 90 116 170 M 96 40 Q 46 96 50 152 M 96 40 Q 146 96 142 152", 4, "#D9CFB4")
+        + path("M 96 36 Q 130 52 152 86 Q 170 120 150 148 Q 128 172 96 172 Q 64 172 42 148 Q 22 120 40 86 Q 62 52 96 36 Z", "none")
+        + line("M 84 172 L 80 186 M 96 174 L 96 188 M 108 172 L 112 186", 4, "#C8B890")
+        + shine(64, 100, 6, 18, 20)
+        + path("M 160 150 Q 186 160 180 184 Q 160 190 146 176 Q 144 160 160 150 Z", "#FBF6EA", stroke_width=5)
+    )
+
+
+# glace: an ice cream cone with two scoops.
+@picture("ice-cream")
+def _ice_cream():
+    return (
+        path("M 62 104 L 138 104 L 100 190 Z", "#F0B060")
+        + line("M 76 110 L 116 160 M 98 108 L 126 138 M 72 124 L 104 170 M 124 110 L 86 160 M 102 108 L 78 132 M 128 124 L 96 170", 3.5, "#C97A2A")
+        + path("M 62 104 L 138 104 L 100 190 Z", "none")
+        + circle(80, 92, 26, "#FFC2DA")
+        + circle(120, 92, 26, "#FFF0A8")
+        + circle(100, 58, 28, "#8A5A34")
+        + plain(path("M 72 66 Q 100 80 128 66 Q 126 78 116 80 Q 112 92 104 84 Q 96 94 88 82 Q 76 82 72 66 Z", "#6E4528"))
+        + circle(100, 26, 9, "#FF5A5A", stroke_width=4.5)
+        + shine(88, 46, 8, 5, -30) + shine(70, 84, 6, 4, -30) + shine(110, 84, 6, 4, -30)
+    )
+
+
+# Bonus Level 4: at home.
+
+
+# bol: an empty breakfast bowl.
+@picture("bowl")
+def _bowl():
+    return (
+        ellipse(100, 176, 34, 8, "#1F7FCC")
+        + path("M 22 96 Q 24 172 100 174 Q 176 172 178 96 Z", "#3FA9F5")
+        + plain("".join(circle(x, y, 7, "#FFFFFF") for x, y in ((54, 124), (84, 142), (116, 142), (146, 124), (100, 118), (68, 106), (132, 106))))
+        + path("M 22 96 Q 24 172 100 174 Q 176 172 178 96 Z", "none")
+        + ellipse(100, 96, 78, 22, "#A8DDFF")
+        + plain(ellipse(100, 100, 64, 14, "#8FC8EE"))
+        + shine(42, 128, 5, 16, 20)
+    )
+
+
+# pot: a clay flowerpot with a little plant growing.
+@picture("flowerpot")
+def _flowerpot():
+    return (
+        line("M 100 100 L 100 56", 8)
+        + line("M 100 100 L 100 56", 3, "#5CCB5F")
+        + path("M 100 66 Q 70 38 50 56 Q 72 78 100 66 Z", "#7ED957", stroke_width=5)
+        + path("M 100 60 Q 126 28 152 44 Q 134 70 100 60 Z", "#7ED957", stroke_width=5)
+        + path("M 48 112 L 152 112 L 138 182 L 62 182 Z", "#E8775A")
+        + rect(38, 92, 124, 26, "#D9613F", rx=6)
+        + plain(ellipse(100, 96, 54, 4, "#8A5A34"))
+        + shine(66, 140, 5, 18, -8)
+    )
+
+
+# télé: a television with its screen lit.
+@picture("television")
+def _television():
+    return (
+        line("M 100 54 L 70 18 M 100 54 L 132 22", 5)
+        + circle(70, 18, 5, "#FF5A5A", stroke_width=4) + circle(132, 22, 5, "#FF5A5A", stroke_width=4)
+        + line("M 64 158 L 52 182 M 136 158 L 148 182", 8)
+        + rect(20, 52, 160, 110, "#9B6CF0", rx=18)
+        + rect(34, 66, 112, 82, "#8FD3FF", rx=10)
+        + plain(circle(66, 92, 10, "#FFE066") + path("M 34 132 Q 70 100 104 130 Q 124 112 146 128 L 146 148 L 34 148 Z", "#7ED957"))
+        + rect(34, 66, 112, 82, "none", rx=10)
+        + circle(162, 86, 7, "#FFD23F", stroke_width=4) + circle(162, 108, 7, "#FF6FA8", stroke_width=4)
+        + plain(rect(156, 124, 12, 4, INK) + rect(156, 132, 12, 4, INK))
+    )
+
+
+# seau: a bucket with its handle.
+@picture("bucket")
+def _bucket():
+    return (
+        path("M 44 84 Q 40 20 100 20 Q 160 20 156 84", "none", stroke_width=8)
+        + path("M 44 84 Q 40 20 100 20 Q 160 20 156 84", "none", stroke=FR_METAL, stroke_width=3)
+        + path("M 36 80 L 164 80 L 148 180 L 52 180 Z", "#FFD23F")
+        + plain(path("M 46 140 L 154 140 L 150 166 L 50 166 Z", "#FF9F1C"))
+        + path("M 36 80 L 164 80 L 148 180 L 52 180 Z", "none")
+        + ellipse(100, 80, 64, 12, "#E6A800")
+        + circle(40, 86, 6, FR_METAL_DARK, stroke_width=4) + circle(160, 86, 6, FR_METAL_DARK, stroke_width=4)
+        + shine(62, 116, 5, 20, -8)
+    )
