@@ -327,22 +327,26 @@ def _wheat():
 # nem: two golden spring rolls on a lettuce leaf.
 @picture("spring-roll")
 def _spring_roll():
-    def roll(y, angle):
+    def roll(x, y, angle):
+        bumps = "".join(circle(x + dx, y + dy, 2.6, "#D9822B") for dx, dy in ((-34, -4), (-18, 6), (-4, -6), (12, 4), (26, -5), (38, 5)))
         return rotated(
             angle,
-            100,
+            x,
             y,
-            rect(40, y - 18, 120, 36, "#F0A84A", rx=18)
-            + plain(rect(56, y - 12, 80, 6, "#FFD08A", rx=3))
-            + line(f"M 70 {y - 16} Q 64 {y} 70 {y + 16} M 104 {y - 17} Q 98 {y} 104 {y + 17}", 4, "#C97A2A"),
+            rect(x - 58, y - 15, 116, 30, "#F2A33A", rx=15)
+            + plain(bumps + rect(x - 44, y - 10, 80, 5, "#FFD08A", rx=2.5))
+            + ellipse(x + 52, y, 7, 13, "#F8D9A0", stroke_width=4)
+            + plain(circle(x + 52, y - 3, 2.5, "#7ED957") + circle(x + 53, y + 4, 2.5, "#FF9F1C")),
         )
 
     return (
-        ellipse(100, 150, 84, 30, "#FFFFFF")
-        + plain(ellipse(100, 146, 68, 20, "#EAF4FF"))
-        + path("M 30 140 Q 60 96 120 108 Q 170 100 176 138 Q 120 156 30 140 Z", "#7ED957", stroke_width=5)
-        + roll(118, -6)
-        + roll(90, 8)
+        ellipse(96, 150, 86, 30, "#FFFFFF")
+        + plain(ellipse(96, 146, 70, 20, "#EAF4FF"))
+        + path("M 24 140 Q 44 100 100 110 Q 150 98 168 132 Q 110 156 24 140 Z", "#7ED957", stroke_width=5)
+        + roll(88, 124, -8)
+        + roll(96, 94, 6)
+        + ellipse(164, 64, 24, 12, "#FFFFFF")
+        + plain(ellipse(164, 62, 17, 6, "#E0603A"))
     )
 
 
