@@ -256,6 +256,10 @@ def _hedgehog():
         + smile(60, 150, 14, 4)
         + line("M 80 164 L 80 176 M 128 160 L 130 174", 8)
         + shine(106, 70, 10, 5, -20)
+        + line("M 124 30 Q 128 18 138 14", 5)
+        + path("M 128 24 C 138 14 154 18 156 24 C 146 30 136 30 128 24 Z", "#5CCB5F", stroke_width=4)
+        + circle(122, 50, 21, "#FF5A5A")
+        + shine(112, 42, 5, 8, 20)
     )
 
 
@@ -338,8 +342,8 @@ def _ribbon_bow():
 def _glasses():
     lens = lambda x: circle(x, 104, 36, "#DFF3FF") + shine(x - 14, 90, 8, 14, 30)
     return (
-        line("M 28 96 Q 14 80 16 58", 9)
-        + line("M 172 96 Q 186 80 184 58", 9)
+        line("M 24 96 L 10 88", 9)
+        + line("M 176 96 L 190 88", 9)
         + lens(62) + lens(138)
         + circle(62, 104, 36, "none", stroke="#FF5A5A", stroke_width=10)
         + circle(138, 104, 36, "none", stroke="#FF5A5A", stroke_width=10)
@@ -375,19 +379,26 @@ def _giraffe():
 
 @picture("doll")
 def _doll():
+    # A toy: the stiff arms and legs, the round joints and the big bow of a doll.
     return (
-        path("M 58 180 L 76 108 L 124 108 L 142 180 Z", "#FF6FA8")
-        + plain("".join(circle(x, y, 5, "#FFFFFF") for x, y in ((84, 140), (110, 130), (100, 162), (72, 168), (126, 164))))
-        + path("M 58 180 L 76 108 L 124 108 L 142 180 Z", "none")
-        + line("M 76 118 L 56 150 M 124 118 L 144 150", 12)
-        + line("M 76 118 L 56 150 M 124 118 L 144 150", 5, RU_SKIN)
-        + path("M 52 76 C 42 30 158 30 148 76 C 154 104 150 122 140 128 L 60 128 C 50 122 46 104 52 76 Z", "#FFD23F")
-        + circle(100, 72, 34, RU_SKIN)
-        + path("M 66 66 C 70 40 130 40 134 66 C 116 56 84 56 66 66 Z", "#FFD23F")
-        + eyes(100, 74, 28, 5.5)
-        + blush(100, 88, 42, 5)
-        + smile(100, 90, 12, 4)
-        + path("M 46 52 L 62 42 L 64 62 Z M 154 52 L 138 42 L 136 62 Z", "#3FA9F5", stroke_width=4)
+        line("M 88 160 L 86 180 M 112 160 L 114 180", 13)
+        + line("M 88 160 L 86 180 M 112 160 L 114 180", 6, RU_SKIN)
+        + ellipse(84, 184, 11, 7, "#FF4A4A", stroke_width=4) + ellipse(116, 184, 11, 7, "#FF4A4A", stroke_width=4)
+        + path("M 60 166 L 78 108 L 122 108 L 140 166 Q 100 176 60 166 Z", "#FF6FA8")
+        + plain("".join(circle(x, y, 5, "#FFFFFF") for x, y in ((86, 136), (110, 128), (100, 156), (74, 156), (126, 154))))
+        + path("M 60 166 L 78 108 L 122 108 L 140 166 Q 100 176 60 166 Z", "none")
+        + line("M 78 116 L 58 146 M 122 116 L 142 146", 13)
+        + line("M 78 116 L 58 146 M 122 116 L 142 146", 6, RU_SKIN)
+        + circle(56, 150, 7, RU_SKIN, stroke_width=4) + circle(144, 150, 7, RU_SKIN, stroke_width=4)
+        + circle(44, 84, 14, "#FFD23F") + circle(156, 84, 14, "#FFD23F")
+        + circle(100, 70, 42, "#FFD23F")
+        + circle(100, 78, 32, RU_SKIN)
+        + path("M 68 76 C 64 44 136 44 132 76 C 122 64 112 60 100 66 C 88 60 78 64 68 76 Z", "#FFD23F", stroke_width=5)
+        + eyes(100, 82, 28, 6)
+        + blush(100, 96, 42, 5)
+        + smile(100, 98, 12, 4)
+        + path("M 100 38 C 84 20 62 24 66 38 C 70 50 88 46 100 40 C 112 46 130 50 134 38 C 138 24 116 20 100 38 Z", "#3FA9F5", stroke_width=5)
+        + circle(100, 39, 7, "#8FD3FF", stroke_width=4)
     )
 
 
@@ -448,8 +459,8 @@ def _onion():
     return (
         path("M 94 50 C 86 30 78 18 70 10 M 104 48 C 110 30 122 18 134 12", "none", stroke_width=11)
         + path("M 94 50 C 86 30 78 18 70 10 M 104 48 C 110 30 122 18 134 12", "none", stroke="#5CCB5F", stroke_width=5)
-        + path(bulb, "#E8A0C8")
-        + line("M 100 60 C 72 90 70 150 90 176 M 100 60 C 128 90 130 150 110 176", 3.5, "#B86A98")
+        + path(bulb, "#F2C46B")
+        + line("M 100 60 C 72 90 70 150 90 176 M 100 60 C 128 90 130 150 110 176", 3.5, "#C98A3B")
         + path(bulb, "none")
         + line("M 88 180 L 84 190 M 100 180 L 100 192 M 112 180 L 116 190", 4)
         + shine(66, 126, 8, 20, 10)
