@@ -275,8 +275,15 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // The languages come with the data: a pack that is broken is told here and not offered;
     // a data folder without English's catalogue (or with a broken one) shows the built-in
     // English texts.
-    std::vector<Language> languages =
-        LoadLanguages(dataDir, true, [&out](const std::string& line) { out << line << std::endl; });
+#ifdef __EMSCRIPTEN__
+    // The browser's clips and pictures come in a later package; the same data is checked
+    // whole by the desktop build's tests.
+    constexpr bool kCheckFiles = false;
+#else
+    constexpr bool kCheckFiles = true;
+#endif
+    std::vector<Language> languages = LoadLanguages(
+        dataDir, kCheckFiles, [&out](const std::string& line) { out << line << std::endl; });
     // A language that cannot be played leaves the game in English, said on the error stream:
     // a link or a shortcut with a language since removed still starts the game.
     AppOptions chosen = options;
