@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Controls.hpp"
 #include "engine/Layout.hpp"
@@ -492,7 +493,34 @@ ClipRef Engine::LoadClip(const std::string& name) {
     return ref;
 }
 
+void Engine::SetClipFolders(std::vector<std::string> dirs) {
+    clipFolders_ = std::move(dirs);
+    clips_.clear();
+}
+
 std::string Engine::ClipPath(const std::string& name) const {
+    const std::string path = DefaultClipPath(name);
+    if (clipFolders_.empty()) return path;
+    // The same clip's name inside a folder of clips: checked names only get here.
+    std::vector<std::string> inside;
+    const std::string listWord = "list-word:", childName = "name:";
+    if (name.rfind(listWord, 0) == 0) {
+        inside.push_back("lists/" + name.substr(listWord.size()) + ".wav");
+    } else if (name.rfind(childName, 0) == 0) {
+        inside.push_back("names/" + name.substr(childName.size()) + ".wav");
+    } else {
+        inside.push_back(name);
+        std::filesystem::path wav(name);
+        if (wav.extension() != ".wav") inside.push_back(wav.replace_extension(".wav").string());
+    }
+    std::error_code ec;
+    for (const std::string& dir : clipFolders_)
+        for (const std::string& in : inside)
+            if (std::filesystem::is_regular_file(dir + "/" + in, ec)) return dir + "/" + in;
+    return path;
+}
+
+std::string Engine::DefaultClipPath(const std::string& name) const {
     const std::string listWord = "list-word:";
     if (name.rfind(listWord, 0) == 0) {
         std::string_view rest = std::string_view(name).substr(listWord.size());

@@ -135,6 +135,14 @@ class Engine {
     // "name:<word>" names a child's name as the voice spoke it, <names folder>/<word>.wav, the
     // word spelled with the config's word letters.
     void SetNameFolder(std::string dir) { names_ = std::move(dir); }
+    // Folders looked in, in order, before the data folder and the lists' and names' folders:
+    // a family's recordings, a language's own clips. A data clip "voice/x.ogg" is found in
+    // one as voice/x.ogg or voice/x.wav, "list-word:<id>/<word>" as lists/<id>/<word>.wav
+    // and "name:<word>" as names/<word>.wav. Setting them forgets the clips loaded so far
+    // (players keep the ones they hold).
+    void SetClipFolders(std::vector<std::string> dirs);
+    // Forgets one loaded clip, so that the next LoadClip reads it again (a new recording).
+    void ForgetClip(const std::string& name) { clips_.erase(name); }
     AudioDevice& audio() { return backend_.Audio(); }
     const std::string& dataDir() const { return config_.dataDir; }
     std::string persistentDataPath() const;
@@ -185,6 +193,7 @@ class Engine {
     void Install(std::unique_ptr<Scene> next);
     bool GatesOpen(const std::string& scene);
     std::string ClipPath(const std::string& name) const;
+    std::string DefaultClipPath(const std::string& name) const;
 
   public:
     // The topmost screen control under a canvas point that touches reach.
@@ -217,6 +226,7 @@ class Engine {
     std::vector<SceneGate> moreGates_;
     std::string listWords_;
     std::string names_;
+    std::vector<std::string> clipFolders_;
     std::map<std::type_index, void*> services_;
     Lifecycle lifecycle_{*this};  // last: objects go before what their destructors may use
 };

@@ -43,6 +43,7 @@ void SettingsView::Store(ChildSettings changed) {
     try {
         family->SetSettings(child_, changed);
         settings_ = changed;
+        Session::Of(engine()).FollowLanguage(engine());
         if (message) message->text.clear();
     } catch (const std::exception& e) {
         if (message) message->text = Tr(engine(), "Not stored: {why}", {{"why", e.what()}});

@@ -237,7 +237,7 @@ TEST(WordLists, AFamilyFileOfTheFirstVersionIsMigrated) {
     EXPECT_EQ(family.Children()[0].name, "Ada");
     WordLists lists(family);
     lists.Add("Mine", {"ada"});
-    EXPECT_EQ(Family(dir.path()).database().UserVersion(), 4);
+    EXPECT_EQ(Family(dir.path()).database().UserVersion(), 5);
 }
 
 TEST(WordLists, AFileOfWordsIsReadOrRefusedWithItsLine) {
