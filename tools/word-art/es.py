@@ -192,17 +192,18 @@ def _es_zoo():
     elephant = (
         ellipse(66, 104, 24, 30, grey) + plain(ellipse(68, 104, 12, 18, pink))
         + ellipse(134, 104, 24, 30, grey) + plain(ellipse(132, 104, 12, 18, pink))
+        + path("M 90 100 L 90 116 Q 90 140 100 154 Q 110 160 116 152 Q 106 144 110 116 L 110 100 Z", grey)
         + circle(100, 100, 34, grey)
-        + path("M 92 112 Q 90 140 100 154 Q 110 160 116 152 Q 106 144 108 112 Z", grey)
+        + plain(rect(91, 112, 18, 16, grey))
         + eyes(100, 94, 26, 4.5)
         + blush(100, 108, 48, 4.5)
     )
-    bars = "".join(rect(x, 132, 10, 52, "#8A5A34", rx=3) for x in range(46, 156, 18))
+    bars = "".join(rect(x, 160, 10, 30, "#8A5A34", rx=3) for x in range(46, 156, 18))
     return (
         ground(170)
         + plain(circle(40, 84, 24, "#5CCB5F") + circle(164, 80, 22, "#5CCB5F"))
         + elephant
-        + rect(38, 128, 124, 10, "#8A5A34", rx=4)
+        + rect(38, 156, 124, 10, "#8A5A34", rx=4)
         + bars
         + rect(22, 56, 18, 134, "#FF9F1C", rx=4) + rect(160, 56, 18, 134, "#FF9F1C", rx=4)
         + path("M 14 62 Q 100 10 186 62 L 186 76 Q 100 26 14 76 Z", "#FF5A5A")
