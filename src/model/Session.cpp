@@ -64,6 +64,10 @@ void Session::FollowLanguage(Engine& engine) {
                        " is played");
     if (chosen->code() == language_.code() && dataDir_ == engine.dataDir()) return;
     language_ = *chosen;
+    engine.SetSceneTexts([this](const std::string& english) {
+        const std::string* shown = language_.catalogue().Find(english);
+        return shown && !shown->empty() ? *shown : english;
+    });
     dataDir_ = engine.dataDir();
     std::vector<std::string> folders;
     if (!language_.folder().empty()) folders.push_back(engine.dataDir() + "/" + language_.folder());

@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "TestGame.hpp"
+#include "model/Family.hpp"
+#include "model/Household.hpp"
+#include "model/Session.hpp"
 #include "progress/ModeTable.hpp"
 
 namespace zorva {
@@ -175,6 +178,45 @@ TEST(LanguagePack, ABrokenPackIsRefusedWithItsFileAndLineAndEnglishPlaysOn) {
             << told[0];
         EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
     }
+}
+
+// The language played is the playing child's, its clips found in its pack before the
+// shipped ones; the command line's language is every child's.
+TEST(LanguagePack, EachChildPlaysTheirOwnLanguageAndTheCommandLinesIsEveryones) {
+    Pack pack;
+    Write(pack.dir / "voice/guide/which-letter.ogg", test::OggClipBytes(24000));  // 0.5 s
+    test::TestGame game(pack.root.string());
+    Session& session = game.session;
+    session.InstallLanguages(LoadLanguages(pack.root.string(), true, [](const std::string&) {}));
+    Household& home = session.BeginHousehold(game.engine, game.save.path());
+    Family& family = *home.family();
+    const Child ada = family.Children().at(0);
+    Child ben = family.Add("Ben", Family::Avatars()[1]);
+    ben.settings.language = "xx";
+    family.SetSettings(ben.id, ben.settings);
+    auto guide = [&] { return game.engine.LoadClip("voice/guide/which-letter.ogg")->length; };
+
+    home.Choose(ada);
+    EXPECT_EQ(session.language().code(), "en");
+    EXPECT_NEAR(guide(), 8000.0 / 48000, 1e-6);
+    home.Choose(*family.Find(ben.id));
+    EXPECT_EQ(session.language().code(), "xx");
+    EXPECT_EQ(session.language().Tr("Mute"), "Silencio");
+    EXPECT_NEAR(guide(), 0.5, 1e-6);
+    home.Choose(ada);
+    EXPECT_EQ(session.language().code(), "en");
+    EXPECT_NEAR(guide(), 8000.0 / 48000, 1e-6);
+
+    session.FixLanguage("xx");
+    session.FollowLanguage(game.engine);
+    EXPECT_EQ(session.language().code(), "xx");
+    // A child's language that is not installed plays English, told once.
+    session.FixLanguage("");
+    ben.settings.language = "zz";
+    family.SetSettings(ben.id, ben.settings);
+    home.Choose(*family.Find(ben.id));
+    EXPECT_EQ(session.language().code(), "en");
+    EXPECT_EQ(game.backend.log().back(), "the language \"zz\" is not installed; English is played");
 }
 
 }  // namespace
