@@ -549,8 +549,16 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
         e.wordClip = kUnspokenWord;
     }
     const size_t at = static_cast<size_t>(n - 1);
-    e.picture = ListWordPicture(lib.dataDir, e.word,
-                                at < list->pictures.size() ? list->pictures[at] : "", alphabet);
+    std::string picked = at < list->pictures.size() ? list->pictures[at] : "";
+    // A word of the language's own stages is shown by their picture of it ("chat": the cat).
+    if (picked.empty())
+        for (const WordEntry& w : lib.Words(LanguageOf(engine), engine).entries)
+            if (w.word == e.word && w.picture && w.picture->rfind(kWordPictures, 0) == 0)
+                picked =
+                    w.picture->substr(std::string_view(kWordPictures).size(),
+                                      w.picture->size() - std::string_view(kWordPictures).size() -
+                                          std::string_view(".png").size());
+    e.picture = ListWordPicture(lib.dataDir, e.word, picked, alphabet);
     const bool last = static_cast<size_t>(n) == list->words.size();
     const bool caps = Session::Of(engine).FreshSettings().capitals;
     return PlaceInstances(MakeLevelScene(layout, e, last, file, caps, alphabet),
