@@ -487,7 +487,11 @@ TEST(Corner, WordListsAreMadeAndEditedOnTheKeys) {
     game.Tap("ListsPage/Editor/WordPicture");
     auto& picker = game.Get<PicturePicker>("Picker");
     ASSERT_TRUE(picker.open());
-    EXPECT_EQ(game.Get<Text>("Pictures/Page").text, "1 / 6");
+    // As many pages as the shipped word pictures fill: every language's pictures among them.
+    const size_t shipped = ShippedWordPictures(ShippedData()).size();
+    const auto perPage = static_cast<size_t>(PicturePicker::kPerPage);
+    const size_t pages = (shipped + perPage - 1) / perPage;
+    EXPECT_EQ(game.Get<Text>("Pictures/Page").text, "1 / " + std::to_string(pages));
     game.Tap("Pictures/Grid/bird");
     EXPECT_FALSE(picker.open());
     EXPECT_EQ(ListsOf(game)[0].pictures, std::vector<std::string>{"bird"});
