@@ -114,6 +114,7 @@ void HeadlessBackend::GatherInput(Input& input) {
 }
 
 std::optional<AudioClip> HeadlessBackend::LoadClip(const std::string& path, std::string& why) {
+    loaded_.push_back(path);
     ClipLength length = ClipFileLength(path);
     if (!length.seconds) {
         why = length.error;

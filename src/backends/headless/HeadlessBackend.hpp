@@ -100,6 +100,8 @@ class HeadlessBackend : public Backend {
     void SetPlatform(std::string name) { platform_ = std::move(name); }
     void SetPersistentDir(std::string dir) { persistentDir_ = std::move(dir); }
     const std::vector<std::string>& log() const { return log_; }
+    // The files clips were loaded from, in order.
+    const std::vector<std::string>& loaded() const { return loaded_; }
     HeadlessAudio& audio() { return audio_; }
     HeadlessCapture& capture() { return capture_; }
 
@@ -117,6 +119,7 @@ class HeadlessBackend : public Backend {
     HeadlessAudio audio_;
     HeadlessCapture capture_{frameDuration_};
     std::vector<std::string> log_;
+    std::vector<std::string> loaded_;
     std::string platform_ = "Headless";
     std::string persistentDir_ = ".";
 };
