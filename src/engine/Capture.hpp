@@ -3,10 +3,18 @@
 // waits on the microphone. A device that is missing or refused says why.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zorva {
+
+// What went wrong while taking sound.
+struct CaptureTrouble {
+    enum class Kind : uint8_t { None, Missing, Refused, Failed };
+    Kind kind = Kind::None;
+    std::string why;  // the device's or the browser's own words
+};
 
 class AudioCapture {
   public:
@@ -18,9 +26,9 @@ class AudioCapture {
     // Stops taking sound; what was not taken yet is dropped.
     virtual void Stop() = 0;
     virtual int rate() const = 0;
-    // Why sound stopped coming while taking it (a permission withdrawn, the device gone);
-    // empty while all is well.
-    virtual std::string problem() const { return {}; }
+    // Why sound stopped coming, or never came, since Start: none found, a permission
+    // refused (a browser asks the person only after Start), the device gone.
+    virtual CaptureTrouble trouble() const { return {}; }
 };
 
 }  // namespace zorva

@@ -277,9 +277,13 @@ void VoicesView::OnFrame() {
         return;
     }
     mic->Take(take_);
-    if (std::string trouble = mic->problem(); !trouble.empty()) {
+    if (CaptureTrouble trouble = mic->trouble(); trouble.kind != CaptureTrouble::Kind::None) {
         Cancel();
-        Say(Tr(engine(), "The microphone cannot be used: {why}", {{"why", trouble}}));
+        using Kind = CaptureTrouble::Kind;
+        Say(trouble.kind == Kind::Missing ? Tr(engine(), "No microphone was found")
+            : trouble.kind == Kind::Refused
+                ? Tr(engine(), "The microphone is not allowed: {why}", {{"why", trouble.why}})
+                : Tr(engine(), "The microphone cannot be used: {why}", {{"why", trouble.why}}));
         return;
     }
     bool held = true;

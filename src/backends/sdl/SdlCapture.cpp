@@ -46,9 +46,9 @@ void SdlCapture::Stop() {
     subsystem_ = false;
 }
 
-std::string SdlCapture::problem() const {
+CaptureTrouble SdlCapture::trouble() const {
     if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED)
-        return "the microphone was disconnected";
+        return {CaptureTrouble::Kind::Failed, "it was disconnected"};
     return {};
 }
 

@@ -22,7 +22,7 @@ class SdlCapture : public AudioCapture {
     void Take(std::vector<float>& out) override;
     void Stop() override;
     int rate() const override { return rate_; }
-    std::string problem() const override;
+    CaptureTrouble trouble() const override;
 
   private:
     int rate_;
