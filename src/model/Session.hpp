@@ -93,6 +93,10 @@ class Session {
     // The lines the screens ask the narrator to say.
     SpokenLines& spokenLines() { return spokenLines_; }
 
+    // Set while a grown-up records a take (the corner's Voices page): the music is silent
+    // then, so that the microphone hears only the voice.
+    bool listening = false;
+
     // What is being played: the word list begun, else the shipped modes.
     PlayedStage& Stage();
     // What a level scene plays: the list being played if the scene is one of its levels,

@@ -28,6 +28,11 @@ bool Pressed(const Input& in) {
 }
 }  // namespace
 
+VoicesView::~VoicesView() {
+    if (mic_) mic_->Stop();
+    if (listening_) listening_->listening = false;
+}
+
 std::string VoicesView::Code() const { return LanguageOf(engine()).code(); }
 
 bool VoicesView::Recorded(const Item& item) const {
@@ -312,6 +317,9 @@ void VoicesView::Begin() {
     voice_ = 0;
     take_.clear();
     taking_ = true;
+    mic_ = mic;
+    listening_ = &Session::Of(engine());
+    listening_->listening = true;
     Say(Tr(engine(), "Listening: say it, then let go"));
     ShowChosen();
 }
@@ -320,6 +328,9 @@ void VoicesView::Cancel() {
     if (!taking_) return;
     if (AudioCapture* mic = engine().capture()) mic->Stop();
     taking_ = false;
+    Session::Of(engine()).listening = false;
+    mic_ = nullptr;
+    listening_ = nullptr;
     take_.clear();
     ShowChosen();
 }
@@ -329,6 +340,9 @@ void VoicesView::End() {
     mic->Take(take_);
     mic->Stop();
     taking_ = false;
+    Session::Of(engine()).listening = false;
+    mic_ = nullptr;
+    listening_ = nullptr;
     const int rate = mic->rate();
     ProcessedTake made = ProcessTake(take_, rate);
     take_.clear();

@@ -13,13 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/Capture.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Object.hpp"
 
 namespace zorva {
 
+class Session;
+
 class VoicesView : public Component {
   public:
+    VoicesView() = default;
+    // A take being made when the scene goes ends with it, and the music comes back.
+    ~VoicesView() override;
+    // Copied as scenes are made (never while taking).
+    VoicesView(const VoicesView&) = default;
+    VoicesView& operator=(const VoicesView&) = default;
+
     static constexpr size_t kCardsPerPage = 15;
     static constexpr double kLongestTake = 12;  // seconds held before the take ends itself
 
@@ -88,6 +98,9 @@ class VoicesView : public Component {
     bool byKey_ = false;
     std::vector<float> take_;
     uint64_t voice_ = 0;  // what Play started
+    // While taking: the microphone and the session told, both outliving the scene.
+    AudioCapture* mic_ = nullptr;
+    Session* listening_ = nullptr;
 };
 
 }  // namespace zorva

@@ -128,3 +128,41 @@ TEST(Voices, NoMicrophoneARefusedOneOrAnEmptyTakeSaySoAndKeepNothing) {
 
 }  // namespace
 }  // namespace zorva
+
+namespace zorva {
+namespace {
+
+// The loudest the menus' music is heard now.
+double Music(ShippedGame& game) {
+    double most = 0;
+    for (const auto& [id, voice] : game.backend.audio().voices())
+        if (voice.clip.rfind("music/", 0) == 0 &&
+            game.backend.audio().Audible(voice, game.engine.unscaledTime()))
+            most = std::max(most, voice.volume);
+    return most;
+}
+
+TEST(Voices, TheMusicIsSilentWhileTheMicrophoneListensAndBackWhenThePageGoesMidTake) {
+    ShippedGame game;
+    game.backend.capture().SetSignal(QuietWord(), 44100);
+    ToCat(game);
+    game.RunFor(1);
+    ASSERT_GT(Music(game), 0.5);
+    game.backend.TouchBegin(3, game.Obj("VoicesPage/Chosen/Record").position);
+    game.Frames(2);
+    ASSERT_TRUE(game.backend.capture().taking());
+    EXPECT_EQ(Music(game), 0);
+    // Home while the finger is still down: the take ends unkept, the music comes back.
+    game.backend.Tap(game.Obj("Home").position, 1);
+    game.RunFor(1.5);
+    ASSERT_EQ(game.engine.sceneName(), "MainMenuScene");
+    EXPECT_FALSE(game.backend.capture().taking());
+    EXPECT_FALSE(game.session.listening);
+    EXPECT_GT(Music(game), 0.2);
+    game.backend.TouchEnd(3);
+    game.Frames(2);
+    EXPECT_FALSE(fs::exists(fs::path(game.save.path()) / "recordings"));
+}
+
+}  // namespace
+}  // namespace zorva
