@@ -134,6 +134,9 @@ std::vector<VoicesView::Item> VoicesView::ItemsOf(Group g, size_t part, std::str
                 if (!word.empty())
                     items.push_back({c.name, "name:" + word, AvatarPicture(c.avatar)});
             }
+            // "Player 1", or a name with letters the language has not, is said by nobody.
+            if (items.empty())
+                name = Tr(engine(), "No name to record yet: name a child in letters");
             break;
         }
         case Group::Lines: {

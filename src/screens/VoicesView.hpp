@@ -1,5 +1,5 @@
-// The grown-ups' own voice in the parents' corner: what can be recorded in groups down
-// the left (the letters, each stage's words, each list's words, the children's names, the
+// The grown-ups' own voice in the parents' corner: what can be recorded in groups along
+// the top (the letters, each stage's words, each list's words, the children's names, the
 // spoken lines), the group's things as cards in the middle (a page at a time, a recorded
 // one starred), and for the card chosen a big round button to press and hold while speaking:
 // letting go ends the take, which is trimmed, levelled and kept (model/Recordings) to be
