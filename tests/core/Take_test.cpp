@@ -25,7 +25,7 @@ std::vector<float> Take(double before, double seconds, double amplitude, double 
     for (size_t i = 0; i < n(seconds); ++i) {
         double t = static_cast<double>(i) / kRate;
         double a = amplitude;
-        if (burst > 0 && std::fabs(t - seconds / 2) < 0.02) a = burst;
+        if (burst > 0 && std::fabs(t - seconds / 2) < 0.0025) a = burst;  // a 5 ms shout
         s.push_back(
             static_cast<float>(a * std::sin(2 * std::numbers::pi * 220 * t) + hiss(random)));
     }
@@ -56,7 +56,7 @@ TEST(Take, SilenceIsTrimmedToTheMarginsAndTheLevelBroughtToTheShippedVoices) {
 }
 
 TEST(Take, PeaksAreLimitedSmoothlyNeverClipped) {
-    // Brought to -18 dB RMS, the shout would reach about +8 dBFS.
+    // Brought to -18 dB RMS by gain alone, the shout would rise far above full scale.
     auto in = Take(0.3, 0.8, 0.05, 0.3, 0.95);
     ProcessedTake out = ProcessTake(in, kRate);
     ASSERT_EQ(out.problem, TakeProblem::None);
