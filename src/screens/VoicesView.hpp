@@ -28,7 +28,7 @@ class VoicesView : public Component {
     ~VoicesView() override;
     // Copied as scenes are made (never while taking).
     VoicesView(const VoicesView&) = default;
-    VoicesView& operator=(const VoicesView&) = default;
+    VoicesView& operator=(const VoicesView&) = delete;
 
     static constexpr size_t kCardsPerPage = 15;
     static constexpr double kLongestTake = 12;  // seconds held before the take ends itself
