@@ -281,21 +281,32 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // The languages come with the data: a pack that is broken is told here and not offered;
     // a data folder without English's catalogue (or with a broken one) shows the built-in
     // English texts.
-    std::vector<Language> languages =
-        LoadLanguages(dataDir, true, [&out](const std::string& line) { out << line << std::endl; });
+#ifdef __EMSCRIPTEN__
+    // The browser's clips and pictures come in a later package; the same data is checked
+    // whole by the desktop build's tests.
+    constexpr bool kCheckFiles = false;
+#else
+    constexpr bool kCheckFiles = true;
+#endif
+    std::vector<Language> languages = LoadLanguages(
+        dataDir, kCheckFiles, [&out](const std::string& line) { out << line << std::endl; });
+    // A language that cannot be played leaves the game in English, said on the error stream:
+    // a link or a shortcut with a language since removed still starts the game.
+    AppOptions chosen = options;
     const Language* language = &languages.front();
-    if (!options.language.empty()) {
+    if (!chosen.language.empty()) {
         auto it = std::find_if(languages.begin(), languages.end(),
-                               [&](const Language& l) { return l.code() == options.language; });
+                               [&](const Language& l) { return l.code() == chosen.language; });
         if (it == languages.end()) {
-            err << "zorva: --language: no language " << Quoted(options.language)
+            err << "zorva: --language: no language " << Quoted(chosen.language)
                 << " can be played (installed:";
             for (const Language& l : languages)
                 err << " " << l.code();
-            err << ")\n";
-            return 2;
+            err << "); English is played\n";
+            chosen.language.clear();
+        } else {
+            language = &*it;
         }
-        language = &*it;
     }
     std::vector<ScriptEvent> script;
     if (!options.script.empty()) {
@@ -318,7 +329,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     SdlSession sdl;
-    return Play(options, dataDir, shippedDir, std::move(languages), std::move(script), out, err);
+    return Play(chosen, dataDir, shippedDir, std::move(languages), std::move(script), out, err);
 }
 
 std::string DefaultSaveDir() { return UserDataDir(); }

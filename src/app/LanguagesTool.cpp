@@ -27,7 +27,7 @@ std::vector<std::string> ClipsIn(const fs::path& dir) {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const std::string ext = it->path().extension().string();
         if (it->is_regular_file(ec) && (ext == ".ogg" || ext == ".wav"))
-            clips.push_back(fs::relative(it->path(), dir, ec).generic_string());
+            clips.push_back(it->path().lexically_relative(dir).generic_string());
     }
     std::sort(clips.begin(), clips.end());
     return clips;

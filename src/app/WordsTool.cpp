@@ -120,7 +120,7 @@ int RunWordsCommand(const std::vector<std::string>& words, const std::string& de
         if (command == "import") {
             std::vector<std::string> list;
             try {
-                list = WordLists::ReadWordFile(ReadListFile(args[1]));
+                list = WordLists::ReadWordFile(ReadListFile(args[1]), language.alphabet());
             } catch (const WordListError& e) {
                 err << "zorva: " << Escaped(args[1], kMostPathShown) << ": " << e.what() << "\n";
                 return 1;

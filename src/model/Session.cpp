@@ -68,6 +68,10 @@ void Session::FollowLanguage(Engine& engine) {
     if (chosen->code() == language_.code() && dataDir_ == engine.dataDir() && recorded_ == recorded)
         return;
     language_ = *chosen;
+    engine.SetSceneTexts([this](const std::string& english) {
+        const std::string* shown = language_.catalogue().Find(english);
+        return shown && !shown->empty() ? *shown : english;
+    });
     dataDir_ = engine.dataDir();
     recorded_ = recorded;
     std::vector<std::string> folders;

@@ -44,7 +44,8 @@ std::vector<std::string> SharedClips(const std::string& dataDir) {
     for (auto it = fs::recursive_directory_iterator(voice, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".ogg") continue;
-        const std::string rel = fs::relative(it->path(), dataDir, ec).generic_string();
+        // Lexically: a data folder of links to the shipped one names its clips as its own.
+        const std::string rel = it->path().lexically_relative(dataDir).generic_string();
         if (rel.rfind("voice/words/", 0) == 0 || rel.rfind("voice/letters/", 0) == 0) continue;
         clips.push_back(rel);
     }

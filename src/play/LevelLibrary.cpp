@@ -58,13 +58,6 @@ bool Has(const Letters& letters, const std::string& l) {
     return std::find(letters.begin(), letters.end(), l) != letters.end();
 }
 
-std::string Joined(const Letters& letters) {
-    std::string out;
-    for (const std::string& l : letters)
-        out += l;
-    return out;
-}
-
 // The name a letter's pictures go by: the alphabet's, or the letter itself.
 std::string PictureName(const Alphabet& alphabet, const std::string& letter) {
     const Alphabet::Letter* l = alphabet.Find(letter);
@@ -184,8 +177,9 @@ ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size
     }
     // Each word its own fillers first, not the same few letters in every level.
     size_t turn = 0;
+    // By the bytes as unsigned: a char is signed on some machines and not on others.
     for (char c : word)
-        turn = turn * 31 + static_cast<size_t>(c);
+        turn = turn * 31 + static_cast<unsigned char>(c);
     if (!pool.empty())
         std::rotate(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(turn % pool.size()),
                     pool.end());
@@ -211,7 +205,7 @@ ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size
             set.insert(set.begin() + static_cast<std::ptrdiff_t>(set.size() / 2 + 1),
                        mine.begin() + 2, mine.end());
         if (mine.size() >= 2) set.push_back(mine[1]);
-        return Joined(set);
+        return set;
     };
     return {build(vowels, vowelFill), build(others, otherFill)};
 }
@@ -379,9 +373,8 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
                                                           PictureName(alphabet, letter) + ".png")));
         return o;
     };
-    auto addLetters = [&](const std::string& parent, const std::string& set,
+    auto addLetters = [&](const std::string& parent, const Letters& letters,
                           LevelLayout::Point at) {
-        const Letters letters = alphabet.Split(set);
         std::vector<SceneValue> paths;
         for (size_t i = 0; i < letters.size(); ++i) {
             std::string path = parent + "/l" + std::to_string(i);
@@ -549,8 +542,16 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
         e.wordClip = kUnspokenWord;
     }
     const size_t at = static_cast<size_t>(n - 1);
-    e.picture = ListWordPicture(lib.dataDir, e.word,
-                                at < list->pictures.size() ? list->pictures[at] : "", alphabet);
+    std::string picked = at < list->pictures.size() ? list->pictures[at] : "";
+    // A word of the language's own stages is shown by their picture of it ("chat": the cat).
+    if (picked.empty())
+        for (const WordEntry& w : lib.Words(LanguageOf(engine), engine).entries)
+            if (w.word == e.word && w.picture && w.picture->rfind(kWordPictures, 0) == 0)
+                picked =
+                    w.picture->substr(std::string_view(kWordPictures).size(),
+                                      w.picture->size() - std::string_view(kWordPictures).size() -
+                                          std::string_view(".png").size());
+    e.picture = ListWordPicture(lib.dataDir, e.word, picked, alphabet);
     const bool last = static_cast<size_t>(n) == list->words.size();
     const bool caps = Session::Of(engine).FreshSettings().capitals;
     return PlaceInstances(MakeLevelScene(layout, e, last, file, caps, alphabet),

@@ -9,6 +9,7 @@
 #include "screens/ChildButton.hpp"
 #include "screens/ChildView.hpp"
 #include "screens/FamilyControl.hpp"
+#include "screens/LanguageView.hpp"
 #include "screens/LevelControl.hpp"
 #include "screens/ListsView.hpp"
 #include "screens/NameKeyboard.hpp"
@@ -94,6 +95,7 @@ void CornerScript::Select(const Child& chosen) {
     if (progress) progress->Show(chosen);
     if (settings) settings->Show(chosen);
     if (child) child->Show(chosen);
+    if (language) language->Show(chosen);
     Open(page_);
 }
 
@@ -108,10 +110,19 @@ void CornerScript::Open(Page page) {
             voices->Say("");
         }
     }
+    // The pages show what the file holds now: one page may have changed what another shows.
+    if (page != page_ && selected_)
+        if (Family* family = Session::Of(engine()).family())
+            if (auto now = family->Find(*selected_)) {
+                if (settings) settings->Show(*now);
+                if (language) language->Show(*now);
+            }
     page_ = page;
     if (progressPage) progressPage->SetShown(page == Page::Progress);
     if (settingsPage) settingsPage->SetShown(page == Page::Settings);
     if (childPage) childPage->SetShown(page == Page::Child);
+    if (languagePage) languagePage->SetShown(page == Page::Language);
+    if (languageTab) languageTab->image = page == Page::Language ? kOpenTab : kOtherTab;
     if (progressTab) progressTab->image = page == Page::Progress ? kOpenTab : kOtherTab;
     if (settingsTab) settingsTab->image = page == Page::Settings ? kOpenTab : kOtherTab;
     if (childTab) childTab->image = page == Page::Child ? kOpenTab : kOtherTab;
@@ -132,6 +143,7 @@ void CornerScript::ShowSettings() { Open(Page::Settings); }
 void CornerScript::ShowChild() { Open(Page::Child); }
 void CornerScript::ShowLists() { Open(Page::Lists); }
 void CornerScript::ShowVoices() { Open(Page::Voices); }
+void CornerScript::ShowLanguage() { Open(Page::Language); }
 
 void CornerScript::Home() { engine().LoadScene(std::string(kMainMenuScene)); }
 
@@ -173,6 +185,9 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Field("childPage", &CornerScript::childPage)
         .Field("listsPage", &CornerScript::listsPage)
         .Field("voicesPage", &CornerScript::voicesPage)
+        .Field("languagePage", &CornerScript::languagePage)
+        .Field("languageTab", &CornerScript::languageTab)
+        .Field("language", &CornerScript::language)
         .Field("progressTab", &CornerScript::progressTab)
         .Field("settingsTab", &CornerScript::settingsTab)
         .Field("childTab", &CornerScript::childTab)
@@ -191,7 +206,8 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Operation("ShowSettings", &CornerScript::ShowSettings)
         .Operation("ShowChild", &CornerScript::ShowChild)
         .Operation("ShowLists", &CornerScript::ShowLists)
-        .Operation("ShowVoices", &CornerScript::ShowVoices);
+        .Operation("ShowVoices", &CornerScript::ShowVoices)
+        .Operation("ShowLanguage", &CornerScript::ShowLanguage);
 }
 
 }  // namespace zorva

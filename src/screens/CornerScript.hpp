@@ -24,6 +24,7 @@ class ChildView;
 class NameKeyboard;
 class ListsView;
 class VoicesView;
+class LanguageView;
 
 // Past this many the corner offers no more: the children's buttons stay big enough.
 inline constexpr size_t kMostChildren = 10;
@@ -33,13 +34,14 @@ class CornerScript : public Component {
     std::string chip = "parts/ChildChip.scene";
     Ref<Object> strip;  // a grid: the children's buttons are placed under it
     Ref<Object> add;    // the button that adds a child
-    Ref<Object> progressPage, settingsPage, childPage, listsPage, voicesPage;
-    Ref<Picture> progressTab, settingsTab, childTab, listsTab, voicesTab;
+    Ref<Object> progressPage, settingsPage, childPage, listsPage, languagePage, voicesPage;
+    Ref<Picture> progressTab, settingsTab, childTab, listsTab, languageTab, voicesTab;
     Ref<ProgressView> progress;
     Ref<SettingsView> settings;
     Ref<ChildView> child;
     Ref<ListsView> lists;
     Ref<VoicesView> voices;
+    Ref<LanguageView> language;
     Ref<NameKeyboard> keyboard;
     Ref<Text> notice;  // what happened (until another page opens), or what is wrong with the
                        // family's file
@@ -54,6 +56,7 @@ class CornerScript : public Component {
     void ShowChild();
     void ShowLists();
     void ShowVoices();
+    void ShowLanguage();
 
     // Makes the children's buttons again and shows the child `select` (or the one playing).
     void Refresh(std::optional<int64_t> select);
@@ -64,7 +67,7 @@ class CornerScript : public Component {
     static void Bind(ClassBuilder<CornerScript>& b);
 
   private:
-    enum class Page { Progress, Settings, Child, Lists, Voices };
+    enum class Page { Progress, Settings, Child, Lists, Language, Voices };
     void Open(Page page);
 
     std::vector<Ref<Object>> chips_;
