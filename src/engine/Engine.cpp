@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/Utf8.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Layout.hpp"
 #include "engine/SceneLoader.hpp"
@@ -17,15 +18,24 @@ void VisitTree(Object& object, const std::function<void(Object&)>& visit) {
         VisitTree(object.child(i), visit);
 }
 
+// Whether a letter may stand in a file's name: well-formed UTF-8 without a '/', '\\' or
+// '.' (a path's parts) or a control character (C0, DEL or C1).
+bool SafeInName(const std::string& letter) {
+    if (letter.empty() || !ValidUtf8(letter)) return false;
+    for (size_t at = 0; at < letter.size();) {
+        const size_t length = Utf8Length(letter, at);
+        const char32_t c = Utf8At(letter, at, length);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == '/' || c == '\\' || c == '.') return false;
+        at += length;
+    }
+    return true;
+}
+
 // One to 20 of the letters: at each place the longest that stands there. A letter that
-// could make a path (a '/', '\\' or '.', or a control character) spells nothing.
+// could make a path (SafeInName) spells nothing.
 bool SpelledWith(std::string_view word, const std::vector<std::string>& letters) {
     constexpr size_t kMostLetters = 20;
-    auto safe = [](const std::string& l) {
-        return !l.empty() && std::none_of(l.begin(), l.end(), [](char c) {
-            return c == '/' || c == '\\' || c == '.' || static_cast<unsigned char>(c) < 0x20;
-        });
-    };
+    auto safe = [](const std::string& l) { return SafeInName(l); };
     size_t count = 0;
     while (!word.empty()) {
         size_t longest = 0;

@@ -322,11 +322,15 @@ TEST(Engine, AListWordClipIsSpelledInTheLettersTheEngineIsTold) {
         engine->SetListWordFolder(lists.path());
         return engine;
     };
-    auto told = engineWith({"a", "ch", "o", "\xC3\xB1", ".", "x/", "../"});
+    // Letters that are controls (DEL, the C1 NEL) or broken UTF-8 are never letters either.
+    auto told = engineWith(
+        {"a", "ch", "o", "\xC3\xB1", ".", "x/", "../", "\x7F", "\xC2\x85", "\xC3", "\xE2\x80"});
     EXPECT_NE(told->LoadClip("list-word:7/a\xC3\xB1o"), nullptr);
     EXPECT_NE(told->LoadClip("list-word:7/chacha"), nullptr);
-    for (const char* bad : {"list-word:7/cat", "list-word:7/a.o", "list-word:7/x/",
-                            "list-word:7/..%2f", "list-word:7/../a", "list-word:7/"})
+    for (const char* bad :
+         {"list-word:7/cat", "list-word:7/a.o", "list-word:7/x/", "list-word:7/..%2f",
+          "list-word:7/../a", "list-word:7/", "list-word:7/a\x7F", "list-word:7/a\xC2\x85",
+          "list-word:7/a\xC3", "list-word:7/\xE2\x80o", "name:a\x7F", "name:\xC2\x85o"})
         EXPECT_THROW(told->LoadClip(bad), FieldError) << bad;
     // Told no letters, it takes no list's word at all.
     EXPECT_THROW(engineWith({})->LoadClip("list-word:7/cat"), FieldError);
