@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/Utf8.hpp"
 #include "engine/Controls.hpp"
@@ -58,6 +59,13 @@ bool ValidSceneName(const std::string& name) {
 
 Engine::Engine(Backend& backend, EngineConfig config, const Registry& classes)
     : backend_(backend), config_(std::move(config)), classes_(classes) {
+    const std::string& voice = config_.wordVoiceFolder;
+    if (voice.size() > 35 || !std::all_of(voice.begin(), voice.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '-';
+        }))
+        throw std::invalid_argument("the folder of a language's spoken words is its code: \"" +
+                                    voice + "\"");
     random_.seed(config_.seed ? config_.seed : std::random_device{}());
 }
 
@@ -515,9 +523,12 @@ std::string Engine::ClipPath(const std::string& name) const {
     std::vector<std::string> inside;
     const std::string listWord = "list-word:", childName = "name:";
     if (name.rfind(listWord, 0) == 0) {
-        inside.push_back("lists/" + name.substr(listWord.size()) + ".wav");
+        std::string rest = name.substr(listWord.size());
+        size_t slash = rest.find('/');
+        inside.push_back("lists/" + rest.substr(0, slash + 1) +
+                         InVoiceFolder(rest.substr(slash + 1)));
     } else if (name.rfind(childName, 0) == 0) {
-        inside.push_back("names/" + name.substr(childName.size()) + ".wav");
+        inside.push_back("names/" + InVoiceFolder(name.substr(childName.size())));
     } else {
         inside.push_back(name);
         std::filesystem::path wav(name);
@@ -545,7 +556,8 @@ std::string Engine::DefaultClipPath(const std::string& name) const {
                              "\"");
         if (listWords_.empty())
             throw FieldError("no folder of the lists' words is known for \"" + name + "\"");
-        return listWords_ + "/" + std::string(rest) + ".wav";
+        return listWords_ + "/" + std::string(rest.substr(0, slash + 1)) +
+               InVoiceFolder(std::string(rest.substr(slash + 1)));
     }
     const std::string childName = "name:";
     if (name.rfind(childName, 0) == 0) {
@@ -553,12 +565,17 @@ std::string Engine::DefaultClipPath(const std::string& name) const {
         if (!SpelledWith(word, config_.wordLetters))
             throw FieldError("a child's name clip is \"name:<word>\": \"" + name + "\"");
         if (names_.empty()) throw FieldError("no folder of names is known for \"" + name + "\"");
-        return names_ + "/" + std::string(word) + ".wav";
+        return names_ + "/" + InVoiceFolder(std::string(word));
     }
     if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
         name.find('\\') != std::string::npos)
         throw FieldError("clip names are paths inside the game's data folder: \"" + name + "\"");
     return config_.dataDir + "/" + name;
+}
+
+std::string Engine::InVoiceFolder(const std::string& word) const {
+    const std::string& folder = config_.wordVoiceFolder;
+    return (folder.empty() ? "" : folder + "/") + word + ".wav";
 }
 
 std::string Engine::persistentDataPath() const {
