@@ -46,6 +46,7 @@ class Language {
     const std::string& wordList() const { return wordList_; }
     const Catalogue& catalogue() const { return texts_; }
     const Voice& voice() const { return voice_; }
+    void SetVoice(Voice voice) { voice_ = std::move(voice); }
 
     // The text shown for `english`: the catalogue's, or else the English itself, with
     // its {name}s filled in from `values`.
