@@ -93,7 +93,7 @@ class TestGame {
                  TestClasses()) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
-        session.SetVoice(BuiltInVoice(spare));
+        session.SetVoice(BuiltInVoice(spare, session.language()));
         engine.Provide(session);
     }
 
@@ -166,6 +166,7 @@ class TestGame {
         c.dataDir = std::move(dir);
         c.seed = seed;
         c.wordLetters = session.language().alphabet().Smalls();
+        c.wordVoiceFolder = WordVoiceFolder(session.language());
         return c;
     }
 };

@@ -203,10 +203,11 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
     config.wordLetters = run->session.language().alphabet().Smalls();
+    config.wordVoiceFolder = WordVoiceFolder(run->session.language());
     run->engine =
         std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config, GameClasses());
     Engine& engine = *run->engine;
-    run->session.SetVoice(BuiltInVoice(run->spare));
+    run->session.SetVoice(BuiltInVoice(run->spare, run->session.language()));
     engine.Provide(run->session);
     // Level scenes without a file of their own come from the template and the word list.
     InstallLevelLibrary(engine, config.dataDir);

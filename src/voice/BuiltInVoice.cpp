@@ -23,21 +23,22 @@ WordClipState StateOf(WordClips::State state) {
 // The clips, made on first use: a run that never speaks a list's word starts no voice.
 class LazyClips {
   public:
-    explicit LazyClips(SpareTime& spare) : spare_(spare) {}
+    LazyClips(SpareTime& spare, const Language& language) : spare_(spare), language_(language) {}
     WordClips& get() {
-        if (!clips_) clips_ = std::make_unique<WordClips>(spare_);
+        if (!clips_) clips_ = std::make_unique<WordClips>(spare_, language_);
         return *clips_;
     }
 
   private:
     SpareTime& spare_;
+    Language language_;
     std::unique_ptr<WordClips> clips_;
 };
 
 }  // namespace
 
-ListVoice BuiltInVoice(SpareTime& spare) {
-    auto clips = std::make_shared<LazyClips>(spare);
+ListVoice BuiltInVoice(SpareTime& spare, const Language& language) {
+    auto clips = std::make_shared<LazyClips>(spare, language);
     return {
         [clips](const std::filesystem::path& folder, const std::string& word) {
             return StateOf(clips->get().Request(folder, word));

@@ -1,16 +1,24 @@
 // The built-in voice in the languages besides English: espeak-ng's voice of each, at the
-// clips' rate and level.
+// clips' rate and level, each language's words in files of their own.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "TestGame.hpp"
 #include "core/ClipFile.hpp"
+#include "model/ListVoice.hpp"
 #include "voice/Synthesizer.hpp"
+#include "voice/WordClips.hpp"
 
 namespace zorva {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A language of these letters (UTF-8, small only) said by `voice`.
 Language Speaking(const std::string& code, Language::Voice voice,
@@ -92,6 +100,80 @@ TEST(VoiceLanguages, EachLanguagesWordsAreSpokenAtTheClipsRateAndLevel) {
         EXPECT_GT(loudest - quietest, 12);
         EXPECT_THROW(voice.Say(c.foreign), VoiceError);
         EXPECT_THROW(voice.Say("caf\xC3"), VoiceError);  // broken UTF-8
+    }
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// A word spelled alike in two languages ("pan", "mama") is said in each into a file of
+// its own: English's where it always was, beside the list, the others' in their code's
+// folder. English's clip is left as it was.
+TEST(VoiceLanguages, AWordSpelledAlikeIsSaidInEachLanguageIntoItsOwnFile) {
+    test::TempDir dir;
+    const fs::path folder = dir / "lists/5";
+    SpareTime spare;
+    {
+        WordClips english(spare);
+        EXPECT_EQ(english.Request(folder, "pan"), WordClips::State::Pending);
+        english.WaitIdle();
+        ASSERT_EQ(english.Request(folder, "pan"), WordClips::State::Ready);
+    }
+    const fs::path englishClip = folder / "pan.wav";
+    ASSERT_TRUE(fs::is_regular_file(englishClip));
+    const std::string englishBytes = Bytes(englishClip);
+    struct Case {
+        Language language;
+        std::string word;
+        fs::path clip;
+    };
+    const Case cases[] = {
+        {Spanish(), "pan", folder / "es/pan.wav"},
+        {French(), "pan", folder / "fr/pan.wav"},
+        {Russian(), "\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0",
+         folder / "ru/\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language.code());
+        EXPECT_EQ(WordClips::ClipPath(folder, c.word, WordVoiceFolder(c.language)), c.clip);
+        WordClips clips(spare, c.language);
+        // English's file is not taken for this language's word.
+        EXPECT_EQ(clips.Request(folder, c.word), WordClips::State::Pending);
+        clips.WaitIdle();
+        EXPECT_EQ(clips.Request(folder, c.word), WordClips::State::Ready);
+        ClipLength length = ClipFileLength(c.clip.string());
+        ASSERT_TRUE(length.seconds) << length.error;
+        EXPECT_GT(*length.seconds, 0.2);
+        EXPECT_NE(Bytes(c.clip), englishBytes);
+    }
+    EXPECT_EQ(Bytes(englishClip), englishBytes);
+    EXPECT_EQ(WordVoiceFolder(Language::English()), "");
+    // A name of letters beyond a to z lands in its language's folder of names too.
+    WordClips spanish(spare, Spanish());
+    const fs::path names = dir / "names";
+    spanish.Request(names, "iñaki");
+    spanish.WaitIdle();
+    EXPECT_TRUE(fs::is_regular_file(names / "es/iñaki.wav"));
+}
+
+// A voice that cannot ever be had (a synthesiser the game does not know) fails its words
+// at once, with its name, on the worker and between frames alike: they do not wait for
+// it as for a voice still loading.
+TEST(VoiceLanguages, AWordOfAVoiceThatIsNotThereFailsAtOnce) {
+    test::TempDir dir;
+    const fs::path folder = dir / "lists/6";
+    const Language unknown = Speaking("xx", {"festival", "el"}, Letters("abcdelnops"));
+    SpareTime spare;
+    for (WordClips::Making making :
+         {WordClips::Making::OnWorker, WordClips::Making::BetweenFrames}) {
+        WordClips clips(spare, unknown, making);
+        EXPECT_EQ(clips.Request(folder, "sol"), WordClips::State::Pending);
+        clips.WaitIdle();
+        EXPECT_EQ(clips.Request(folder, "sol"), WordClips::State::Failed);
+        EXPECT_NE(clips.Error(folder, "sol").find("festival el"), std::string::npos)
+            << clips.Error(folder, "sol");
     }
 }
 
