@@ -517,7 +517,7 @@ void Engine::SetClipFolders(std::vector<std::string> dirs) {
 }
 
 std::string Engine::ClipPath(const std::string& name) const {
-    const std::string path = DefaultClipPath(name);
+    std::string path = DefaultClipPath(name);
     if (clipFolders_.empty()) return path;
     // The same clip's name inside a folder of clips: checked names only get here.
     std::vector<std::string> inside;
