@@ -55,7 +55,7 @@ LevelAttempt Attempt(int i) {
     a.asked = "ob";
     a.seconds = 14.5;
     a.stars = 2;
-    a.wrongTaps = {{'o', 'a'}, {'b', 'd'}, {'b', 'p'}};
+    a.wrongTaps = {{"o", "a"}, {"b", "d"}, {"b", "p"}};
     return a;
 }
 

@@ -158,7 +158,7 @@ cp "$page/index.html" "$page/zorva-page.js" "$page/zorva-page.css" "$out/zorva.j
   "$site/"
 cp -r "$root/data" "$out/pkg/core/data"
 find "$out/pkg/core/data" -name README.md -delete
-# The first package holds the scenes, the word list, the languages' texts, the font and what
+# The first package holds the scenes, the word lists, the languages' text files, the font and what
 # the title, the main menu and the level selection (with the parts they place) name; the
 # rest comes after.
 # The game reads the same list (web-first-scenes.txt) to know which scenes need no wait.
@@ -179,10 +179,14 @@ while todo:
     text = open(os.path.join(core, scene), encoding="utf-8").read()
     keep.update(asset.findall(text))
     todo.extend("scenes/" + p for p in part.findall(text))
+# A language's clips are its own copies of the shipped ones: the first scenes' stay too.
+for code in os.listdir(os.path.join(core, "languages")):
+    keep.update("languages/%s/%s" % (code, a) for a in list(keep) if a.startswith("voice/"))
 for dirpath, _, names in os.walk(core):
     for name in names:
         path = os.path.relpath(os.path.join(dirpath, name), core)
-        if path.startswith(("scenes/", "fonts/", "languages/")) \
+        pack_text = path.startswith("languages/") and "/voice/" not in path
+        if path.startswith(("scenes/", "fonts/")) or pack_text \
                 or path in ("words.txt", "web-first-scenes.txt") or path in keep:
             continue
         os.makedirs(os.path.dirname(os.path.join(more, path)), exist_ok=True)

@@ -2,6 +2,10 @@
 """Checks data/words.txt: the 130 level scenes once each, well-formed words, ordered gold times.
 
 Usage: tools/check-words.py [PATH] [--voices DIR] [--pictures DIR]
+       tools/check-words.py --language CODE [--voices DIR] [--pictures DIR]
+With --language, the word list of the pack data/languages/CODE/ is checked: its words in
+the letters of its alphabet.txt, each picture=NAME's picture and clip (named by the
+picture), and each bonus level's word as long as English's of the same scene.
 Standard library only. Exits 0 when the file is good, 1 with one message per problem.
 """
 import math
@@ -35,9 +39,49 @@ def expected_scenes():
     return scenes
 
 
-def check(path, voice_dir=None, picture_dir=None):
+def read_alphabet(path):
+    """The small letters of a pack's alphabet.txt, longest first (as the game splits)."""
+    letters = []
+    with open(path, encoding="utf-8-sig") as f:
+        for line in f:
+            fields = line.split("#", 1)[0].split()
+            if fields and fields[0] != "look-alike":
+                letters.append(fields[0])
+    return sorted(letters, key=len, reverse=True)
+
+
+def split(word, letters):
+    """The word's letters, or None when something in it is no letter of the alphabet."""
+    out, at = [], 0
+    while at < len(word):
+        for letter in letters:
+            if word.startswith(letter, at):
+                out.append(letter)
+                at += len(letter)
+                break
+        else:
+            return None
+    return out
+
+
+def english_lengths(path):
+    lengths = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 2 and not fields[0].startswith("#"):
+                lengths[fields[0]] = len(fields[1])
+    return lengths
+
+
+def check(path, voice_dir=None, picture_dir=None, alphabet=None, english=None):
     errors = []
     scenes = expected_scenes()
+    if english:
+        # A pack's bonus words are as long as English's of the same scene.
+        for scene, length in english.items():
+            if scene in scenes and scenes[scene][0] != scenes[scene][1]:
+                scenes[scene] = (length, length)
     seen = {}
     words = {}
     try:
@@ -64,23 +108,32 @@ def check(path, voice_dir=None, picture_dir=None):
         else:
             seen[scene] = number
 
-        if not re.fullmatch(r"[a-z]+", word):
-            errors.append("%s: word %r must be lower-case letters a-z only" % (where, word))
+        picture_name = word
+        for option in options:
+            if option.startswith("picture="):
+                picture_name = option[len("picture="):]
+        letters = split(word, alphabet) if alphabet else (list(word) if re.fullmatch(r"[a-z]+", word) else None)
+        if letters is None:
+            errors.append("%s: word %r must be lower-case letters %s only"
+                          % (where, word, "of the alphabet" if alphabet else "a-z"))
         elif scene in scenes:
             low, high = scenes[scene]
-            if not low <= len(word) <= high:
+            if not low <= len(letters) <= high:
                 want = str(low) if low == high else "%d to %d" % (low, high)
-                errors.append("%s: word %r has %d letters, scene %s needs %s" % (where, word, len(word), scene, want))
+                errors.append("%s: word %r has %d letters, scene %s needs %s" % (where, word, len(letters), scene, want))
         if word in words:
             errors.append("%s: word %r is already used on line %d" % (where, word, words[word]))
         else:
             words[word] = number
-        if voice_dir and re.fullmatch(r"[a-z]+", word):
-            clip = os.path.join(voice_dir, "words", word + ".ogg")
+        named = re.fullmatch(r"[a-z0-9-]+", picture_name)
+        if not named:
+            errors.append("%s: picture %r must be named in a-z, 0-9 and '-' (picture=NAME)" % (where, picture_name))
+        if voice_dir and named:
+            clip = os.path.join(voice_dir, "words", picture_name + ".ogg")
             if not os.path.isfile(clip):
                 errors.append("%s: no voice clip %s (run tools/make-voices.sh)" % (where, clip))
-        if picture_dir and re.fullmatch(r"[a-z]+", word):
-            picture = os.path.join(picture_dir, "words", word + ".png")
+        if picture_dir and named:
+            picture = os.path.join(picture_dir, "words", picture_name + ".png")
             if not os.path.isfile(picture):
                 errors.append("%s: no picture %s (draw it in tools/make-word-art.py, run tools/make-pictures.sh)" % (where, picture))
 
@@ -104,7 +157,7 @@ def check(path, voice_dir=None, picture_dir=None):
         for option in options:
             key, eq, value = option.partition("=")
             if not eq:
-                errors.append("%s: option %r must be time=N or duration=X" % (where, option))
+                errors.append("%s: option %r must be time=N, duration=X or picture=NAME" % (where, option))
             elif key in given:
                 errors.append("%s: option %s is given twice" % (where, key))
             elif key == "time":
@@ -113,6 +166,8 @@ def check(path, voice_dir=None, picture_dir=None):
             elif key == "duration":
                 if not NUMBER.match(value) or not 0 < float(value) <= 60:
                     errors.append("%s: duration=%s must be seconds above 0, at most 60" % (where, value))
+            elif key == "picture" and alphabet is not None:
+                pass
             else:
                 errors.append("%s: unknown option %r (time=N or duration=X)" % (where, key))
             given.add(key)
@@ -151,12 +206,32 @@ def main(argv):
             return 2
         picture_dir = args[i + 1]
         del args[i : i + 2]
-    if len(args) > 1:
+    language = None
+    if "--language" in args:
+        i = args.index("--language")
+        if i + 1 >= len(args) or not re.fullmatch(r"[a-z]{2,3}(-[A-Za-z0-9]+)*", args[i + 1]):
+            print("check-words: --language needs a language code", file=sys.stderr)
+            return 2
+        language = args[i + 1]
+        del args[i : i + 2]
+    if len(args) > 1 or (language and args):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    path = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "words.txt")
+    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    alphabet = english = None
+    if language:
+        pack = os.path.join(data, "languages", language)
+        path = os.path.join(pack, "words.txt")
+        try:
+            alphabet = read_alphabet(os.path.join(pack, "alphabet.txt"))
+            english = english_lengths(os.path.join(data, "words.txt"))
+        except OSError as e:
+            print("check-words: %s: %s" % (e.filename, e.strerror), file=sys.stderr)
+            return 1
+    else:
+        path = args[0] if args else os.path.join(data, "words.txt")
     path = os.path.normpath(path)
-    errors, count = check(path, voice_dir, picture_dir)
+    errors, count = check(path, voice_dir, picture_dir, alphabet, english)
     if errors:
         for e in errors:
             print(e, file=sys.stderr)

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the first-letter cards: one SVG per letter, art/cards/a.svg ... z.svg.
+"""Writes the first-letter cards: one SVG per letter, art/cards/NAME.svg.
 
-Usage: tools/make-card-art.py [OUT_DIR]   (default: art/cards next to this script)
-Standard library only; needs the Andika font installed (fc-match finds it).
+Usage: tools/make-card-art.py [OUT_DIR [LETTERS]]   (default: art/cards next to this script)
+LETTERS is a list of tools/alphabet-letters.py (--list): NAME, small and capital form a
+line; without it, a to z. Standard library only; needs the Andika font installed
+(fc-match finds it).
 tools/make-pictures.sh renders the SVGs into data/pictures/cards/.
 
 A word of a teacher's list without a picture of its own shows the card of its first
@@ -13,8 +15,6 @@ Each letter's ink is centred on the card, read from the font's own outlines, so 
 """
 import importlib.util
 import os
-import struct
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -36,62 +36,10 @@ COLOURS = [
 ]
 
 
-def font_file():
-    path = subprocess.run(["fc-match", "-f", "%{file}", "Andika:bold"], capture_output=True,
-                          text=True, check=True).stdout.strip()
-    if "Andika" not in os.path.basename(path):
-        sys.exit("make-card-art: the Andika font is missing (fonts-sil-andika)")
-    return path
-
-
-def ink_boxes(path, letters):
-    """Each letter's outline box (x min, y min, x max, y max, in ems) from a TrueType font."""
-    data = open(path, "rb").read()
-    tables = {}
-    for i in range(struct.unpack(">H", data[4:6])[0]):
-        tag, _, offset, _ = struct.unpack(">4sIII", data[12 + 16 * i : 28 + 16 * i])
-        tables[tag.decode()] = offset
-    head = tables["head"]
-    units = struct.unpack(">H", data[head + 18 : head + 20])[0]
-    long_loca = struct.unpack(">h", data[head + 50 : head + 52])[0] == 1
-    glyph_of = {}
-    cmap = tables["cmap"]
-    for i in range(struct.unpack(">H", data[cmap + 2 : cmap + 4])[0]):
-        platform, encoding, offset = struct.unpack(">HHI", data[cmap + 4 + 8 * i : cmap + 12 + 8 * i])
-        sub = cmap + offset
-        if (platform, encoding) in ((3, 1), (0, 3)) and struct.unpack(">H", data[sub : sub + 2])[0] == 4:
-            segs = struct.unpack(">H", data[sub + 6 : sub + 8])[0] // 2
-            at = sub + 14
-            ends = struct.unpack(f">{segs}H", data[at : at + 2 * segs])
-            starts = struct.unpack(f">{segs}H", data[at + 2 * segs + 2 : at + 4 * segs + 2])
-            deltas = struct.unpack(f">{segs}h", data[at + 4 * segs + 2 : at + 6 * segs + 2])
-            ranges_at = at + 6 * segs + 2
-            ranges = struct.unpack(f">{segs}H", data[ranges_at : ranges_at + 2 * segs])
-            for ch in letters:
-                c = ord(ch)
-                for s in range(segs):
-                    if starts[s] <= c <= ends[s]:
-                        if ranges[s] == 0:
-                            glyph_of[ch] = (c + deltas[s]) & 0xFFFF
-                        else:
-                            p = ranges_at + 2 * s + ranges[s] + 2 * (c - starts[s])
-                            g = struct.unpack(">H", data[p : p + 2])[0]
-                            glyph_of[ch] = (g + deltas[s]) & 0xFFFF if g else 0
-                        break
-            break
-    loca, glyf = tables["loca"], tables["glyf"]
-    boxes = {}
-    for ch, g in glyph_of.items():
-        if long_loca:
-            start = struct.unpack(">I", data[loca + 4 * g : loca + 4 * g + 4])[0]
-        else:
-            start = 2 * struct.unpack(">H", data[loca + 2 * g : loca + 2 * g + 2])[0]
-        x0, y0, x1, y1 = struct.unpack(">hhhh", data[glyf + start + 2 : glyf + start + 10])
-        boxes[ch] = tuple(v / units for v in (x0, y0, x1, y1))
-    missing = [ch for ch in letters if ch not in boxes]
-    if missing:
-        sys.exit("make-card-art: no glyph in the font for " + " ".join(missing))
-    return boxes
+_spec = importlib.util.spec_from_file_location("alphabet_letters",
+                                               os.path.join(HERE, "alphabet-letters.py"))
+alphabet_letters = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(alphabet_letters)
 
 
 def card(letter, box, index):
@@ -113,11 +61,18 @@ def card(letter, box, index):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(HERE, "..", "art", "cards"))
     os.makedirs(out, exist_ok=True)
-    letters = "abcdefghijklmnopqrstuvwxyz"
-    boxes = ink_boxes(font_file(), letters)
-    for i, letter in enumerate(letters):
-        with open(os.path.join(out, letter + ".svg"), "w") as f:
-            f.write(card(letter, boxes[letter], i))
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], encoding="utf-8") as f:
+            letters = [tuple(line.rstrip("\n").split("\t")[:2]) for line in f if line.strip()]
+    else:
+        letters = [(c, c) for c in "abcdefghijklmnopqrstuvwxyz"]
+    font = alphabet_letters.Font(alphabet_letters.font_file())
+    missing = sorted({ch for _, small in letters for ch in font.missing(small)})
+    if missing:
+        sys.exit("make-card-art: no glyph in the font for " + " ".join(missing))
+    for i, (name, small) in enumerate(letters):
+        with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(card(small, font.ink_box(small), i))
     print(f"make-card-art: {len(letters)} cards in {out}")
 
 

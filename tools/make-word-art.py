@@ -185,7 +185,7 @@ def whiskers(x, y, spread=34):
 
 
 def rabbit():
-    """The rabbit of the children's pictures (tools/make-avatar-art.py); no word draws it."""
+    """The rabbit of the children's pictures (tools/make-avatar-art.py) and of word-art/ru.py's hare."""
     return (
         ellipse(74, 52, 16, 42, "#FFFFFF") + ellipse(126, 52, 16, 42, "#FFFFFF")
         + plain(ellipse(74, 54, 8, 30, "#FFC2DA") + ellipse(126, 54, 8, 30, "#FFC2DA"))

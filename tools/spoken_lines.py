@@ -3,6 +3,8 @@
 
 Usage: tools/spoken_lines.py [CATALOGUE]   (default data/languages/en/messages.po)
 Prints one clip a line: its path under data/voice/ without .ogg, a tab, what it says.
+A language pack's catalogue names the same clips, under the pack's voice/ (its comments
+may say data/voice/... as English's do, or data/languages/<code>/voice/...).
 
 The clips' texts are the catalogue's entries in the context "spoken", each with a comment
 for the translator naming its clip:
@@ -77,7 +79,7 @@ def spoken(path=CATALOGUE):
         text = msgstr or msgid
         note = " ".join(c[2:].strip() for c in comments if c.startswith("#."))
         number = re.match(r"the number (\d+) in words", note)
-        clip = re.search(r"said by data/voice/(\S+)\.ogg", note)
+        clip = re.search(r"said by data/(?:languages/[^/\s]+/)?voice/(\S+)\.ogg", note)
         if number:
             numbers[int(number.group(1))] = text
         elif clip and "{" in clip.group(1):

@@ -18,6 +18,7 @@
 #include "app/DataFolder.hpp"
 #include "app/FrameLog.hpp"
 #include "app/InputScript.hpp"
+#include "app/LanguagesTool.hpp"
 #include "app/ScriptRunner.hpp"
 #include "backends/sdl/FreedMemory.hpp"
 #include "backends/sdl/Host.hpp"
@@ -27,6 +28,7 @@
 #include "engine/SceneText.hpp"
 #include "model/Language.hpp"
 #include "model/Session.hpp"
+#include "play/LanguagePack.hpp"
 #include "play/LevelLibrary.hpp"
 #include "play/ListPlay.hpp"
 #include "voice/BuiltInVoice.hpp"
@@ -147,7 +149,8 @@ struct Run {
 };
 
 int Play(const AppOptions& options, const std::string& dataDir, const std::string& shippedDir,
-         Language language, std::vector<ScriptEvent> script, std::ostream& out, std::ostream& err) {
+         std::vector<Language> languages, std::vector<ScriptEvent> script, std::ostream& out,
+         std::ostream& err) {
     FreedMemory::ReturnLargeBlocks();
     auto log = [&out](std::string_view line) { out << line << std::endl; };
     RendererConfig drawing;
@@ -160,7 +163,14 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     auto run = std::make_shared<Run>();
     run->options = options;
     run->err = &err;
-    run->session.SetLanguage(std::move(language));
+    // The letters a list's word or a child's name may be spelled with, in any language.
+    std::vector<std::string> wordLetters;
+    for (const Language& l : languages)
+        for (const std::string& small : l.alphabet().Smalls())
+            if (std::find(wordLetters.begin(), wordLetters.end(), small) == wordLetters.end())
+                wordLetters.push_back(small);
+    run->session.InstallLanguages(std::move(languages));
+    run->session.FixLanguage(options.language);
     try {
         if (options.headless) {
             auto offscreen = std::make_unique<OffscreenBackend>(kCanvas, drawing);
@@ -202,13 +212,14 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     EngineConfig config;
     config.dataDir = dataDir;
     config.persistentDir = options.saveDir;
-    config.wordLetters = run->session.language().alphabet().Smalls();
+    config.wordLetters = std::move(wordLetters);
     config.wordVoiceFolder = WordVoiceFolder(run->session.language());
     run->engine =
         std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config, GameClasses());
     Engine& engine = *run->engine;
     run->session.SetVoice(BuiltInVoice(run->spare, run->session.language()));
     engine.Provide(run->session);
+    run->session.FollowLanguage(engine);
     // Level scenes without a file of their own come from the template and the word list.
     InstallLevelLibrary(engine, config.dataDir);
     if (options.seed) engine.Seed(*options.seed);
@@ -250,8 +261,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
 
 int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
     namespace fs = std::filesystem;
-    std::string shippedDir =
-        FindDataDir(ExecutableDir(), {ZORVA_DATA_INSTALLED, ZORVA_DATA_IN_BUILD}).string();
+    std::string shippedDir = ShippedDataDir();
     std::string dataDir = options.dataDir.empty() ? shippedDir : options.dataDir;
     if (dataDir.empty()) {
         err << "zorva: no data folder beside the binary (name one with --data DIR)\n";
@@ -263,19 +273,40 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
             << (ec ? ": " + ec.message() : std::string()) << "\n";
         return 2;
     }
-    // The language's texts come with the data; a data folder without them (or with a broken
-    // catalogue, told here) shows the language's own built-in English.
-    Language language = Language::English();
-    try {
-        language = Language::Load(dataDir, language.code());
-    } catch (const std::exception& e) {
-        out << "the texts of " << language.name() << " cannot be read: " << e.what()
-            << "; the built-in ones are shown" << std::endl;
+    // The languages come with the data: a pack that is broken is told here and not offered;
+    // a data folder without English's catalogue (or with a broken one) shows the built-in
+    // English texts.
+#ifdef __EMSCRIPTEN__
+    // The browser's clips and pictures come in a later package; the same data is checked
+    // whole by the desktop build's tests.
+    constexpr bool kCheckFiles = false;
+#else
+    constexpr bool kCheckFiles = true;
+#endif
+    std::vector<Language> languages = LoadLanguages(
+        dataDir, kCheckFiles, [&out](const std::string& line) { out << line << std::endl; });
+    // A language that cannot be played leaves the game in English, said on the error stream:
+    // a link or a shortcut with a language since removed still starts the game.
+    AppOptions chosen = options;
+    const Language* language = &languages.front();
+    if (!chosen.language.empty()) {
+        auto it = std::find_if(languages.begin(), languages.end(),
+                               [&](const Language& l) { return l.code() == chosen.language; });
+        if (it == languages.end()) {
+            err << "zorva: --language: no language " << Quoted(chosen.language)
+                << " can be played (installed:";
+            for (const Language& l : languages)
+                err << " " << l.code();
+            err << "); English is played\n";
+            chosen.language.clear();
+        } else {
+            language = &*it;
+        }
     }
     std::vector<ScriptEvent> script;
     if (!options.script.empty()) {
         try {
-            script = LoadScript(options.script, language.alphabet());
+            script = LoadScript(options.script, language->alphabet());
         } catch (const ScriptError& e) {
             err << "zorva: " << e.what() << "\n";
             return 2;
@@ -293,7 +324,7 @@ int RunGame(const AppOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     SdlSession sdl;
-    return Play(options, dataDir, shippedDir, std::move(language), std::move(script), out, err);
+    return Play(chosen, dataDir, shippedDir, std::move(languages), std::move(script), out, err);
 }
 
 std::string DefaultSaveDir() { return UserDataDir(); }

@@ -14,6 +14,7 @@ struct AppOptions {
     std::string saveDir;   // empty: the platform's per-user folder
     std::string script;    // an input script to play; empty: none
     std::string frameLog;  // a file for each frame's timings (FrameLog.hpp); empty: none
+    std::string language;  // the language of every child; empty: each child's own
     std::optional<uint64_t> seed;
     std::optional<uint64_t> frames;
     bool headless = false;

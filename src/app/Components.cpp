@@ -27,6 +27,7 @@
 #include "screens/FamilyControl.hpp"
 #include "screens/HideScript.hpp"
 #include "screens/ISOcheck.hpp"
+#include "screens/LanguageView.hpp"
 #include "screens/LevelButtonScript.hpp"
 #include "screens/LevelControl.hpp"
 #include "screens/LevelSelectButtons.hpp"
@@ -115,6 +116,7 @@ void RegisterAll(Registry& registry) {
     RegisterComponent<ProgressView>(registry, "ProgressView");
     RegisterComponent<ResultScript>(registry, "ResultScript");
     RegisterComponent<SettingsView>(registry, "SettingsView");
+    RegisterComponent<LanguageView>(registry, "LanguageView");
     RegisterComponent<SpokenLine>(registry, "SpokenLine");
     RegisterComponent<TitleScript>(registry, "TitleScript");
     RegisterComponent<UnlockMenuScript>(registry, "UnlockMenuScript");

@@ -136,10 +136,9 @@ int RunProgressCommand(const std::vector<std::string>& words, const std::string&
             json letters = json::array(), confusions = json::array(), slow = json::array(),
                  days = json::array();
             for (const LetterTrouble& t : history.Letters())
-                letters.push_back(
-                    {{"letter", std::string(1, t.letter)}, {"asked", t.asked}, {"wrong", t.wrong}});
+                letters.push_back({{"letter", t.letter}, {"asked", t.asked}, {"wrong", t.wrong}});
             for (const Confusion& c : history.Confusions(kMostConfusions))
-                confusions.push_back({{"letters", std::string{c.a, ' ', c.b}}, {"count", c.count}});
+                confusions.push_back({{"letters", c.a + " " + c.b}, {"count", c.count}});
             for (const SlowWord& w : history.SlowestWords(kMostSlowWords))
                 slow.push_back({{"word", w.word}, {"seconds", w.seconds}, {"plays", w.plays}});
             for (const Day& d : history.RecentDays(kRecentDays))

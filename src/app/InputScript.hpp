@@ -10,7 +10,8 @@
 //   key back                the system back key
 //   key tab|shift-tab|left|right|up|down|enter|space
 //                           a key that moves the focus or presses the focused button
-//   key a ... key z         a letter of the language typed (English's: a to z), by its key
+//   key a ... key z, key ñ  a letter of the language typed (English's: a to z), named by
+//                           its small form in UTF-8, typed with its key
 //   key backspace           the key that takes back the last letter typed
 //   drop FILE               a file dropped on the window
 //   screenshot FILE.png     the canvas as the frame shows it

@@ -23,8 +23,9 @@ std::string Usage() {
            "  or:  zorva save make FILE < VALUES.json\n"
            "  or:  zorva children list [--save-dir DIR]\n"
            "  or:  zorva progress show CHILD [--save-dir DIR]\n"
-           "  or:  zorva words import FILE --list NAME [--save-dir DIR]\n"
+           "  or:  zorva words import FILE --list NAME [--language CODE] [--save-dir DIR]\n"
            "  or:  zorva words list [--save-dir DIR]\n"
+           "  or:  zorva languages list [--data DIR]\n"
            "  or:  zorva words remove NAME [--save-dir DIR]\n"
            "\n"
            "Options:\n"
@@ -35,6 +36,8 @@ std::string Usage() {
            "                    installed with the game, or data/ of the source tree)\n"
            "  --save-dir DIR    keep the save file Zorva.dat in DIR\n"
            "  --seed N          seed the random source: the same choices every run\n"
+           "  --language CODE   play in that language, whatever each child's is (en, es, ...:\n"
+           "                    'zorva languages list' shows those installed)\n"
            "  --headless        no window and no sound; frames of exactly 1/60 s, as fast as\n"
            "                    the machine allows, still drawn offscreen for screenshots\n"
            "  --script FILE     play an input script: one '<seconds> <event> [args]' a line\n"
@@ -78,6 +81,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.frameLog = value();
         else if (a == "--seed")
             o.seed = ParseCount(a, value(), 0);
+        else if (a == "--language")
+            o.language = value();
         else if (a == "--frames")
             o.frames = ParseCount(a, value(), 1);
         else

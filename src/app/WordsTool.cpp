@@ -7,8 +7,11 @@
 #include "core/BoundedFile.hpp"
 #include "core/Utf8.hpp"
 
+#include "app/LanguagesTool.hpp"
 #include "model/Family.hpp"
+#include "model/Language.hpp"
 #include "model/WordLists.hpp"
+#include "play/LanguagePack.hpp"
 
 namespace zorva {
 
@@ -27,7 +30,7 @@ std::string Shown(const json& doc) {
 constexpr size_t kMostPathShown = 200;
 
 constexpr const char* kUsage =
-    "usage: zorva words import FILE --list NAME [--save-dir DIR]\n"
+    "usage: zorva words import FILE --list NAME [--language CODE [--data DIR]] [--save-dir DIR]\n"
     "       zorva words list [--save-dir DIR]\n"
     "       zorva words remove NAME [--save-dir DIR]\n";
 
@@ -72,29 +75,52 @@ json ListJson(const WordList& list) {
 int RunWordsCommand(const std::vector<std::string>& words, const std::string& defaultDir,
                     std::ostream& out, std::ostream& err) {
     std::vector<std::string> args = words;
-    std::string saveDir = defaultDir, listName;
-    bool named = false;
-    for (const std::string& a : args)
+    std::string saveDir = defaultDir, listName, code, dataDir;
+    bool named = false, spoken = false;
+    for (const std::string& a : args) {
         named |= a == "--list";
-    if (!TakeOption(args, "--save-dir", saveDir) || !TakeOption(args, "--list", listName)) {
-        err << "zorva: --save-dir and --list need a value\n" << kUsage;
+        spoken |= a == "--language" || a == "--data";
+    }
+    if (!TakeOption(args, "--save-dir", saveDir) || !TakeOption(args, "--list", listName) ||
+        !TakeOption(args, "--language", code) || !TakeOption(args, "--data", dataDir)) {
+        err << "zorva: --save-dir, --list, --language and --data need a value\n" << kUsage;
         return 2;
     }
     const std::string command = args.empty() ? "" : args[0];
     bool usage = !((command == "import" && args.size() == 2 && named) ||
-                   (command == "list" && args.size() == 1 && !named) ||
-                   (command == "remove" && args.size() == 2 && !named));
+                   (command == "list" && args.size() == 1 && !named && !spoken) ||
+                   (command == "remove" && args.size() == 2 && !named && !spoken));
     if (usage) {
         err << kUsage;
         return 2;
     }
+    // The words are spelled in the letters of the language named, English's by default.
+    Language language = Language::English();
+    if (!code.empty()) {
+        if (dataDir.empty()) dataDir = ShippedDataDir();
+        std::vector<std::string> refused;
+        bool found = false;
+        for (Language& l :
+             LoadLanguages(dataDir, false, [&](const std::string& why) { refused.push_back(why); }))
+            if (l.code() == code) {
+                language = std::move(l);
+                found = true;
+            }
+        if (!found) {
+            err << "zorva: --language: no language \"" << Escaped(code) << "\" in "
+                << Escaped(dataDir, kMostPathShown) << " (see zorva languages list)\n";
+            for (const std::string& why : refused)
+                err << "zorva: " << why << "\n";
+            return 1;
+        }
+    }
     try {
         Family family(saveDir);
-        WordLists lists(family);
+        WordLists lists(family, language.alphabet());
         if (command == "import") {
             std::vector<std::string> list;
             try {
-                list = WordLists::ReadWordFile(ReadListFile(args[1]));
+                list = WordLists::ReadWordFile(ReadListFile(args[1]), language.alphabet());
             } catch (const WordListError& e) {
                 err << "zorva: " << Escaped(args[1], kMostPathShown) << ": " << e.what() << "\n";
                 return 1;

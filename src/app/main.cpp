@@ -5,6 +5,7 @@
 
 #include "app/App.hpp"
 #include "app/FamilyTool.hpp"
+#include "app/LanguagesTool.hpp"
 #include "app/SaveTool.hpp"
 #include "app/WordsTool.hpp"
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "words")
         return zorva::RunWordsCommand({args.begin() + 1, args.end()}, zorva::DefaultSaveDir(),
                                       std::cout, std::cerr);
+    if (!args.empty() && args[0] == "languages")
+        return zorva::RunLanguagesCommand({args.begin() + 1, args.end()}, zorva::DefaultSaveDir(),
+                                          std::cout, std::cerr);
     zorva::AppOptions options;
     try {
         options = zorva::ParseOptions(args);

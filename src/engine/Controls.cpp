@@ -59,6 +59,10 @@ void Text::CheckFields() const {
                                           std::to_string(text.size()));
 }
 
+void Text::OnLoad() {
+    if (!text.empty()) text = engine().SceneText(text);
+}
+
 void Text::Bind(ClassBuilder<Text>& b) {
     b.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("color", &Text::color);
 }

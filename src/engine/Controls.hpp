@@ -94,6 +94,8 @@ class Text : public Component {
     Color color = Color::Black();
 
     void CheckFields() const override;
+    // The scene's text in the language played (Engine::SceneText).
+    void OnLoad() override;
     static void Bind(ClassBuilder<Text>& b);
 };
 

@@ -149,6 +149,14 @@ class Engine {
     // the word's file, as in their own folders). Setting them forgets the clips loaded so far
     // (players keep the ones they hold).
     void SetClipFolders(std::vector<std::string> dirs);
+    // What a scene's text is shown as: the language's wording of the English a scene file
+    // holds (Text components take it as they load). Without one, as written.
+    void SetSceneTexts(std::function<std::string(const std::string&)> texts) {
+        sceneTexts_ = std::move(texts);
+    }
+    std::string SceneText(const std::string& english) const {
+        return sceneTexts_ ? sceneTexts_(english) : english;
+    }
     // Forgets one loaded clip, so that the next LoadClip reads it again (a new recording).
     void ForgetClip(const std::string& name) { clips_.erase(name); }
     AudioDevice& audio() { return backend_.Audio(); }
@@ -237,6 +245,7 @@ class Engine {
     std::string listWords_;
     std::string names_;
     std::vector<std::string> clipFolders_;
+    std::function<std::string(const std::string&)> sceneTexts_;
     std::map<std::type_index, void*> services_;
     Lifecycle lifecycle_{*this};  // last: objects go before what their destructors may use
 };

@@ -23,9 +23,10 @@ struct Touch {
 // Enter is the screen's to take as "done" (the name keyboard's OK).
 enum class FocusKey : uint8_t { Next, Previous, Left, Right, Up, Down, Press, Enter };
 
-// `typed` holds each key as the one character (UTF-8) the keyboard's layout gives it
-// unshifted, "a" for A; the game's alphabet says which letter a key types, and a key that
-// types none is the game's to leave.
+// `typed` holds the characters (UTF-8) typed, as the keyboard's text input gives them:
+// its layout, Shift, dead keys and compose applied ("a", "A", "ñ", "é"); without text
+// input, each key's character unshifted. The game's alphabet says which letter a
+// character types, and one that types none is the game's to leave.
 struct Input {
     std::vector<Touch> touches;  // every touch present in this frame, by index
     Vec2 pointer;                // the mouse pointer

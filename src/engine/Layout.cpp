@@ -44,6 +44,31 @@ void LayOut(Object& o) {
 }
 }  // namespace
 
+void FitGrid(GridLayout& grid, Vec2 area, size_t cells) {
+    if (cells == 0 || grid.cellSize.x <= 0 || grid.cellSize.y <= 0) return;
+    const auto n = static_cast<int>(cells);
+    // The share of the cells' size that `columns` a row and `rows` rows leave.
+    auto scale = [&](int columns, int rows) {
+        const auto c = static_cast<float>(columns), r = static_cast<float>(rows);
+        return std::min({(area.x - (c - 1) * grid.spacing.x) / (c * grid.cellSize.x),
+                         (area.y - (r - 1) * grid.spacing.y) / (r * grid.cellSize.y), 1.0f});
+    };
+    const int columns = std::max(1, grid.columns);
+    if (scale(columns, (n + columns - 1) / columns) >= 1) return;
+    int bestColumns = columns;
+    float best = 0;
+    for (int rows = 1; rows <= n; ++rows) {
+        const int c = (n + rows - 1) / rows;
+        if (const float s = scale(c, rows); s > best) {
+            best = s;
+            bestColumns = c;
+        }
+    }
+    if (best <= 0) return;  // nothing fits: the grid stays as the scene laid it out
+    grid.columns = bestColumns;
+    grid.cellSize = grid.cellSize * best;
+}
+
 void LayOutGrids(Engine& engine) {
     for (auto& root : engine.survivors())
         LayOut(*root);

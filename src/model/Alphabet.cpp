@@ -54,6 +54,13 @@ Alphabet::Alphabet(std::vector<Letter> letters, std::vector<Pair> lookAlikes)
             fail(named, "has the picture name \"" + l.name + "\": a-z, 0-9 and '-' only");
         if (l.clip.empty()) fail(named, "has no clip");
     }
+    // A character types one letter: its small or capital form, or else its key.
+    for (const Letter& l : letters_)
+        for (const Letter& other : letters_)
+            if (&other != &l && (l.key == other.small || l.key == other.capital))
+                fail("letter \"" + l.small + "\"", "has the key \"" + l.key +
+                                                       "\", which types the letter \"" +
+                                                       other.small + "\"");
     for (const Pair& p : lookAlikes_)
         if (!Contains(p.first) || !Contains(p.second) || p.first == p.second)
             fail("look-alikes \"" + p.first + "\" and \"" + p.second + "\"",
@@ -133,8 +140,10 @@ std::string Alphabet::Capital(std::string_view small) const {
 }
 
 const Alphabet::Letter* Alphabet::OfKey(std::string_view key) const {
-    auto it = std::find_if(letters_.begin(), letters_.end(),
-                           [&](const Letter& l) { return l.key == key; });
+    if (key.empty() || Utf8Length(key, 0) != key.size()) return nullptr;
+    auto it = std::find_if(letters_.begin(), letters_.end(), [&](const Letter& l) {
+        return l.small == key || l.capital == key || l.key == key;
+    });
     return it == letters_.end() ? nullptr : &*it;
 }
 

@@ -22,7 +22,9 @@ class Alphabet {
         // pictures/cards/NAME.png.
         std::string name;
         std::string clip;  // its name said, in the data folder: "voice/letters/a.ogg"
-        std::string key;  // the one character of the key that types it, as the layout means it: "a"
+        // One more character that types it besides its small and capital forms: "a"; "c"
+        // for ch, a letter no key of its own types. No other letter's form.
+        std::string key;
         bool vowel = false;
         // The advance widths of its small and capital glyph pictures' letter, in em; 0: unknown.
         double advance = 0, capitalAdvance = 0;
@@ -32,8 +34,9 @@ class Alphabet {
 
     // Throws std::invalid_argument for a letter without one of its forms, a form twice,
     // a form or key that is no UTF-8 or holds a space, a digit, a control or punctuation
-    // character, a key of more than one character, a picture name outside a-z, 0-9 and
-    // '-', or a look-alike that is no letter of the alphabet.
+    // character, a key of more than one character, a key that is another letter's form,
+    // a picture name outside a-z, 0-9 and '-', or a look-alike that is no letter of the
+    // alphabet.
     Alphabet(std::vector<Letter> letters, std::vector<Pair> lookAlikes);
 
     const std::vector<Letter>& letters() const { return letters_; }
@@ -55,10 +58,11 @@ class Alphabet {
     // The capital of a small letter; anything else as it is.
     std::string Capital(std::string_view small) const;
 
-    // The letters the typed keys stand for, in order: `keys` holds one character for each
-    // key pressed; a key that types no letter gives nothing.
+    // The letters typed, in order: `keys` holds the characters the keyboard's text input
+    // gave (the layout, Shift, dead keys and compose applied: "a", "A", "ñ", "é"); a
+    // character that types no letter gives nothing.
     std::vector<std::string> Typed(std::string_view keys) const;
-    // The letter the key of that one character types, or null.
+    // The letter that one character types (its small or capital form, or its key), or null.
     const Letter* OfKey(std::string_view key) const;
 
     // The small letters, in order.

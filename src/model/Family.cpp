@@ -8,6 +8,7 @@
 
 #include "core/Utf8.hpp"
 #include "model/History.hpp"
+#include "model/Language.hpp"
 #include "progress/SaveFile.hpp"
 
 namespace zorva {
@@ -56,6 +57,11 @@ const std::vector<Migration> kMigrations = {
      R"(
   ALTER TABLE children ADD COLUMN beginner_help INTEGER NOT NULL DEFAULT 0;)",
      {}},
+    // The language each child plays in, English for every child already in the file.
+    {5,
+     R"(
+  ALTER TABLE children ADD COLUMN language TEXT NOT NULL DEFAULT 'en';)",
+     {}},
 };
 
 // The family's file, in its folder made if need be.
@@ -67,7 +73,7 @@ std::string FileIn(const fs::path& saveDir) {
 
 const char* kColumns =
     "id, name, avatar, folder, music_volume, voice_volume, capitals, hint_seconds, home_only, "
-    "beginner_help";
+    "beginner_help, language";
 
 Child Read(const Database::Statement& s) {
     Child c;
@@ -81,6 +87,7 @@ Child Read(const Database::Statement& s) {
     c.settings.hintSeconds = static_cast<int>(s.Int(7));
     c.settings.homeOnly = s.Int(8) != 0;
     c.settings.beginnerHelp = s.Int(9) != 0;
+    c.settings.language = s.Text(10);
     return c;
 }
 
@@ -141,7 +148,7 @@ bool Family::ValidSettings(const ChildSettings& s) {
     auto volume = [](double v) { return v >= 0 && v <= 1; };
     int h = s.hintSeconds;
     return volume(s.musicVolume) && volume(s.voiceVolume) &&
-           (h == 0 || h == 10 || h == 20 || h == 30);
+           (h == 0 || h == 10 || h == 20 || h == 30) && Language::GoodCode(s.language);
 }
 
 Family::Family(fs::path saveDir, const Committed* committed)
@@ -213,7 +220,8 @@ std::string Family::Salvage(const fs::path& damaged) {
         whole &= SalvageRows(old,
                              std::string("SELECT rowid, name, avatar, folder, music_volume, "
                                          "voice_volume, capitals, hint_seconds, home_only, ") +
-                                 (version >= 4 ? "beginner_help" : "0") + " FROM children",
+                                 (version >= 4 ? "beginner_help" : "0") +
+                                 (version >= 5 ? ", language" : ", 'en'") + " FROM children",
                              [&](const Database::Statement& r) { children.push_back(Read(r)); });
         // A file from before the lists has none to lose.
         Database::Statement hasLists(
@@ -426,13 +434,15 @@ void Family::SetSettings(int64_t id, const ChildSettings& st) {
     if (!ValidSettings(st)) throw FamilyError("settings out of range");
     Database::Statement s(*db_,
                           "UPDATE children SET music_volume = ?, voice_volume = ?, capitals = ?, "
-                          "hint_seconds = ?, home_only = ?, beginner_help = ? WHERE id = ?");
+                          "hint_seconds = ?, home_only = ?, beginner_help = ?, language = ? "
+                          "WHERE id = ?");
     s.Bind(st.musicVolume)
         .Bind(st.voiceVolume)
         .Bind(int64_t{st.capitals})
         .Bind(int64_t{st.hintSeconds})
         .Bind(int64_t{st.homeOnly})
         .Bind(int64_t{st.beginnerHelp})
+        .Bind(st.language)
         .Bind(id)
         .Run();
 }

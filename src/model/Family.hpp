@@ -26,6 +26,8 @@ struct ChildSettings {
     // Extra help for beginners: a wrong tap wobbles its tile, and the whole word is said
     // once more after the last praise, before the end panel opens.
     bool beginnerHelp = false;
+    // The language the child plays in, by its code; one not installed plays English.
+    std::string language = "en";
 
     bool operator==(const ChildSettings&) const = default;
 };

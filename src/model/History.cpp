@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace zorva {
 
@@ -136,7 +137,7 @@ void History::Record(const LevelAttempt& a) {
     for (const WrongTap& w : a.wrongTaps) {
         Database::Statement tap(*db_,
                                 "INSERT INTO wrong_taps(level_id, asked, tapped) VALUES (?, ?, ?)");
-        tap.Bind(id).Bind(std::string_view(&w.asked, 1)).Bind(std::string_view(&w.tapped, 1)).Run();
+        tap.Bind(id).Bind(w.asked).Bind(w.tapped).Run();
     }
     FoldNewLevels(*db_);
     t.Commit();
@@ -232,41 +233,45 @@ void History::CatchUp() {
 }
 
 std::vector<LetterTrouble> History::Letters(const Alphabet& alphabet) {
-    std::map<char, LetterTrouble> letters;
+    std::map<std::string, LetterTrouble, std::less<>> letters;
     Database::Statement asked(*db_, "SELECT asked, plays FROM asked_totals");
     while (asked.Step()) {
         const int plays = static_cast<int>(asked.Int(1));
+        // A level's hidden letters are kept together ("ab"), split again by the alphabet.
         for (const std::string& l : alphabet.Split(asked.Text(0)))
-            if (l.size() == 1 && alphabet.Contains(l)) {
-                const char c = l[0];
-                letters[c].letter = c;
-                letters[c].asked += plays;
-            }
+            if (alphabet.Contains(l)) letters[l].asked += plays;
     }
     Database::Statement wrong(*db_, "SELECT asked, SUM(taps) FROM wrong_totals GROUP BY asked");
     while (wrong.Step()) {
         std::string letter = wrong.Text(0);
-        if (letter.size() != 1 || !alphabet.Contains(letter)) continue;
-        letters[letter[0]].letter = letter[0];
-        letters[letter[0]].wrong = static_cast<int>(wrong.Int(1));
+        if (alphabet.Contains(letter)) letters[letter].wrong = static_cast<int>(wrong.Int(1));
     }
     std::vector<LetterTrouble> out;
     out.reserve(letters.size());
-    for (auto& [c, t] : letters)
-        out.push_back(t);
+    for (const Alphabet::Letter& l : alphabet.letters())
+        if (auto it = letters.find(l.small); it != letters.end()) {
+            it->second.letter = l.small;
+            out.push_back(it->second);
+        }
     return out;
 }
 
-std::vector<Confusion> History::Confusions(int most) {
+std::vector<Confusion> History::Confusions(int most, const Alphabet& alphabet) {
+    // Every pair is read, as a pair of letters outside the alphabet is no confusion of it;
+    // there are at most as many as pairs of letters.
     Database::Statement s(*db_,
                           "SELECT MIN(asked, tapped) AS a, MAX(asked, tapped) AS b, SUM(taps) AS n "
                           "FROM wrong_totals WHERE asked <> tapped GROUP BY a, b "
-                          "ORDER BY n DESC, a, b LIMIT ?");
-    s.Bind(int64_t{most});
+                          "ORDER BY n DESC, a, b");
+    const std::vector<Alphabet::Letter>& order = alphabet.letters();
+    auto place = [&](const Alphabet::Letter* l) { return l - order.data(); };
     std::vector<Confusion> out;
-    while (s.Step()) {
-        std::string a = s.Text(0), b = s.Text(1);
-        if (a.size() == 1 && b.size() == 1) out.push_back({a[0], b[0], static_cast<int>(s.Int(2))});
+    while (static_cast<int>(out.size()) < most && s.Step()) {
+        const Alphabet::Letter* a = alphabet.Find(s.Text(0));
+        const Alphabet::Letter* b = alphabet.Find(s.Text(1));
+        if (!a || !b) continue;
+        if (place(b) < place(a)) std::swap(a, b);
+        out.push_back({a->small, b->small, static_cast<int>(s.Int(2))});
     }
     return out;
 }
@@ -304,8 +309,8 @@ HistorySummary History::Summary(const Alphabet& alphabet, SummarySizes most) {
     // connection writes.
     db_->Exec("BEGIN");
     try {
-        HistorySummary out{Letters(alphabet), Confusions(most.confusions), SlowestWords(most.words),
-                           RecentDays(most.days)};
+        HistorySummary out{Letters(alphabet), Confusions(most.confusions, alphabet),
+                           SlowestWords(most.words), RecentDays(most.days)};
         db_->Exec("COMMIT");
         return out;
     } catch (...) {

@@ -23,9 +23,10 @@
 
 namespace zorva {
 
+// Letters are kept as the alphabet's small forms, UTF-8 of any length ("b", "ñ", "ch").
 struct WrongTap {
-    char asked = 0;   // the letter the child was looking for
-    char tapped = 0;  // the letter tapped instead
+    std::string asked;   // the letter the child was looking for
+    std::string tapped;  // the letter tapped instead
 };
 
 // One level as played to its end.
@@ -41,12 +42,12 @@ struct LevelAttempt {
 };
 
 struct LetterTrouble {
-    char letter = 0;
+    std::string letter;
     int asked = 0;  // times the letter was asked for
     int wrong = 0;  // wrong taps while it was
 };
 struct Confusion {
-    char a = 0, b = 0;  // a < b: "b <-> d" counts either way round
+    std::string a, b;  // in the alphabet's order: "b <-> d" counts either way round
     int count = 0;
 };
 struct SlowWord {
@@ -114,9 +115,12 @@ class History {
     // list tables. Throws DatabaseError for a file that cannot be read.
     static ListStanding ReadListStanding(const std::string& path, int64_t listId);
 
-    // Every letter of the alphabet asked at least once, of those the history keeps (one byte).
+    // Every letter of the alphabet asked at least once, in the alphabet's order; what the
+    // file holds of letters outside it (another language's) is left out.
     std::vector<LetterTrouble> Letters(const Alphabet& alphabet = Language::English().alphabet());
-    std::vector<Confusion> Confusions(int most);
+    // The pairs of the alphabet's letters most often tapped one for the other, most first.
+    std::vector<Confusion> Confusions(int most,
+                                      const Alphabet& alphabet = Language::English().alphabet());
     std::vector<SlowWord> SlowestWords(int most);
     std::vector<Day> RecentDays(int most);  // newest first
     int LevelsPlayed();

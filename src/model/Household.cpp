@@ -73,6 +73,7 @@ void Household::Choose(const Child& child) {
     settingsScene_.reset();
     if (GameControl* progress = Session::Of(engine_).progress())
         progress->UseFolder(FolderOf(child));
+    Session::Of(engine_).FollowLanguage(engine_);
 }
 
 ChildSettings Household::ReadSettings() {

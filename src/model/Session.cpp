@@ -1,5 +1,6 @@
 #include "model/Session.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "model/GameControl.hpp"
@@ -28,8 +29,49 @@ Household& Session::BeginHousehold(Engine& engine, std::string saveRoot) {
     if (!household_) {
         household_ = std::make_unique<Household>(engine, std::move(saveRoot));
         engine.SetNameFolder(household_->namesFolder().string());
+        FollowLanguage(engine);
     }
     return *household_;
+}
+
+void Session::InstallLanguages(std::vector<Language> languages) {
+    languages_ = std::move(languages);
+    if (languages_.empty() || !languages_.front().english())
+        languages_.insert(languages_.begin(), Language::English());
+    // The language being played keeps its catalogue if it is English's.
+    for (const Language& l : languages_)
+        if (l.code() == language_.code()) language_ = l;
+}
+
+void Session::SetLanguage(Language language) {
+    fixed_ = language.code();
+    auto same = std::find_if(languages_.begin(), languages_.end(),
+                             [&](const Language& l) { return l.code() == language.code(); });
+    if (same != languages_.end())
+        *same = language;
+    else
+        languages_.push_back(language);
+    language_ = std::move(language);
+}
+
+void Session::FollowLanguage(Engine& engine) {
+    const std::string want = fixed_.empty() ? FreshSettings().language : fixed_;
+    const Language* chosen = &languages_.front();
+    for (const Language& l : languages_)
+        if (l.code() == want) chosen = &l;
+    if (chosen->code() != want)
+        engine.LogOnce("the language \"" + want + "\" is not installed; " + chosen->name() +
+                       " is played");
+    if (chosen->code() == language_.code() && dataDir_ == engine.dataDir()) return;
+    language_ = *chosen;
+    engine.SetSceneTexts([this](const std::string& english) {
+        const std::string* shown = language_.catalogue().Find(english);
+        return shown && !shown->empty() ? *shown : english;
+    });
+    dataDir_ = engine.dataDir();
+    std::vector<std::string> folders;
+    if (!language_.folder().empty()) folders.push_back(engine.dataDir() + "/" + language_.folder());
+    engine.SetClipFolders(std::move(folders));
 }
 
 ChildSettings Session::Settings() { return household_ ? household_->Settings() : ChildSettings{}; }

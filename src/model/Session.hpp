@@ -99,9 +99,23 @@ class Session {
     // else the shipped modes (a shipped level never takes a list's path).
     PlayedStage& StageOfLevel(std::string_view scene);
 
-    // The language of the run: English unless the app sets another before the first scene.
+    // The language being played: the one the command line fixed, else the playing child's
+    // (ChildSettings::language), else English. Only languages the app installed are
+    // played; a child's language that is not one of them plays English.
     const Language& language() const { return language_; }
-    void SetLanguage(Language language) { language_ = std::move(language); }
+    // The languages that can be played, English first; what the app found sound.
+    const std::vector<Language>& languages() const { return languages_; }
+    void InstallLanguages(std::vector<Language> languages);
+    // The language of every child this run (the command line's --language); empty: each
+    // child's own.
+    void FixLanguage(std::string code) { fixed_ = std::move(code); }
+    const std::string& fixedLanguage() const { return fixed_; }
+    // Makes the language being played the one it should be now, and the engine's clips
+    // its own. Called at start, when a child is chosen and when their settings change.
+    void FollowLanguage(Engine& engine);
+    // Installs a language and plays it for every child (a language made in code, as tests
+    // do). Its clips are the data folder's until FollowLanguage.
+    void SetLanguage(Language language);
 
   private:
     Committed committed_;  // first: the writers below tell it until they are gone
@@ -115,6 +129,9 @@ class Session {
     ShippedModes shipped_{*this};
     ListProgress list_{*this};
     Language language_ = Language::English();
+    std::vector<Language> languages_{Language::English()};
+    std::string fixed_;
+    std::string dataDir_;  // the engine's, when the clip folders were last set
 };
 
 // Asks the narrator to say the line of that clip ("voice/lines/welcome.ogg") once nothing

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kMostPictureLetters = 12;
+constexpr size_t kMostPictureName = 32;
 
 // As SQLite's NOCASE compares the lists' names: A to Z as a to z, nothing else folded.
 std::string Lower(std::string s) {
@@ -37,10 +37,12 @@ size_t Letters(std::string_view s) {
 // list it was said to be can neither move the terminal's cursor nor show much of itself.
 std::string Quoted(std::string_view s) { return "\"" + Escaped(s) + "\""; }
 
-// A list's picture is one of the shipped word pictures, by its word, or none.
+// A list's picture is one of the word pictures, by its name, or none: the shipped ones are
+// named alike in every language (a-z, 0-9, '-'), others by a word of the language.
 void CheckPicture(const std::string& picture, const Alphabet& alphabet) {
     if (picture.empty()) return;
-    if (!alphabet.Spells(picture) || alphabet.Split(picture).size() > kMostPictureLetters)
+    if (!WordLists::PictureName(picture) &&
+        !(alphabet.Spells(picture) && picture.size() <= kMostPictureName))
         throw WordListError("no such picture: " + Quoted(picture));
 }
 
@@ -260,5 +262,12 @@ void WordLists::Remove(int64_t id) {
 }
 
 fs::path WordLists::ClipFolder(int64_t id) const { return saveDir_ / "lists" / std::to_string(id); }
+
+bool WordLists::PictureName(std::string_view name) {
+    return !name.empty() && name.size() <= kMostPictureName && name.front() != '-' &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+           });
+}
 
 }  // namespace zorva

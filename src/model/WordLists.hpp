@@ -70,6 +70,9 @@ class WordLists {
         const std::vector<std::string>& words,
         const Alphabet& alphabet = Language::English().alphabet());
     static std::string CheckedName(std::string_view name);
+    // A shipped word picture's name, as pictures/words/NAME.png is named in every language:
+    // a-z, 0-9 and '-', at most 32 characters.
+    static bool PictureName(std::string_view name);
     // The words of a plain text file, one a line (blank lines and spaces around a word
     // ignored, a UTF-8 byte order mark allowed); throws WordListError naming the line.
     static std::vector<std::string> ReadWordFile(

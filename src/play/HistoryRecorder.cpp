@@ -16,8 +16,7 @@ void HistoryRecorder::OnStart() {
 }
 
 void HistoryRecorder::Heard(const JudgedTap& tap) {
-    if (!tap.right && tap.tapped.size() == 1 && tap.asked.size() == 1)
-        wrongTaps.push_back({tap.asked[0], tap.tapped[0]});
+    if (!tap.right) wrongTaps.push_back({tap.asked, tap.tapped});
 }
 
 void HistoryRecorder::Heard(const LevelGraded& graded) {

@@ -46,6 +46,7 @@ constexpr double kSlotAboveBaseline = 0.3;  // em from the baseline up to the pi
 constexpr const char* kSlotImage = "pictures/letters/slot.png";
 constexpr const char* kWordPictures = "pictures/words/";  // WORD.png, the picture of the word
 constexpr const char* kLetterCards = "pictures/cards/";   // NAME.png, a first letter's card
+constexpr const char* kWordClips = "voice/words/";        // NAME.ogg, the word said
 // A list's word the voice could not say: a moment's quiet where the word would be.
 constexpr const char* kUnspokenWord = "silence:0.5";
 // And a letter outside the alphabet, which a checked word never has.
@@ -55,13 +56,6 @@ using Letters = std::vector<std::string>;
 
 bool Has(const Letters& letters, const std::string& l) {
     return std::find(letters.begin(), letters.end(), l) != letters.end();
-}
-
-std::string Joined(const Letters& letters) {
-    std::string out;
-    for (const std::string& l : letters)
-        out += l;
-    return out;
 }
 
 // The name a letter's pictures go by: the alphabet's, or the letter itself.
@@ -183,8 +177,9 @@ ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size
     }
     // Each word its own fillers first, not the same few letters in every level.
     size_t turn = 0;
+    // By the bytes as unsigned: a char is signed on some machines and not on others.
     for (char c : word)
-        turn = turn * 31 + static_cast<size_t>(c);
+        turn = turn * 31 + static_cast<unsigned char>(c);
     if (!pool.empty())
         std::rotate(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(turn % pool.size()),
                     pool.end());
@@ -210,7 +205,7 @@ ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size
             set.insert(set.begin() + static_cast<std::ptrdiff_t>(set.size() / 2 + 1),
                        mine.begin() + 2, mine.end());
         if (mine.size() >= 2) set.push_back(mine[1]);
-        return Joined(set);
+        return set;
     };
     return {build(vowels, vowelFill), build(others, otherFill)};
 }
@@ -306,8 +301,17 @@ std::vector<WordEntry> ReadWordList(const std::string& text, const std::string& 
                 if (!(seconds > 0 && seconds <= kMaxHintSeconds))
                     fail("duration", "value out of range: " + opt + " (seconds above 0)");
                 e.duration = static_cast<float>(seconds);
+            } else if (key == "picture") {
+                if (value.empty() || value.size() > 64 ||
+                    !std::all_of(value.begin(), value.end(), [](char c) {
+                        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+                    }))
+                    fail("picture", "a picture's name is a-z, 0-9 and '-': " + opt);
+                e.picture = WordPicturePath(value);
+                e.wordClip = kWordClips + value + ".ogg";
             } else {
-                fail("option", "unknown option " + opt + " (time=N, duration=SECONDS)");
+                fail("option",
+                     "unknown option " + opt + " (time=N, duration=SECONDS, picture=NAME)");
             }
         }
         entries.push_back(std::move(e));
@@ -369,9 +373,8 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
                                                           PictureName(alphabet, letter) + ".png")));
         return o;
     };
-    auto addLetters = [&](const std::string& parent, const std::string& set,
+    auto addLetters = [&](const std::string& parent, const Letters& letters,
                           LevelLayout::Point at) {
-        const Letters letters = alphabet.Split(set);
         std::vector<SceneValue> paths;
         for (size_t i = 0; i < letters.size(); ++i) {
             std::string path = parent + "/l" + std::to_string(i);
@@ -405,7 +408,7 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
     std::vector<SceneValue> others = addLetters("Letters", sets.others, layout.letters);
 
     std::vector<SceneValue> clips{
-        Text(e.wordClip.empty() ? "voice/words/" + e.word + ".ogg" : e.wordClip)};
+        Text(e.wordClip.empty() ? kWordClips + e.word + ".ogg" : e.wordClip)};
     for (const std::string& c : spelled) {
         const Alphabet::Letter* letter = alphabet.Find(c);
         clips.push_back(Text(letter ? letter->clip : kUnspokenLetter));
@@ -446,12 +449,39 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& e, bool last
 
 namespace {
 
-struct Library {
-    std::string dataDir;
+// The stages' words of one language, read once.
+struct WordSet {
+    std::string file;
     std::vector<WordEntry> entries;
     std::optional<SceneError> broken;  // why no level can be made, told by every level
+};
+
+struct Library {
+    std::string dataDir;
+    std::map<std::string, WordSet> words;  // by language code
     std::optional<LevelLayout> layout;
     PlacedFiles parts;  // the files the levels place, each read once
+
+    // The word list of the language, read the first time it is asked for.
+    const WordSet& Words(const Language& language, Engine& engine) {
+        auto [it, fresh] = words.try_emplace(language.code());
+        WordSet& set = it->second;
+        if (!fresh) return set;
+        set.file = dataDir + "/" + language.wordList();
+        try {
+            auto text = ReadSceneText(set.file);
+            if (!text)
+                throw SceneError(set.file, 0, "", "no word list: every level is made from it");
+            set.entries = ReadWordList(*text, set.file, language.alphabet());
+            if (set.entries.empty())
+                throw SceneError(set.file, 0, "",
+                                 "the word list names no level: add a line for each");
+        } catch (const SceneError& e) {
+            set.broken = e;
+            engine.Log(std::string("no level can be played: ") + e.what());
+        }
+        return set;
+    }
 
     const LevelLayout& Layout() {
         if (!layout) {
@@ -512,8 +542,16 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
         e.wordClip = kUnspokenWord;
     }
     const size_t at = static_cast<size_t>(n - 1);
-    e.picture = ListWordPicture(lib.dataDir, e.word,
-                                at < list->pictures.size() ? list->pictures[at] : "", alphabet);
+    std::string picked = at < list->pictures.size() ? list->pictures[at] : "";
+    // A word of the language's own stages is shown by their picture of it ("chat": the cat).
+    if (picked.empty())
+        for (const WordEntry& w : lib.Words(LanguageOf(engine), engine).entries)
+            if (w.word == e.word && w.picture && w.picture->rfind(kWordPictures, 0) == 0)
+                picked =
+                    w.picture->substr(std::string_view(kWordPictures).size(),
+                                      w.picture->size() - std::string_view(kWordPictures).size() -
+                                          std::string_view(".png").size());
+    e.picture = ListWordPicture(lib.dataDir, e.word, picked, alphabet);
     const bool last = static_cast<size_t>(n) == list->words.size();
     const bool caps = Session::Of(engine).FreshSettings().capitals;
     return PlaceInstances(MakeLevelScene(layout, e, last, file, caps, alphabet),
@@ -525,36 +563,26 @@ SceneDoc MakeListLevel(Engine& engine, Library& lib, const std::string& name, in
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
     auto library = std::make_shared<Library>();
     library->dataDir = dataDir;
-    // The stages' words are the language's.
-    const Language& language = LanguageOf(engine);
-    std::string wordList = dataDir + "/" + language.wordList();
     // Read at start, so that a list that makes no level is told before a child taps one.
-    try {
-        auto text = ReadSceneText(wordList);
-        if (!text) throw SceneError(wordList, 0, "", "no word list: every level is made from it");
-        library->entries = ReadWordList(*text, wordList, language.alphabet());
-        if (library->entries.empty())
-            throw SceneError(wordList, 0, "", "the word list names no level: add a line for each");
-    } catch (const SceneError& e) {
-        library->broken = e;
-        engine.Log(std::string("no level can be played: ") + e.what());
-    }
-    engine.AddSceneSource(
-        [library, wordList, &engine](const std::string& name) -> std::optional<SceneDoc> {
-            Library& lib = *library;
-            if (!ParseSceneName(name)) return std::nullopt;
-            if (lib.broken) throw *lib.broken;
-            auto it = std::find_if(lib.entries.begin(), lib.entries.end(),
-                                   [&](const WordEntry& e) { return e.scene == name; });
-            if (it == lib.entries.end())
-                throw SceneError(wordList, 0, "", "no line for the level " + name);
-            bool last = it->level == Row(it->stage).levelCount;
-            // Asked afresh: the level about to open is the next scene for a changed setting.
-            const bool caps = Session::Of(engine).FreshSettings().capitals;
-            const Alphabet& alphabet = LanguageOf(engine).alphabet();
-            return PlaceInstances(MakeLevelScene(lib.Layout(), *it, last, wordList, caps, alphabet),
-                                  lib.dataDir + "/scenes", &lib.parts);
-        });
+    library->Words(LanguageOf(engine), engine);
+    engine.AddSceneSource([library, &engine](const std::string& name) -> std::optional<SceneDoc> {
+        Library& lib = *library;
+        if (!ParseSceneName(name)) return std::nullopt;
+        // The stages' words are the language's.
+        const Language& language = LanguageOf(engine);
+        const WordSet& set = lib.Words(language, engine);
+        if (set.broken) throw *set.broken;
+        auto it = std::find_if(set.entries.begin(), set.entries.end(),
+                               [&](const WordEntry& e) { return e.scene == name; });
+        if (it == set.entries.end())
+            throw SceneError(set.file, 0, "", "no line for the level " + name);
+        bool last = it->level == Row(it->stage).levelCount;
+        // Asked afresh: the level about to open is the next scene for a changed setting.
+        const bool caps = Session::Of(engine).FreshSettings().capitals;
+        return PlaceInstances(
+            MakeLevelScene(lib.Layout(), *it, last, set.file, caps, language.alphabet()),
+            lib.dataDir + "/scenes", &lib.parts);
+    });
     engine.AddSceneSource([library, &engine](const std::string& name) -> std::optional<SceneDoc> {
         auto where = ParseListScene(name);
         if (!where) return std::nullopt;

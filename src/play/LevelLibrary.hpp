@@ -29,9 +29,10 @@ namespace zorva {
 // in one of them, placed so that the wrong answers offered are letters outside
 // the word as far as the set-up allows; the alphabet's look-alikes (b d, p q, m n,
 // u n) among them only if `lookAlikesTogether` (from the middle of a stage on).
-// Each set is its letters one after another, as a word is.
+// Each set is its letters in order, each a letter of the alphabet ("c", "h" and "ch" stay
+// three, as they would not once written one after another).
 struct ChoiceSets {
-    std::string vowels, others;
+    std::vector<std::string> vowels, others;
 };
 
 struct WordEntry {

@@ -9,6 +9,7 @@
 #include "screens/ChildButton.hpp"
 #include "screens/ChildView.hpp"
 #include "screens/FamilyControl.hpp"
+#include "screens/LanguageView.hpp"
 #include "screens/LevelControl.hpp"
 #include "screens/ListsView.hpp"
 #include "screens/NameKeyboard.hpp"
@@ -93,6 +94,7 @@ void CornerScript::Select(const Child& chosen) {
     if (progress) progress->Show(chosen);
     if (settings) settings->Show(chosen);
     if (child) child->Show(chosen);
+    if (language) language->Show(chosen);
     Open(page_);
 }
 
@@ -103,10 +105,19 @@ void CornerScript::Open(Page page) {
         if (lists) lists->Say("");
         if (settings && settings->message) settings->message->text.clear();
     }
+    // The pages show what the file holds now: one page may have changed what another shows.
+    if (page != page_ && selected_)
+        if (Family* family = Session::Of(engine()).family())
+            if (auto now = family->Find(*selected_)) {
+                if (settings) settings->Show(*now);
+                if (language) language->Show(*now);
+            }
     page_ = page;
     if (progressPage) progressPage->SetShown(page == Page::Progress);
     if (settingsPage) settingsPage->SetShown(page == Page::Settings);
     if (childPage) childPage->SetShown(page == Page::Child);
+    if (languagePage) languagePage->SetShown(page == Page::Language);
+    if (languageTab) languageTab->image = page == Page::Language ? kOpenTab : kOtherTab;
     if (progressTab) progressTab->image = page == Page::Progress ? kOpenTab : kOtherTab;
     if (settingsTab) settingsTab->image = page == Page::Settings ? kOpenTab : kOtherTab;
     if (childTab) childTab->image = page == Page::Child ? kOpenTab : kOtherTab;
@@ -121,6 +132,7 @@ void CornerScript::ShowProgress() { Open(Page::Progress); }
 void CornerScript::ShowSettings() { Open(Page::Settings); }
 void CornerScript::ShowChild() { Open(Page::Child); }
 void CornerScript::ShowLists() { Open(Page::Lists); }
+void CornerScript::ShowLanguage() { Open(Page::Language); }
 
 void CornerScript::Home() { engine().LoadScene(std::string(kMainMenuScene)); }
 
@@ -161,6 +173,9 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Field("settingsPage", &CornerScript::settingsPage)
         .Field("childPage", &CornerScript::childPage)
         .Field("listsPage", &CornerScript::listsPage)
+        .Field("languagePage", &CornerScript::languagePage)
+        .Field("languageTab", &CornerScript::languageTab)
+        .Field("language", &CornerScript::language)
         .Field("progressTab", &CornerScript::progressTab)
         .Field("settingsTab", &CornerScript::settingsTab)
         .Field("childTab", &CornerScript::childTab)
@@ -176,7 +191,8 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Operation("ShowProgress", &CornerScript::ShowProgress)
         .Operation("ShowSettings", &CornerScript::ShowSettings)
         .Operation("ShowChild", &CornerScript::ShowChild)
-        .Operation("ShowLists", &CornerScript::ShowLists);
+        .Operation("ShowLists", &CornerScript::ShowLists)
+        .Operation("ShowLanguage", &CornerScript::ShowLanguage);
 }
 
 }  // namespace zorva

@@ -22,6 +22,7 @@ class SettingsView;
 class ChildView;
 class NameKeyboard;
 class ListsView;
+class LanguageView;
 
 // Past this many the corner offers no more: the children's buttons stay big enough.
 inline constexpr size_t kMostChildren = 10;
@@ -31,12 +32,13 @@ class CornerScript : public Component {
     std::string chip = "parts/ChildChip.scene";
     Ref<Object> strip;  // a grid: the children's buttons are placed under it
     Ref<Object> add;    // the button that adds a child
-    Ref<Object> progressPage, settingsPage, childPage, listsPage;
-    Ref<Picture> progressTab, settingsTab, childTab, listsTab;
+    Ref<Object> progressPage, settingsPage, childPage, listsPage, languagePage;
+    Ref<Picture> progressTab, settingsTab, childTab, listsTab, languageTab;
     Ref<ProgressView> progress;
     Ref<SettingsView> settings;
     Ref<ChildView> child;
     Ref<ListsView> lists;
+    Ref<LanguageView> language;
     Ref<NameKeyboard> keyboard;
     Ref<Text> notice;  // what happened (until another page opens), or what is wrong with the
                        // family's file
@@ -50,6 +52,7 @@ class CornerScript : public Component {
     void ShowSettings();
     void ShowChild();
     void ShowLists();
+    void ShowLanguage();
 
     // Makes the children's buttons again and shows the child `select` (or the one playing).
     void Refresh(std::optional<int64_t> select);
@@ -60,7 +63,7 @@ class CornerScript : public Component {
     static void Bind(ClassBuilder<CornerScript>& b);
 
   private:
-    enum class Page { Progress, Settings, Child, Lists };
+    enum class Page { Progress, Settings, Child, Lists, Language };
     void Open(Page page);
 
     std::vector<Ref<Object>> chips_;

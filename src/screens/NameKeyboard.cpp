@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.hpp"
+#include "engine/Layout.hpp"
 #include "model/Family.hpp"
 #include "model/Language.hpp"
 
@@ -31,7 +32,12 @@ void NameKeyboard::MakeKeys() {
     if (made_ || !keys) return;
     made_ = true;
     const OperationInfo* type = classInfo().FindOperation("Type");
-    for (const Alphabet::Letter& l : LanguageOf(engine()).alphabet().letters()) {
+    const std::vector<Alphabet::Letter>& letters = LanguageOf(engine()).alphabet().letters();
+    // A key a letter, however many the alphabet has, in the keys' place.
+    auto* grid = keys->Get<GridLayout>();
+    auto* place = keys->Get<LayoutRect>();
+    if (grid && place) FitGrid(*grid, place->size, letters.size());
+    for (const Alphabet::Letter& l : letters) {
         Object& key = engine().CreateObject(l.small, keys.get());
         key.Add<LayoutRect>();  // the grid gives it its cell's size
         auto& picture = key.Add<Picture>();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/Engine.hpp"
+#include "model/WordLists.hpp"
 #include "play/LevelLibrary.hpp"
 
 namespace zorva {
@@ -23,8 +24,9 @@ std::vector<std::string> ShippedWordPictures(const std::string& dataDir, const A
          it.increment(ec)) {
         const fs::path& p = it->path();
         std::string stem = p.stem().string();
-        // Only names a list could keep: the pictures are named by their words.
-        if (p.extension() == ".png" && alphabet.Spells(stem)) words.push_back(stem);
+        // Only names a list could keep; they are alike in every language.
+        if (p.extension() == ".png" && (WordLists::PictureName(stem) || alphabet.Spells(stem)))
+            words.push_back(stem);
     }
     std::sort(words.begin(), words.end());
     return words;

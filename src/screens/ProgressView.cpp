@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/Engine.hpp"
+#include "engine/Layout.hpp"
 #include "model/GameControl.hpp"
 #include "model/History.hpp"
 #include "model/Language.hpp"
@@ -76,8 +77,13 @@ void ProgressView::OnLoad() {
         }
     }
     if (letters) {
-        // The letters' grid places the tiles and gives them its cell's size.
-        for (const Alphabet::Letter& l : LanguageOf(engine()).alphabet().letters()) {
+        // The letters' grid places the tiles and gives them its cell's size, as many as
+        // the alphabet has letters in its place.
+        const std::vector<Alphabet::Letter>& all = LanguageOf(engine()).alphabet().letters();
+        auto* grid = letters->Get<GridLayout>();
+        auto* place = letters->Get<LayoutRect>();
+        if (grid && place) FitGrid(*grid, place->size, all.size());
+        for (const Alphabet::Letter& l : all) {
             Object& tile = Make(engine(), *letters, l.small, letters->position);
             tile.Add<LayoutRect>();
             auto& picture = tile.Add<Picture>();
@@ -145,7 +151,7 @@ void ProgressView::ShowHistory(const HistorySummary& summary,
     for (size_t i = 0; i < tiles_.size() && i < alphabet.size(); ++i) {
         if (!tiles_[i]) continue;
         auto found = std::find_if(trouble.begin(), trouble.end(), [&](const LetterTrouble& t) {
-            return std::string(1, t.letter) == alphabet[i].small;
+            return t.letter == alphabet[i].small;
         });
         tiles_[i]->tint =
             found == trouble.end() ? TroubleTint(0, 0) : TroubleTint(found->asked, found->wrong);
@@ -155,8 +161,7 @@ void ProgressView::ShowHistory(const HistorySummary& summary,
                            : mixed.empty() ? "No letters mixed up yet"
                                            : "Mixed up most:";
         for (const Confusion& c : mixed)
-            text +=
-                std::string("  ") + c.a + " \u2194 " + c.b + " (" + std::to_string(c.count) + ")";
+            text += "  " + c.a + " \u2194 " + c.b + " (" + std::to_string(c.count) + ")";
         confusions->text = text;
     }
     if (slowest) {

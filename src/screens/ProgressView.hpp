@@ -1,6 +1,6 @@
 // How one child is doing, as pictures, in the parents' corner: for each stage and
 // difficulty a row of five stars lit by the share of the mode's stars earned (from the
-// child's save file); the 26 letters shaded by how often a wrong letter was tapped when
+// child's save file); the alphabet's letters shaded by how often a wrong letter was tapped when
 // that one was asked; the letters most often mixed up, the words that took longest and
 // the last days played (from the child's history). A history or save that cannot be
 // read is said so here; play goes on regardless.

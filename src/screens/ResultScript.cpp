@@ -1,6 +1,7 @@
 #include "screens/ResultScript.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -11,6 +12,7 @@
 
 #include "engine/Engine.hpp"
 #include "model/GameControl.hpp"
+#include "model/Language.hpp"
 #include "model/Session.hpp"
 
 namespace zorva {
@@ -29,20 +31,45 @@ int32_t Truncate(float v) {
 }
 // The mode an unlock line names, as its line's clip names it: "Bonus Level 2 Easy Unlock"
 // is blev2e, "Level 1 Normal Unlock" lev1n; nullopt for any other text.
-std::optional<std::string> UnlockedMode(const std::string& text) {
+// A shipped mode's title or unlock line, in its parts: "Bonus Level 2 Easy Unlock".
+struct ModeText {
+    bool bonus = false;
+    std::string number, difficulty;  // "2", "Easy"
+    bool unlock = false;
+};
+std::optional<ModeText> ReadModeText(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> w{std::istream_iterator<std::string>(in), {}};
-    const bool bonus = !w.empty() && w[0] == "Bonus";
-    if (bonus) w.erase(w.begin());
-    if (w.size() != 4 || w[0] != "Level" || w[1].size() != 1 || w[1][0] < '1' || w[1][0] > '4' ||
-        w[3] != "Unlock")
+    ModeText m;
+    m.bonus = !w.empty() && w[0] == "Bonus";
+    if (m.bonus) w.erase(w.begin());
+    m.unlock = w.size() == 4 && w[3] == "Unlock";
+    if (m.unlock) w.pop_back();
+    if (w.size() != 3 || w[0] != "Level" || w[1].size() != 1 || w[1][0] < '1' || w[1][0] > '4' ||
+        (w[2] != "Easy" && w[2] != "Normal" && w[2] != "Hard"))
         return std::nullopt;
-    const char* difficulty = w[2] == "Easy"     ? "e"
-                             : w[2] == "Normal" ? "n"
-                             : w[2] == "Hard"   ? "h"
-                                                : nullptr;
-    if (!difficulty) return std::nullopt;
-    return (bonus ? "blev" : "lev") + w[1] + difficulty;
+    m.number = w[1];
+    m.difficulty = w[2];
+    return m;
+}
+std::optional<std::string> UnlockedMode(const std::string& text) {
+    auto m = ReadModeText(text);
+    if (!m || !m->unlock) return std::nullopt;
+    return (m->bonus ? "blev" : "lev") + m->number +
+           static_cast<char>(std::tolower(static_cast<unsigned char>(m->difficulty[0])));
+}
+// The text as the language played words it; a list's title is its own.
+std::string Shown(const Engine& engine, const std::string& text) {
+    auto m = ReadModeText(text);
+    if (!m) return text;
+    const std::string difficulty = m->difficulty == "Easy"     ? Tr(engine, "Easy")
+                                   : m->difficulty == "Normal" ? Tr(engine, "Normal")
+                                                               : Tr(engine, "Hard");
+    const std::string stage = m->bonus ? Tr(engine, "Bonus Level {number}", {{"number", m->number}})
+                                       : Tr(engine, "Level {number}", {{"number", m->number}});
+    const std::string mode =
+        Tr(engine, "{stage} {difficulty}", {{"stage", stage}, {"difficulty", difficulty}});
+    return m->unlock ? Tr(engine, "{mode} Unlock", {{"mode", mode}}) : mode;
 }
 }  // namespace
 
@@ -86,9 +113,9 @@ void ResultScript::Saving() { Session::Of(engine()).Record().Save(); }
 void ResultScript::UpdatetitleText() {
     auto card = Played().Card();
     if (!card) return;
-    titleText->text = card->title;
-    Unlock1->text = card->unlock1;
-    Unlock2->text = card->unlock2;
+    titleText->text = Shown(engine(), card->title);
+    Unlock1->text = Shown(engine(), card->unlock1);
+    Unlock2->text = Shown(engine(), card->unlock2);
     maxScoreText->text = "/ " + std::to_string(card->mostStars);
     if (card->fireworksOutOf) {
         // The shipped stages' rule, 30 of 60 and 60, in proportion to the stage's stars.

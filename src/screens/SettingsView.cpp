@@ -43,6 +43,7 @@ void SettingsView::Store(ChildSettings changed) {
     try {
         family->SetSettings(child_, changed);
         settings_ = changed;
+        Session::Of(engine()).FollowLanguage(engine());
         if (message) message->text.clear();
     } catch (const std::exception& e) {
         if (message) message->text = Tr(engine(), "Not stored: {why}", {{"why", e.what()}});
@@ -66,6 +67,9 @@ void SettingsView::Look() {
 }
 
 void SettingsView::Change(void (*change)(ChildSettings&)) {
+    // From what the file holds now: another page (the language) may have changed it since.
+    if (Family* family = Session::Of(engine()).family(); family && child_ != 0)
+        if (auto now = family->Find(child_)) settings_ = now->settings;
     ChildSettings s = settings_;
     change(s);
     Store(s);

@@ -1,14 +1,20 @@
 // The first-letter cards a list's word without a picture of its own shows: one for every
-// letter, each from its source in art/cards, a PNG the size of the word pictures.
+// letter, each from its source in art/cards, a PNG the size of the word pictures. And
+// every letter tools/make-pictures.sh drew (the lines of its widths.txt) has its tile,
+// glyphs and card, English's widths there being the built-in ones.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
+
+#include "model/Language.hpp"
 
 namespace zorva {
 namespace {
@@ -50,6 +56,37 @@ TEST(CardData, EveryLetterHasACardTheSizeOfTheWordPictures) {
         ASSERT_TRUE(size) << card << " is missing or not a PNG";
         EXPECT_EQ(*size, wordSize);
         EXPECT_TRUE(fs::is_regular_file(kSource / "art/cards" / (std::string(1, letter) + ".svg")));
+    }
+}
+
+TEST(CardData, EveryLetterDrawnHasItsPicturesAndItsWidthsEnglishsTheBuiltInOnes) {
+    std::ifstream in(kSource / "data/pictures/letters/widths.txt");
+    ASSERT_TRUE(in) << "no data/pictures/letters/widths.txt";
+    std::map<std::string, std::pair<double, double>> widths;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, rest;
+        double advance = 0, capital = 0;
+        ASSERT_TRUE(fields >> name >> advance >> capital) << line;
+        EXPECT_FALSE(fields >> rest) << line;
+        EXPECT_TRUE(advance > 0.2 && advance < 1.5 && capital > 0.2 && capital < 1.5) << line;
+        EXPECT_TRUE(widths.emplace(name, std::pair{advance, capital}).second) << name << " twice";
+        SCOPED_TRACE(name);
+        for (const char* tile : {"letters/", "letters/glyph/", "letters/glyph-capital/"}) {
+            auto size = PngSize(kSource / "data/pictures" / (tile + name + ".png"));
+            ASSERT_TRUE(size) << tile << name << ".png is missing or not a PNG";
+            EXPECT_EQ(*size, std::make_pair(160u, 160u));
+        }
+        EXPECT_TRUE(PngSize(kSource / "data/pictures/cards" / (name + ".png")));
+        EXPECT_TRUE(fs::is_regular_file(kSource / "art/cards" / (name + ".svg")));
+    }
+    for (const Alphabet::Letter& l : Language::English().alphabet().letters()) {
+        SCOPED_TRACE(l.small);
+        auto it = widths.find(l.name);
+        ASSERT_NE(it, widths.end());
+        EXPECT_NEAR(it->second.first, l.advance, 0.0005);
+        EXPECT_NEAR(it->second.second, l.capitalAdvance, 0.0005);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "ShippedGame.hpp"
+#include "TestLanguage.hpp"
 #include "model/Family.hpp"
 #include "model/History.hpp"
 #include "model/Session.hpp"
@@ -122,8 +123,8 @@ TEST(Corner, TheProgressPageDrawsTheChildsStarsAndLetters) {
         game.progress().Result(Mode::Lev1E, l) = 3;
     {
         History history(game.save / History::kFileName, UtcNow());
-        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{'b', 'd'}, {'b', 'd'}}});
-        history.Record({UtcNow(), "Lev1E", 2, "dog", "d", 30.0, 2, {{'d', 'b'}}});
+        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{"b", "d"}, {"b", "d"}}});
+        history.Record({UtcNow(), "Lev1E", 2, "dog", "d", 30.0, 2, {{"d", "b"}}});
     }
     IntoTheCorner(game);
     // 12 of Level 1 Easy's 60 stars light one star of five; a locked mode shows faded.
@@ -151,6 +152,61 @@ TEST(Corner, TheProgressPageDrawsTheChildsStarsAndLetters) {
     EXPECT_EQ(game.Log(), "");
 }
 
+// Every letter of the run's alphabet has its key and its tile on the progress page, laid
+// out in their places at sizes a finger hits (the keys) and the eye reads (the tiles),
+// and a name starts with the alphabet's capital: Russian's 33 and French's 42 letters.
+TEST(Corner, TheKeyboardAndTheProgressPageHaveEveryLetterOfTheAlphabetInTheirPlaces) {
+    struct Case {
+        const char* name;
+        Language language;
+        float fewestKeyPixels;
+    } cases[] = {{"Russian", test::Russian(), 90}, {"French", test::French(), 70}};
+    // Every child of `grid` inside its place, as large as it may be.
+    auto within = [](ShippedGame& game, const std::string& grid) {
+        const Object& g = game.Obj(grid);
+        const Vec2 half = game.Get<LayoutRect>(grid).size * 0.5f;
+        float side = 1e9f;
+        for (const auto& cell : g.children()) {
+            const Vec2 cellHalf = cell->Get<LayoutRect>()->size * 0.5f;
+            EXPECT_GE(cell->position.x - cellHalf.x, g.position.x - half.x - 0.01f) << cell->name();
+            EXPECT_LE(cell->position.x + cellHalf.x, g.position.x + half.x + 0.01f) << cell->name();
+            EXPECT_GE(cell->position.y - cellHalf.y, g.position.y - half.y - 0.01f) << cell->name();
+            EXPECT_LE(cell->position.y + cellHalf.y, g.position.y + half.y + 0.01f) << cell->name();
+            side = std::min(side, cellHalf.x * 2);
+        }
+        return side;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShippedGame game;
+        game.session.SetLanguage(c.language);
+        ToTheMainMenu(game);
+        IntoTheCorner(game);
+        const Alphabet& alphabet = c.language.alphabet();
+        // Each letter's tile, by its picture's name.
+        EXPECT_EQ(game.Obj("ProgressPage/Letters").children().size(), alphabet.letters().size());
+        for (const Alphabet::Letter& l : alphabet.letters())
+            EXPECT_EQ(game.Get<Picture>("ProgressPage/Letters/" + l.small).image,
+                      "pictures/letters/" + l.name + ".png");
+        EXPECT_GE(within(game, "ProgressPage/Letters"), 23);
+
+        game.Tap("Add");
+        ASSERT_TRUE(game.Get<NameKeyboard>("Keys").open());
+        EXPECT_EQ(game.Obj("Keyboard/Keys").children().size(), alphabet.letters().size());
+        EXPECT_GE(within(game, "Keyboard/Keys"), c.fewestKeyPixels);
+        // The last letters, on the last row, are keys like the first.
+        const Alphabet::Letter& last = alphabet.letters().back();
+        const Alphabet::Letter& before = alphabet.letters()[alphabet.letters().size() - 2];
+        game.Tap("Keyboard/Keys/" + last.small);
+        game.Tap("Keyboard/Keys/" + before.small);
+        game.backend.Type(std::string_view(alphabet.letters()[1].capital));  // Shift: small
+        game.Frames(1);
+        EXPECT_EQ(game.Get<NameKeyboard>("Keys").name(),
+                  last.capital + before.small + alphabet.letters()[1].small);
+        game.Tap("Keyboard/Cancel");
+    }
+}
+
 // Another program holds the child's history locked as the corner opens: the frames go
 // on, the page showing its stars and a calm placeholder (faded letters, empty lines, no
 // error), and the figures come once the file is free.
@@ -162,7 +218,7 @@ TEST(Corner, ALockedHistoryHoldsUpNoFrameAndItsFiguresComeOnceItIsFree) {
     const fs::path file = game.save / History::kFileName;
     {
         History history(file, UtcNow());
-        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{'b', 'd'}, {'b', 'd'}}});
+        history.Record({UtcNow(), "Lev1E", 1, "bed", "b", 12.0, 3, {{"b", "d"}, {"b", "d"}}});
     }
     auto other = std::make_unique<Database>(file.string());
     other->Exec("BEGIN EXCLUSIVE");
@@ -487,7 +543,11 @@ TEST(Corner, WordListsAreMadeAndEditedOnTheKeys) {
     game.Tap("ListsPage/Editor/WordPicture");
     auto& picker = game.Get<PicturePicker>("Picker");
     ASSERT_TRUE(picker.open());
-    EXPECT_EQ(game.Get<Text>("Pictures/Page").text, "1 / 6");
+    // As many pages as the shipped word pictures fill: every language's pictures among them.
+    const size_t shipped = ShippedWordPictures(ShippedData()).size();
+    const auto perPage = static_cast<size_t>(PicturePicker::kPerPage);
+    const size_t pages = (shipped + perPage - 1) / perPage;
+    EXPECT_EQ(game.Get<Text>("Pictures/Page").text, "1 / " + std::to_string(pages));
     game.Tap("Pictures/Grid/bird");
     EXPECT_FALSE(picker.open());
     EXPECT_EQ(ListsOf(game)[0].pictures, std::vector<std::string>{"bird"});

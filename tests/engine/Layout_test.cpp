@@ -78,4 +78,41 @@ TEST(GridLayout, AGridThatFitsItsHeightFollowsItsShownCellsAndKeepsItWhenNoneIsL
     EXPECT_EQ(game.Get<LayoutRect>("Grid").size.y, 170);
 }
 
+// The parents' keyboard of 1100 x 290 with keys of 90 and 8 apart, 11 a row: English's 26
+// and Russian's 33 keys keep it; French's 42 and more take more columns of smaller keys,
+// whichever rows give the largest; cells are never made larger than they are.
+TEST(GridLayout, AGridFittedToItsCellsKeepsItsLayoutWhereTheyFitAndElseTakesTheLargest) {
+    struct Case {
+        size_t cells;
+        Vec2 area;
+        int columns;
+        float side;
+    } cases[] = {
+        {26, {1100, 290}, 11, 90},
+        {33, {1100, 290}, 11, 90},
+        {42, {1100, 290}, 14, 996.0f / 14},  // 3 rows: (1100 - 13 * 8) / 14 wide
+        {60, {1100, 290}, 15, 988.0f / 15},  // 4 rows of 15: (1100 - 14 * 8) / 15
+        {5, {1100, 290}, 11, 90},
+        {34, {1100, 200}, 12, 184.0f / 3},  // 3 rows, as tall as they may be: (200 - 16) / 3
+        {12, {200, 100}, 4, 28},            // 3 rows of 4: (100 - 16) / 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cells) + " in " + std::to_string(c.area.x) + " x " +
+                     std::to_string(c.area.y));
+        GridLayout grid;
+        grid.cellSize = {90, 90};
+        grid.spacing = {8, 8};
+        grid.columns = 11;
+        FitGrid(grid, c.area, c.cells);
+        EXPECT_EQ(grid.columns, c.columns);
+        EXPECT_NEAR(grid.cellSize.x, c.side, 0.01);
+        EXPECT_NEAR(grid.cellSize.y, c.side, 0.01);
+        const auto rows = static_cast<float>((c.cells + static_cast<size_t>(grid.columns) - 1) /
+                                             static_cast<size_t>(grid.columns));
+        const auto columns = static_cast<float>(grid.columns);
+        EXPECT_LE(columns * grid.cellSize.x + (columns - 1) * 8, c.area.x + 0.01);
+        EXPECT_LE(rows * grid.cellSize.y + (rows - 1) * 8, c.area.y + 0.01);
+    }
+}
+
 }  // namespace zorva

@@ -78,16 +78,23 @@ TEST(Alphabet, CapitalsBecomeSmallAndSmallLettersCapital) {
 
 TEST(Alphabet, EachKeyTypesItsLetterAndOtherKeysNothing) {
     const Alphabet abc = Spanishish();
-    // ç types ch; C (a capital) and 1 are no letter's key; h, ñ and a are.
+    // ç types ch, a capital its letter; 1 and é are no letter's, and a capital of two
+    // characters is no one key's.
     EXPECT_EQ(abc.Typed("\xC3\xA7"
                         "C1h\xC3\xB1"
-                        "a"),
-              (Letters{"ch", "h", "\xC3\xB1", "a"}));
+                        "a\xC3\x91"
+                        "A\xC3\xA9"
+                        "Ch"),
+              (Letters{"ch", "c", "h", "\xC3\xB1", "a", "\xC3\xB1", "a", "c", "h"}));
     EXPECT_EQ(abc.Typed(""), Letters{});
     EXPECT_EQ(abc.Typed("\xC3"), Letters{});  // a broken byte types nothing
     ASSERT_NE(abc.OfKey("\xC3\xA7"), nullptr);
     EXPECT_EQ(abc.OfKey("\xC3\xA7")->small, "ch");
     EXPECT_EQ(abc.OfKey("ch"), nullptr);  // a key is one character
+    EXPECT_EQ(abc.OfKey("Ch"), nullptr);
+    EXPECT_EQ(abc.OfKey(""), nullptr);
+    ASSERT_NE(abc.OfKey("\xC3\x91"), nullptr);
+    EXPECT_EQ(abc.OfKey("\xC3\x91")->small, "\xC3\xB1");
     EXPECT_TRUE(abc.LookAlike("ch", "c"));
     EXPECT_TRUE(abc.LookAlike("c", "ch"));
     EXPECT_FALSE(abc.LookAlike("c", "h"));
@@ -123,7 +130,9 @@ TEST(Alphabet, AnAlphabetThatCouldNotSpellWordsOrNameFilesIsRefused) {
         {"a small form twice", [](L& l, P&) { l[1].small = "a"; }},
         {"another letter's capital", [](L& l, P&) { l[1].capital = "A"; }},
         {"a key of two characters", [](L& l, P&) { l[0].key = "aa"; }},
-        {"another letter's key", [](L& l, P&) { l[1].key = "a"; }},
+        {"another letter's key", [](L& l, P&) { l[1].key = "x", l[0].key = "x"; }},
+        {"a key that is another letter", [](L& l, P&) { l[1].key = "a"; }},
+        {"a key that is another capital", [](L& l, P&) { l[1].key = "A"; }},
         {"no key", [](L& l, P&) { l[1].key = ""; }},
         {"a capital in a picture name", [](L& l, P&) { l[0].name = "A"; }},
         {"a path as a picture name", [](L& l, P&) { l[0].name = "../a"; }},

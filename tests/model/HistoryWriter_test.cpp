@@ -20,7 +20,7 @@ LevelAttempt Played(const std::string& word) {
     a.asked = word.substr(0, 1);
     a.seconds = 9;
     a.stars = 3;
-    a.wrongTaps = {{a.asked[0], 'z'}};
+    a.wrongTaps = {{a.asked, "z"}};
     return a;
 }
 

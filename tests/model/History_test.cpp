@@ -48,26 +48,26 @@ TEST(History, WhatIsRecordedComesBackAsLettersConfusionsSlowWordsAndDays) {
     test::TempDir dir;
     {
         History h(dir / "history.db", "2026-12-20 10:00:00");
-        h.Record(Played("2026-12-20", "bed", 12, 3, {{'b', 'd'}, {'b', 'p'}}));
-        h.Record(Played("2026-12-21", "dog", 40, 1, {{'d', 'b'}, {'d', 'b'}}));
+        h.Record(Played("2026-12-20", "bed", 12, 3, {{"b", "d"}, {"b", "p"}}));
+        h.Record(Played("2026-12-21", "dog", 40, 1, {{"d", "b"}, {"d", "b"}}));
         h.Record(Played("2026-12-21", "bun", 20, 2));
     }
     History h(dir / "history.db", "2026-12-22 10:00:00");  // reopened: it was on disk
     EXPECT_EQ(h.LevelsPlayed(), 3);
     auto letters = h.Letters();
     ASSERT_EQ(letters.size(), 2u);
-    EXPECT_EQ(letters[0].letter, 'b');
+    EXPECT_EQ(letters[0].letter, "b");
     EXPECT_EQ(letters[0].asked, 2);
     EXPECT_EQ(letters[0].wrong, 2);
-    EXPECT_EQ(letters[1].letter, 'd');
+    EXPECT_EQ(letters[1].letter, "d");
     EXPECT_EQ(letters[1].wrong, 2);
     // b for d and d for b are one confusion.
     auto confusions = h.Confusions(5);
     ASSERT_EQ(confusions.size(), 2u);
-    EXPECT_EQ(confusions[0].a, 'b');
-    EXPECT_EQ(confusions[0].b, 'd');
+    EXPECT_EQ(confusions[0].a, "b");
+    EXPECT_EQ(confusions[0].b, "d");
     EXPECT_EQ(confusions[0].count, 3);
-    EXPECT_EQ(confusions[1].b, 'p');
+    EXPECT_EQ(confusions[1].b, "p");
     auto slow = h.SlowestWords(2);
     ASSERT_EQ(slow.size(), 2u);
     EXPECT_EQ(slow[0].word, "dog");
@@ -81,42 +81,99 @@ TEST(History, WhatIsRecordedComesBackAsLettersConfusionsSlowWordsAndDays) {
     EXPECT_EQ(h.problem(), "");
 }
 
-// The letters counted are the alphabet's: another language's leaves out what is no letter
-// of it, and its letters of more than one byte are not kept by the history.
-TEST(History, TheLettersAskedAreCountedInTheAlphabetOfTheLanguage) {
+// The letters counted are the alphabet's, whatever their length: another language's
+// leaves out what is no letter of it, ñ and ch count as the letters they are, and the
+// mixed-up pairs are the alphabet's, in its order.
+TEST(History, TheLettersAskedAndMixedUpAreCountedInTheAlphabetOfTheLanguage) {
     test::TempDir dir;
     History h(dir / "history.db", "2026-12-20 10:00:00");
-    LevelAttempt a = Played("2026-12-20", "xab", 12, 3, {{'x', 'b'}, {'a', 'o'}});
-    a.asked =
-        "xa\xC3\xB1"
-        "b";
+    const std::string ñ = "\xC3\xB1", ё = "\u0451", е = "\u0435", ж = "\u0436";
+    LevelAttempt a = Played("2026-12-20", "xab", 12, 3,
+                            {{"x", "b"}, {"a", "o"}, {ñ, "n"}, {ñ, "n"}, {"ch", "d"}, {"n", ñ}});
+    a.asked = "xa" + ñ + "bch";
     h.Record(a);
+    LevelAttempt b = Played("2026-12-21", ж + ё, 9, 3, {{ё, е}, {е, ё}, {ж, е}, {ж, ё}});
+    b.asked = ё + е + ё;
+    h.Record(b);
     auto letters = [](const std::vector<LetterTrouble>& found) {
         std::string out;
         for (const LetterTrouble& t : found)
-            out +=
-                std::string(1, t.letter) + std::to_string(t.asked) + std::to_string(t.wrong) + " ";
+            out += t.letter + std::to_string(t.asked) + std::to_string(t.wrong) + " ";
         return out;
     };
-    EXPECT_EQ(letters(h.Letters()), "a11 b10 x11 ");
-    const Language other = test::Ñandú();  // no x; ñ is two bytes
-    EXPECT_EQ(letters(h.Letters(other.alphabet())), "a11 b10 ");
+    auto mixed = [](const std::vector<Confusion>& found) {
+        std::string out;
+        for (const Confusion& c : found)
+            out += c.a + "-" + c.b + std::to_string(c.count) + " ";
+        return out;
+    };
+    struct Case {
+        const char* language;
+        Language played;
+        std::string letters, confusions;
+    } cases[] = {
+        {"English", Language::English(), "a11 b10 c10 h10 n01 x11 ", "a-o1 b-x1 "},
+        {"Spanish-like", test::Ñandú(), "a11 b10 ch11 n01 " + ñ + "12 ",
+         "n-" + ñ + "3 a-o1 ch-d1 "},
+        {"Cyrillic", test::Азбука(), е + "11 " + ё + "21 " + ж + "02 ",
+         е + "-" + ё + "2 " + е + "-" + ж + "1 " + ё + "-" + ж + "1 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(letters(h.Letters(c.played.alphabet())), c.letters);
+        EXPECT_EQ(mixed(h.Confusions(5, c.played.alphabet())), c.confusions);
+        HistorySummary s = h.Summary(c.played.alphabet(), {5, 3, 5});
+        EXPECT_EQ(letters(s.letters), c.letters);
+        EXPECT_EQ(mixed(s.confusions), c.confusions);
+    }
+    // At most as many pairs as asked for, the most frequent first.
+    EXPECT_EQ(mixed(h.Confusions(1, test::Ñandú().alphabet())), "n-" + ñ + "3 ");
+}
+
+// Files written by earlier builds hold one byte a letter in the same text columns: they
+// read as they always did.
+TEST(History, LettersAnEarlierBuildKeptReadTheSame) {
+    test::TempDir dir;
+    {
+        Database db(dir / "history.db");
+        db.Exec(R"(PRAGMA user_version = 1;
+                   CREATE TABLE levels(id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,
+                     mode TEXT NOT NULL, level INTEGER NOT NULL, word TEXT NOT NULL,
+                     asked TEXT NOT NULL, seconds REAL NOT NULL, stars INTEGER NOT NULL);
+                   CREATE TABLE wrong_taps(
+                     level_id INTEGER NOT NULL REFERENCES levels(id) ON DELETE CASCADE,
+                     asked TEXT NOT NULL, tapped TEXT NOT NULL);
+                   CREATE INDEX levels_played_at ON levels(played_at);
+                   CREATE INDEX wrong_taps_level ON wrong_taps(level_id);
+                   INSERT INTO levels VALUES(1, '2026-12-20 10:00:00', 'Lev1E', 1, 'bed', 'bd',
+                                             12, 3);
+                   INSERT INTO wrong_taps VALUES(1, 'b', 'd'), (1, 'd', 'b'), (1, 'b', 'p');)");
+    }
+    History h(dir / "history.db", "2026-12-22 10:00:00");
+    HistorySummary s = h.Summary(Language::English().alphabet(), {3, 3, 5});
+    ASSERT_EQ(s.letters.size(), 2u);
+    EXPECT_EQ(s.letters[0].letter, "b");
+    EXPECT_EQ(s.letters[0].wrong, 2);
+    EXPECT_EQ(s.letters[1].letter, "d");
+    ASSERT_EQ(s.confusions.size(), 2u);
+    EXPECT_EQ(s.confusions[0].a + s.confusions[0].b, "bd");
+    EXPECT_EQ(s.confusions[0].count, 2);
 }
 
 // The corner's figures as counted from the levels and wrong taps themselves, each time:
 // what the totals kept as levels are written must always equal.
 HistorySummary CountedFromTheLevels(Database& db, SummarySizes most) {
     HistorySummary out;
-    std::map<char, LetterTrouble> letters;
+    std::map<std::string, LetterTrouble> letters;  // a to z: in their order
     Database::Statement asked(db, "SELECT asked FROM levels");
     while (asked.Step())
         for (char c : asked.Text(0)) {
-            letters[c].letter = c;
-            ++letters[c].asked;
+            letters[std::string(1, c)].letter = std::string(1, c);
+            ++letters[std::string(1, c)].asked;
         }
     Database::Statement wrong(db, "SELECT asked, COUNT(*) FROM wrong_taps GROUP BY asked");
     while (wrong.Step()) {
-        char c = wrong.Text(0)[0];
+        const std::string c = wrong.Text(0);
         letters[c].letter = c;
         letters[c].wrong = static_cast<int>(wrong.Int(1));
     }
@@ -129,8 +186,7 @@ HistorySummary CountedFromTheLevels(Database& db, SummarySizes most) {
         "ORDER BY n DESC, a, b LIMIT ?");
     mixed.Bind(int64_t{most.confusions});
     while (mixed.Step())
-        out.confusions.push_back(
-            {mixed.Text(0)[0], mixed.Text(1)[0], static_cast<int>(mixed.Int(2))});
+        out.confusions.push_back({mixed.Text(0), mixed.Text(1), static_cast<int>(mixed.Int(2))});
     Database::Statement slow(db,
                              "SELECT word, AVG(seconds) AS t, COUNT(*) FROM levels GROUP BY word "
                              "ORDER BY t DESC, word LIMIT ?");
@@ -179,7 +235,7 @@ void WriteAsAnOlderBuild(Database& db, int64_t id, const LevelAttempt& a) {
         .Run();
     for (const WrongTap& w : a.wrongTaps) {
         Database::Statement tap(db, "INSERT INTO wrong_taps VALUES (?, ?, ?)");
-        tap.Bind(id).Bind(std::string_view(&w.asked, 1)).Bind(std::string_view(&w.tapped, 1)).Run();
+        tap.Bind(id).Bind(w.asked).Bind(w.tapped).Run();
     }
 }
 
@@ -189,13 +245,13 @@ void WriteAsAnOlderBuild(Database& db, int64_t id, const LevelAttempt& a) {
 // build added to a file that has them (counted when it is next opened).
 TEST(History, TheTotalsGiveTheFiguresTheLevelsThemselvesGive) {
     const std::vector<LevelAttempt> played = {
-        Played("2026-12-18", "bed", 12.25, 3, {{'b', 'd'}, {'b', 'p'}}),
-        Played("2026-12-19", "dog", 40, 1, {{'d', 'b'}, {'d', 'b'}, {'d', 'd'}}),
-        Played("2026-12-19", "bed", 20.5, 2, {{'b', 'd'}}),
+        Played("2026-12-18", "bed", 12.25, 3, {{"b", "d"}, {"b", "p"}}),
+        Played("2026-12-19", "dog", 40, 1, {{"d", "b"}, {"d", "b"}, {"d", "d"}}),
+        Played("2026-12-19", "bed", 20.5, 2, {{"b", "d"}}),
         Played("2026-12-20", "sun", 7, 3),
-        Played("2026-12-20", "pig", 33.75, 1, {{'p', 'q'}, {'p', 'b'}, {'p', 'q'}}),
-        Played("2026-12-21", "dog", 18, 2, {{'d', 'p'}}),
-        Played("2026-12-22", "hen", 9, 3, {{'h', 'n'}}),
+        Played("2026-12-20", "pig", 33.75, 1, {{"p", "q"}, {"p", "b"}, {"p", "q"}}),
+        Played("2026-12-21", "dog", 18, 2, {{"d", "p"}}),
+        Played("2026-12-22", "hen", 9, 3, {{"h", "n"}}),
     };
     const SummarySizes most{3, 3, 5};
     struct Case {
@@ -243,7 +299,7 @@ TEST(History, TheTotalsGiveTheFiguresTheLevelsThemselvesGive) {
         EXPECT_EQ(Described(h.Summary(Language::English().alphabet(), most)), Described(counted));
         EXPECT_EQ(h.LevelsPlayed(), static_cast<int>(played.size()));
         // And so it stays as this build goes on writing.
-        h.Record(Played("2026-12-23", "sun", 50, 1, {{'s', 'z'}}));
+        h.Record(Played("2026-12-23", "sun", 50, 1, {{"s", "z"}}));
         EXPECT_EQ(Described(h.Summary(Language::English().alphabet(), most)),
                   Described(CountedFromTheLevels(h.database(), most)));
     }
@@ -280,7 +336,7 @@ TEST(History, ADamagedFileIsKeptAsideAndANewOneStarted) {
                  History h(f.string(), "2026-12-01 00:00:00");
                  h.database().Exec("PRAGMA synchronous = OFF");
                  for (int i = 0; i < 200; ++i)
-                     h.Record(Played("2026-12-01", "word" + std::to_string(i), i, 1, {{'a', 'b'}}));
+                     h.Record(Played("2026-12-01", "word" + std::to_string(i), i, 1, {{"a", "b"}}));
              }
              std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
              ASSERT_GT(fs::file_size(f), 4u * 4096);
@@ -316,7 +372,7 @@ TEST(History, AWriteThatFindsTheDiskFullLeavesNothingHalfWritten) {
                 s.Step();
                 return s.Int(0) + 2;
             }()));
-    std::vector<WrongTap> many(400, WrongTap{'b', 'd'});
+    std::vector<WrongTap> many(400, WrongTap{"b", "d"});
     int recorded = 0;
     try {
         for (; recorded < 1000; ++recorded)

@@ -48,8 +48,8 @@ TEST(Language, EnglishIsTheLettersAToZInBothCasesEachTypedByItsKey) {
     EXPECT_FALSE(abc.Spells("Cat"));
     EXPECT_FALSE(abc.Spells("caf\xC3\xA9"));
     EXPECT_EQ(abc.Lower("Week 3 MUM"), "week 3 mum");
-    // Only the letters' keys type: a digit, a capital or a space types nothing.
-    EXPECT_EQ(abc.Typed("c1A t"), (Letters{"c", "t"}));
+    // A letter types as itself or its capital; a digit, a space or é types nothing.
+    EXPECT_EQ(abc.Typed("c1A t\xC3\xA9"), (Letters{"c", "a", "t"}));
 }
 
 TEST(Language, AFolderWithoutTheLanguagesCatalogueShowsTheBuiltInEnglish) {

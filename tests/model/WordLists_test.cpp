@@ -173,7 +173,11 @@ TEST(WordLists, WordsAreSpelledInTheLettersOfTheLanguage) {
     WordList made = lists.Add("Semana", {"A\xC3\xB1o"}, "\xC3\xB1u");
     EXPECT_EQ(made.words, Words{"a\xC3\xB1o"});
     EXPECT_THROW(lists.SetWords(made.id, {"dog"}), WordListError);  // g is none of its letters
-    EXPECT_THROW(lists.SetPicture(made.id, "cat"), WordListError);
+    // The shipped pictures are named alike in every language; nothing else is a name.
+    EXPECT_NO_THROW(lists.SetPicture(made.id, "cat"));
+    EXPECT_NO_THROW(lists.SetPicture(made.id, "toy-block"));
+    EXPECT_THROW(lists.SetPicture(made.id, "../cat"), WordListError);
+    EXPECT_THROW(lists.SetPicture(made.id, "Cat"), WordListError);
     EXPECT_THROW(WordLists(family).SetWords(made.id, {"a\xC3\xB1o"}), WordListError);  // English
 }
 
@@ -237,7 +241,7 @@ TEST(WordLists, AFamilyFileOfTheFirstVersionIsMigrated) {
     EXPECT_EQ(family.Children()[0].name, "Ada");
     WordLists lists(family);
     lists.Add("Mine", {"ada"});
-    EXPECT_EQ(Family(dir.path()).database().UserVersion(), 4);
+    EXPECT_EQ(Family(dir.path()).database().UserVersion(), 5);
 }
 
 TEST(WordLists, AFileOfWordsIsReadOrRefusedWithItsLine) {

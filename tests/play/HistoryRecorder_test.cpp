@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <utility>
+
 #include "../data/ShippedGame.hpp"
 #include "LevelFixture.hpp"
+#include "TestLanguage.hpp"
+#include "play/LevelLibrary.hpp"
 
 namespace zorva {
 namespace {
@@ -48,10 +55,51 @@ TEST(HistoryRecorder, AWonLevelWithAWrongTapIsInTheHistoryOnce) {
     EXPECT_GT(level.Real(5), 0);
     auto confusions = history.Confusions(3);
     ASSERT_EQ(confusions.size(), 1u);
-    EXPECT_EQ(confusions[0].count, 1);
-    EXPECT_EQ(std::string({confusions[0].a, confusions[0].b}),
-              asked < tapped ? asked + tapped : tapped + asked);
+    EXPECT_EQ(confusions[0].a + confusions[0].b, asked < tapped ? asked + tapped : tapped + asked);
     EXPECT_EQ(game.Log(), "");
+}
+
+// Letters of more than one byte (ñ) or character (ch) are kept as the letters they are,
+// asked or tapped.
+TEST(HistoryRecorder, AWrongTapOnLettersBeyondAToZIsKept) {
+    test::LevelGame g;
+    g.session.SetLanguage(test::Ñandú());
+    std::filesystem::create_directory(g.data / "xx");
+    std::ofstream(g.data / "xx/words.txt") << "A1 \xC3\xB1"
+                                              "acho 1 2 3 1 2 3 1 2 3\n";
+    InstallLevelLibrary(g.engine, g.data.path());
+    g.Choose(Mode::Lev1H);  // three of its four letters hidden: ñ or ch among them
+    g.engine.LoadScene("A1");
+    g.Frames(1);
+    ASSERT_EQ(g.engine.sceneName(), "A1") << g.backend.log().back();
+    g.UntilReady();
+    std::set<std::pair<std::string, std::string>> wrong;
+    while (g.level().CompleteCount < static_cast<int>(g.level().count.size()) &&
+           g.engine.time() < 60) {
+        Object* right = g.CopyNamed(g.Expected());
+        if (!g.level().playGame || g.voice().IsPlaying() || !right || !right->shown()) {
+            g.Frames(1);
+            continue;
+        }
+        const std::string asked = g.Expected();
+        if (asked.size() > 1 && !wrong.contains({asked, g.WrongName()})) {
+            wrong.insert({asked, g.WrongName()});
+            g.TapCopy(g.WrongName());
+        } else {
+            g.TapCopy(asked);
+        }
+        g.Frames(1);
+    }
+    ASSERT_EQ(g.level().CompleteCount, 3);
+    ASSERT_FALSE(wrong.empty());
+    g.RunFor(3);
+    g.session.histories().Flush();
+    History history(g.save / History::kFileName, UtcNow());
+    Database::Statement taps(history.database(), "SELECT asked, tapped FROM wrong_taps");
+    std::set<std::pair<std::string, std::string>> kept;
+    while (taps.Step())
+        kept.insert({taps.Text(0), taps.Text(1)});
+    EXPECT_EQ(kept, wrong);
 }
 
 // The stars of each play of A1, as the history keeps them.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -15,6 +16,19 @@
 
 namespace zorva {
 namespace {
+
+// English's sets written out, one byte a letter.
+struct JoinedSets {
+    std::string vowels, others;
+};
+JoinedSets Joined(const ChoiceSets& sets) {
+    JoinedSets out;
+    for (const std::string& l : sets.vowels)
+        out.vowels += l;
+    for (const std::string& l : sets.others)
+        out.others += l;
+    return out;
+}
 
 std::string ShippedData() { return std::string(ZORVA_SOURCE_DIR) + "/data"; }
 
@@ -66,7 +80,7 @@ TEST(LevelLibrary, ALevelIsTheTemplatePlusItsLineOfTheWordList) {
         others += l->object().name();
     EXPECT_EQ(word, "frog");
     // The set-up has shuffled them since: the same letters.
-    ChoiceSets sets = MakeChoiceSets("frog", true, 4);
+    JoinedSets sets = Joined(MakeChoiceSets("frog", true, 4));
     for (auto* set : {&vowels, &others, &sets.vowels, &sets.others})
         std::sort(set->begin(), set->end());
     EXPECT_EQ(vowels, sets.vowels);
@@ -160,7 +174,7 @@ TEST(LevelLibrary, ChoiceSetsKeepTheWordsLettersOutOfTheOfferedSlots) {
          }) {
         SCOPED_TRACE(c.word);
         const std::string word = c.word;
-        ChoiceSets sets = MakeChoiceSets(word, c.late, 4);
+        JoinedSets sets = Joined(MakeChoiceSets(word, c.late, 4));
         std::string between;
         for (const std::string* set : {&sets.vowels, &sets.others}) {
             ASSERT_GE(set->size(), 5u);  // every slot offered, and a last one that is not
@@ -188,6 +202,106 @@ TEST(LevelLibrary, ChoiceSetsKeepTheWordsLettersOutOfTheOfferedSlots) {
                     !(word.find(a) != std::string::npos && word.find(b) != std::string::npos))
                     << *set;
     }
+}
+
+// An alphabet of c, h and ch (a Welsh or an old Spanish one): written one after another, c
+// and h would read as ch.
+Alphabet WithCh() {
+    std::vector<Alphabet::Letter> letters;
+    for (const char* small : {"a", "b", "c", "ch", "d", "e", "h", "i", "l", "o", "r", "t", "u"}) {
+        Alphabet::Letter& l = letters.emplace_back();
+        l.small = small;
+        l.capital = std::string(1, static_cast<char>(small[0] - 'a' + 'A')) + (small + 1);
+        l.name = small;
+        l.clip = std::string("voice/letters/") + small + ".ogg";
+        l.key = l.small == "ch" ? "\xC3\xA7" : l.small;
+        l.vowel = std::string("aeiou").find(l.small) != std::string::npos;
+    }
+    return Alphabet(letters, {{"c", "ch"}, {"b", "d"}});
+}
+
+// Whatever the alphabet: every letter of the sets is one of its letters, once a set;
+// each of the word's letters is in one; the vowel set's wrong answers are its vowels
+// first; and before a stage's middle no two look-alikes (е ё, ш щ, c ch) are offered
+// together that the word does not bring. The level lays out the very letters of the sets.
+TEST(LevelLibrary, ChoiceSetsAreWholeLettersOfAnyAlphabet) {
+    struct Case {
+        const char* name;
+        Alphabet alphabet;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"Russian",
+         test::Russian().alphabet(),
+         {"\u0434\u043e\u043c", "\u0451\u0436", "\u0448\u0435\u0441\u0442\u044c",
+          "\u044f\u0449\u0438\u043a"}},
+        {"French",
+         test::French().alphabet(),
+         {"\u00e9t\u00e9", "c\u0153ur", "for\u00eat", "na\u00eff"}},
+        {"c, h and ch", WithCh(), {"chico", "hola", "coche", "aro"}},  // aro: c then h
+    };
+    for (const Case& c : cases) {
+        for (const std::string& word : c.words) {
+            SCOPED_TRACE(std::string(c.name) + ": " + word);
+            const Alphabet& abc = c.alphabet;
+            const std::vector<std::string> spelled = abc.Split(word);
+            for (bool late : {false, true}) {
+                ChoiceSets sets = MakeChoiceSets(word, late, 4, abc);
+                for (const std::vector<std::string>* set : {&sets.vowels, &sets.others}) {
+                    ASSERT_GE(set->size(), 5u);
+                    EXPECT_EQ(std::set<std::string>(set->begin(), set->end()).size(), set->size());
+                    for (const std::string& l : *set)
+                        EXPECT_TRUE(abc.Contains(l)) << l;
+                    if (late) continue;
+                    for (const std::string& a : *set)
+                        for (const std::string& b : *set)
+                            if (abc.LookAlike(a, b)) {
+                                EXPECT_TRUE(std::count(spelled.begin(), spelled.end(), a) &&
+                                            std::count(spelled.begin(), spelled.end(), b))
+                                    << a << " " << b;
+                            }
+                }
+                for (const std::string& l : spelled)
+                    EXPECT_TRUE(std::count(sets.vowels.begin(), sets.vowels.end(), l) +
+                                    std::count(sets.others.begin(), sets.others.end(), l) ==
+                                1)
+                        << l;
+                if (abc.IsVowel(sets.vowels[0])) {
+                    EXPECT_TRUE(abc.IsVowel(sets.vowels[1]));
+                }
+            }
+            // The level's copies are the sets' letters.
+            WordEntry e;
+            e.scene = "A1";
+            e.word = word;
+            e.level = 1;
+            e.gold = {1, 2, 3, 1, 2, 3, 1, 2, 3};
+            LibraryGame game;
+            game.levels["A1"] = MakeLevelScene(ShippedLayout(), e, false, "words.txt", false, abc);
+            game.engine.LoadScene("A1");
+            game.Frames(1);
+            ASSERT_EQ(game.engine.sceneName(), "A1");
+            const ChoiceSets sets = MakeChoiceSets(word, false, ShippedLayout().tiles, abc);
+            auto names = [](const std::vector<Ref<Sprite>>& copies) {
+                std::multiset<std::string> out;
+                for (const Ref<Sprite>& l : copies)
+                    out.insert(l->object().name());
+                return out;
+            };
+            auto& level = game.Get<LevelControllerScript>("Level");
+            EXPECT_EQ(names(level.vowels),
+                      std::multiset<std::string>(sets.vowels.begin(), sets.vowels.end()));
+            EXPECT_EQ(names(level.letters),
+                      std::multiset<std::string>(sets.others.begin(), sets.others.end()));
+        }
+    }
+    // The same word gets the same wrong answers on every machine, whether a char is
+    // signed there or not: дом's fillers start where its bytes, read unsigned, say.
+    const ChoiceSets дом =
+        MakeChoiceSets("\u0434\u043e\u043c", false, 4, test::Russian().alphabet());
+    std::string first;
+    for (size_t i = 1; i < 4; ++i)
+        first += дом.others[i];
+    EXPECT_EQ(first, "\u0439\u043a\u043b");  // й к л
 }
 
 TEST(LevelLibrary, TheLastLevelOfAStageContinuesToTheResults) {

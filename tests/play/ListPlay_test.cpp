@@ -2,6 +2,7 @@
 // template, graded by the list's difficulty, its stars and open levels kept in the
 // child's history, the save file left as it was.
 #include "play/ListPlay.hpp"
+#include "play/LanguagePack.hpp"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,25 @@ TEST(ListPlay, ALevelsPictureIsThePickedOneTheWordsOwnOrItsFirstLettersCard) {
         if (!c.image.empty()) {
             EXPECT_EQ(picture.Get<Sprite>()->image, c.image);
         }
+    }
+}
+
+// In another language a list's word that is one of its stages' words is shown by their
+// picture of it: French "chat" by the cat.
+TEST(ListPlay, AWordOfTheLanguagesStagesIsShownByTheirPicture) {
+    ListGame game({"chat", "lune", "jump"});
+    game.session.InstallLanguages(
+        LoadLanguages(test::ShippedData(), true, [](const std::string&) {}));
+    game.session.FixLanguage("fr");
+    game.session.FollowLanguage(game.engine);
+    ASSERT_EQ(game.session.language().code(), "fr");
+    ToTheMainMenu(game);
+    game.Begin(Difficulty::Easy);
+    for (auto [level, image] :
+         {std::pair{1, "pictures/words/cat.png"}, {2, "pictures/words/moon.png"}}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(game.Enter(game.Level(level))) << game.Log();
+        EXPECT_EQ(game.Obj("WordPicture").Get<Sprite>()->image, image);
     }
 }
 

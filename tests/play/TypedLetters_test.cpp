@@ -7,13 +7,15 @@
 
 #include "LevelFixture.hpp"
 #include "TestLanguage.hpp"
+#include "core/Utf8.hpp"
 #include "play/LevelLibrary.hpp"
 
 namespace zorva {
 namespace {
 
-// A letter is typed with the key its alphabet gives it: ch with c, ñ with ñ; a key that
-// types no letter of the language finds nothing.
+// A letter is typed as the keyboard's text gives it, small or capital (ñ, Ñ), or with the
+// key its alphabet gives it (ch with c); a character that types no letter of the language
+// finds nothing.
 TEST(TypedLetters, EachLetterIsTypedWithItsLanguagesKey) {
     test::LevelGame g;
     g.session.SetLanguage(test::Ñandú());
@@ -28,7 +30,7 @@ TEST(TypedLetters, EachLetterIsTypedWithItsLanguagesKey) {
     ASSERT_EQ(g.engine.sceneName(), "A1") << g.backend.log().back();
     g.UntilReady();
     g.Frames(1);
-    for (const char* none : {"h", "1", "C", "\xC3\x91", "ch"}) {  // Ñ: a capital types nothing
+    for (const char* none : {"h", "1", "C", "\xC3\x89", "ch"}) {  // É: no letter of it
         g.backend.Type(std::string_view(none));
         g.Frames(2);
     }
@@ -42,8 +44,12 @@ TEST(TypedLetters, EachLetterIsTypedWithItsLanguagesKey) {
         }
         const Alphabet::Letter* letter = alphabet.Find(g.Expected());
         ASSERT_NE(letter, nullptr) << g.Expected();
-        typed += letter->key;
-        g.backend.Type(std::string_view(letter->key));
+        // Its capital where that is one character, as Shift gives it; else its key.
+        const std::string& key = Utf8Length(letter->capital, 0) == letter->capital.size()
+                                     ? letter->capital
+                                     : letter->key;
+        typed += key;
+        g.backend.Type(std::string_view(key));
         g.Frames(2);
     }
     EXPECT_EQ(g.level().CompleteCount, 3) << "typed " << typed;

@@ -58,6 +58,9 @@ SdlBackend::SdlBackend(Vec2 canvas, const WindowOptions& options, RendererConfig
         throw SdlError("cannot open a window");
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    // Letters come as the text the keyboard types (its layout, Shift, dead keys, compose);
+    // where typing would open a screen keyboard over the game, keys are read as keys.
+    if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
     pictures_ = std::make_shared<PictureDecoder>(config_.dataDir, PictureDecoder::DefaultWorkers());
 }
 
@@ -214,6 +217,10 @@ void SdlBackend::GatherInput(Input& input) {
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)
                     back_ = true;
+                textHeld_ = false;
+                break;
+            case SDL_TEXTINPUT:
+                if (!textHeld_) TypeText(e.text.text);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -278,17 +285,24 @@ void SdlBackend::GatherInput(Input& input) {
     dropped_.clear();
 }
 
-// A key that writes a character is typed as that character by the key's meaning in the
-// keyboard's layout, not its place (SDL's keycode of a printable key is its character,
-// unshifted); which letter it types is the game's to say. A held key's repeats move the
-// focus on but type once. Space presses the focused button.
+// A key that writes a character types what the keyboard's text input makes of it (the
+// SDL_TEXTINPUT that follows its key down): by the layout, with Shift, after a dead key or
+// through compose, "a", "A", "é"; which letter it types is the game's to say. Without text
+// input a key types its keycode's character, its meaning in the layout unshifted. A held
+// key's repeats move the focus on but type once, and a command (Ctrl, Alt, the logo key;
+// not AltGr, which types letters) types nothing. Space presses the focused button.
 void SdlBackend::KeyDown(const SDL_KeyboardEvent& key) {
     SDL_Keycode sym = key.keysym.sym;
-    bool command = key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
+    const Uint16 mod = key.keysym.mod;
+    const bool altGr = mod & (KMOD_RALT | KMOD_MODE);  // Ctrl with it is AltGr on Windows
+    const bool command = (mod & (KMOD_GUI | KMOD_LALT)) || ((mod & KMOD_CTRL) && !altGr);
     bool writes = sym > SDLK_SPACE && sym != SDLK_DELETE && !(sym & SDLK_SCANCODE_MASK) &&
                   !(sym >= 0x80 && sym < 0xa0);
     if (writes) {
-        if (!command && !key.repeat) typed_ += Utf8(static_cast<char32_t>(sym));
+        if (SDL_IsTextInputActive())
+            textHeld_ = command || key.repeat;
+        else if (!command && !key.repeat)
+            typed_ += Utf8(static_cast<char32_t>(sym));
         return;
     }
     switch (sym) {
@@ -319,6 +333,18 @@ void SdlBackend::KeyDown(const SDL_KeyboardEvent& key) {
             break;
         default:
             break;
+    }
+}
+
+// Each character of the text typed, but spaces and controls: Space is a focus key, and the
+// rest types no letter.
+void SdlBackend::TypeText(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = Utf8Length(text, at);
+        if (length == 0) return;  // SDL's text is UTF-8; anything else is dropped whole
+        const char32_t c = Utf8At(text, at, length);
+        if (c > U' ' && !UnsafeToShow(c)) typed_ += text.substr(at, length);
+        at += length;
     }
 }
 

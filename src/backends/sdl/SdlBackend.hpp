@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.hpp"
@@ -93,6 +94,7 @@ class SdlBackend : public Backend, public Drivable {
     Letterbox CurrentBox() const;
     void OutputSize(int& w, int& h) const;  // pixels drawn into
     void KeyDown(const SDL_KeyboardEvent& key);
+    void TypeText(std::string_view text);
     void WindowEvent(const SDL_Event& e);
     double Elapsed() const;                        // seconds since the frame began
     static double SecondsSince(uint64_t counter);  // of SDL's performance counter
@@ -115,7 +117,8 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 pointer_;
     bool mouseHeld_ = false;
     bool back_ = false;
-    std::string typed_;                 // the keys' characters typed since the last frame
+    std::string typed_;                 // the characters typed since the last frame
+    bool textHeld_ = false;             // the text of the key down now is not typed
     int erased_ = 0;                    // Backspace presses since the last frame
     std::vector<FocusKey> focusKeys_;   // focus keys pressed since the last frame
     std::vector<std::string> dropped_;  // files dropped since the last frame

@@ -7,9 +7,11 @@
 
 #include "TestClasses.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 
 #include "backends/sdl/Offscreen.hpp"
 
@@ -85,37 +87,68 @@ TEST(SdlBackend, AFileDroppedOnTheWindowIsInTheNextFramesInput) {
     EXPECT_EQ(next.dropped, std::vector<std::string>{"scripted.txt"});
 }
 
-// A key that writes a character is typed as that character, by its meaning in the layout
-// (whichever letter it is, or none: the game's alphabet says); Space, Tab and the arrows
-// stay focus keys, and a held key's repeats and a command's keys type nothing.
-TEST(SdlBackend, AKeyIsTypedAsItsCharacter) {
+// A key that writes a character types the text the keyboard's text input makes of it
+// (whichever letter it is, or none: the game's alphabet says): Shift, AltGr, a dead key
+// before it and text that comes without a key (an input method's) included. Space, Tab
+// and the arrows stay focus keys, and a held key's repeats and a command's keys type
+// nothing. Without text input a key types its keycode's character.
+TEST(SdlBackend, AKeyTypesTheTextTheKeyboardMakesOfIt) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     test::TempDir data;
     SdlBackend backend({1280, 720}, WindowOptions{}, RendererConfig{data.path(), {}, {}, {}});
-    auto press = [&](SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    const Uint32 window = SDL_GetWindowID(backend.window());
+    // A key down, the text SDL gives for it (if any), and the key up.
+    auto press = [&](SDL_Keycode sym, const char* text = "", Uint16 mod = KMOD_NONE,
+                     Uint8 repeat = 0) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
         e.key.repeat = repeat;
-        e.key.windowID = SDL_GetWindowID(backend.window());
+        e.key.windowID = window;
+        SDL_PushEvent(&e);
+        if (*text) {
+            SDL_Event t{};
+            t.type = SDL_TEXTINPUT;
+            t.text.windowID = window;
+            SDL_strlcpy(t.text.text, text, sizeof t.text.text);
+            SDL_PushEvent(&t);
+        }
+        if (repeat) return;  // still held
+        e.type = SDL_KEYUP;
         SDL_PushEvent(&e);
     };
-    press(SDLK_c);
-    press(SDLK_a, KMOD_LSHIFT);   // A is the a key
-    press(SDLK_t, KMOD_NONE, 1);  // held
-    press(SDLK_t, KMOD_LCTRL);    // a command
-    press(0xF1);                  // ñ on a Spanish layout
-    press(SDLK_1);
-    press(SDLK_SPACE);
-    press(SDLK_RETURN);
-    press(SDLK_TAB);
+    auto text = [&](const char* typed) {  // text with no key of its own
+        SDL_Event t{};
+        t.type = SDL_TEXTINPUT;
+        t.text.windowID = window;
+        SDL_strlcpy(t.text.text, typed, sizeof t.text.text);
+        SDL_PushEvent(&t);
+    };
+    ASSERT_TRUE(SDL_IsTextInputActive());
+    press(SDLK_c, "c");
+    press(SDLK_a, "A", KMOD_LSHIFT);
+    press(SDLK_t, "t", KMOD_NONE, 1);  // held
+    press(SDLK_t, "t", KMOD_LALT);     // a command
+    press(SDLK_s, "", KMOD_LCTRL);
+    press(SDLK_s, "s", KMOD_LGUI);
+    press(0xF1, "\xC3\xB1");                            // ñ on a Spanish layout
+    press(SDLK_o, "\xC5\x93", KMOD_RALT);               // AltGr o: œ
+    press(SDLK_e, "\xC3\xAB", KMOD_RALT | KMOD_LCTRL);  // AltGr as Windows has it: ë
+    press(SDLK_UNKNOWN);                                // a dead key: its text comes with the next
+    press(SDLK_e, "\xC3\xA9");
+    text("\xD0\xB4");  // д from an input method
+    press(SDLK_1, "1");
+    press(SDLK_SPACE, " ");
+    press(SDLK_RETURN, "\r");
+    press(SDLK_TAB, "\t");
     press(SDLK_LEFT);
     press(SDLK_DELETE);
+    text("\x7F\xE2\x80\xAE");  // DEL and a right-to-left override: no characters to type
     Input input;
     backend.GatherInput(input);
     EXPECT_EQ(input.typed,
-              "ca\xC3\xB1"
+              "cA\xC3\xB1\xC5\x93\xC3\xAB\xC3\xA9\xD0\xB4"
               "1");
     EXPECT_EQ(input.focusKeys, (std::vector<FocusKey>{FocusKey::Press, FocusKey::Enter,
                                                       FocusKey::Next, FocusKey::Left}));
@@ -123,6 +156,19 @@ TEST(SdlBackend, AKeyIsTypedAsItsCharacter) {
     Input next;
     backend.GatherInput(next);
     EXPECT_EQ(next.typed, "\xC3\xB1");
+
+    // Without text input, as where typing would open a screen keyboard.
+    SDL_StopTextInput();
+    press(SDLK_c);
+    press(SDLK_a, "", KMOD_LSHIFT);  // A is the a key
+    press(SDLK_t, "", KMOD_NONE, 1);
+    press(SDLK_t, "", KMOD_LCTRL);
+    press(0xF1);
+    press(SDLK_SPACE);
+    Input keys;
+    backend.GatherInput(keys);
+    EXPECT_EQ(keys.typed, "ca\xC3\xB1");
+    SDL_StartTextInput();
 }
 
 }  // namespace
@@ -201,6 +247,36 @@ object Other
         EXPECT_EQ(differing(), 0);
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+
+}  // namespace
+}  // namespace zorva
+
+namespace zorva {
+namespace {
+
+// On a real X server, what a keyboard types arrives as its text. Run by
+// tests/scripts/typing_xvfb.sh, which types ZORVA_TYPED_ON_X into the window (titled
+// "Zorva typing") with xdotool; skipped anywhere else.
+TEST(SdlBackendOnX, WhatTheKeyboardTypesArrivesAsItsText) {
+    const char* want = std::getenv("ZORVA_TYPED_ON_X");
+    if (!want || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "typed only by tests/scripts/typing_xvfb.sh";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    test::TempDir data;
+    WindowOptions options;
+    options.title = "Zorva typing";
+    SdlBackend backend({1280, 720}, options, RendererConfig{data.path(), {}, {}, {}});
+    std::string typed;
+    const Uint64 until = SDL_GetTicks64() + 30000;
+    while (typed.size() < std::string_view(want).size() && SDL_GetTicks64() < until) {
+        Input input;
+        backend.GatherInput(input);
+        typed += input.typed;
+        SDL_Delay(5);
+    }
+    std::cout << "typed: " << typed << "\n";
+    EXPECT_EQ(typed, want);
 }
 
 }  // namespace

@@ -327,7 +327,11 @@
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((e) => console.log("zorva: " + e));
 
+  // ?lang=es plays every child in that language (a tag of letters, digits and '-' only;
+  // one the game does not have plays English).
+  const lang = new URLSearchParams(location.search).get("lang");
   window.Module = {
+    arguments: lang && /^[a-z]{2,3}(-[A-Za-z0-9]{1,8}){0,3}$/.test(lang) ? ["--language", lang] : [],
     canvas: $("canvas"),
     preRun: [mountSave],
     setStatus,
