@@ -93,7 +93,7 @@ class TestGame {
                  TestClasses()) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
-        session.SetVoice(BuiltInVoice(spare, session.language()));
+        session.SetVoice(BuiltInVoice(spare, session));
         engine.Provide(session);
     }
 
@@ -166,7 +166,6 @@ class TestGame {
         c.dataDir = std::move(dir);
         c.seed = seed;
         c.wordLetters = session.language().alphabet().Smalls();
-        c.wordVoiceFolder = WordVoiceFolder(session.language());
         return c;
     }
 };

@@ -59,13 +59,7 @@ bool ValidSceneName(const std::string& name) {
 
 Engine::Engine(Backend& backend, EngineConfig config, const Registry& classes)
     : backend_(backend), config_(std::move(config)), classes_(classes) {
-    const std::string& voice = config_.wordVoiceFolder;
-    if (voice.size() > 35 || !std::all_of(voice.begin(), voice.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '-';
-        }))
-        throw std::invalid_argument("the folder of a language's spoken words is its code: \"" +
-                                    voice + "\"");
+    SetWordVoiceFolder(config_.wordVoiceFolder);
     random_.seed(config_.seed ? config_.seed : std::random_device{}());
 }
 
@@ -571,6 +565,17 @@ std::string Engine::DefaultClipPath(const std::string& name) const {
         name.find('\\') != std::string::npos)
         throw FieldError("clip names are paths inside the game's data folder: \"" + name + "\"");
     return config_.dataDir + "/" + name;
+}
+
+void Engine::SetWordVoiceFolder(std::string folder) {
+    if (folder.size() > 35 || !std::all_of(folder.begin(), folder.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '-';
+        }))
+        throw std::invalid_argument("the folder of a language's spoken words is its code: \"" +
+                                    folder + "\"");
+    if (folder != config_.wordVoiceFolder) clips_.clear();  // they name other files now
+    config_.wordVoiceFolder = std::move(folder);
 }
 
 std::string Engine::InVoiceFolder(const std::string& word) const {

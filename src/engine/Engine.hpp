@@ -142,6 +142,9 @@ class Engine {
     // <names folder>/<wordVoiceFolder>/<word>.wav), the word spelled with the config's word
     // letters.
     void SetNameFolder(std::string dir) { names_ = std::move(dir); }
+    // The folder of the words the language being played said (EngineConfig::wordVoiceFolder),
+    // when the language changes; throws std::invalid_argument for one that is no code.
+    void SetWordVoiceFolder(std::string folder);
     // Folders looked in, in order, before the data folder and the lists' and names' folders:
     // a family's recordings, a language's own clips. A data clip "voice/x.ogg" is found in
     // one as voice/x.ogg or voice/x.wav, "list-word:<id>/<word>" as lists/<id>/<word>.wav

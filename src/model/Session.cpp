@@ -62,6 +62,8 @@ void Session::FollowLanguage(Engine& engine) {
     if (chosen->code() != want)
         engine.LogOnce("the language \"" + want + "\" is not installed; " + chosen->name() +
                        " is played");
+    // The voice's words are the chosen language's, whatever else is already its.
+    engine.SetWordVoiceFolder(WordVoiceFolder(*chosen));
     if (chosen->code() == language_.code() && dataDir_ == engine.dataDir()) return;
     language_ = *chosen;
     engine.SetSceneTexts([this](const std::string& english) {

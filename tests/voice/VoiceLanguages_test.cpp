@@ -177,6 +177,40 @@ TEST(VoiceLanguages, AWordOfAVoiceThatIsNotThereFailsAtOnce) {
     }
 }
 
+// The session's voice says a word in the language being played when it is asked for,
+// into that language's files, and the engine then plays that language's clip of the
+// word: a child who plays in Spanish hears the Spanish "pan", one in English the English.
+TEST(VoiceLanguages, TheVoiceFollowsTheLanguageBeingPlayed) {
+    test::TestGame game;
+    const fs::path lists = game.save / "lists";
+    const ListVoice& voice = game.session.voice();
+    game.engine.SetListWordFolder(lists.string());
+    auto said = [&](const fs::path& clip) {
+        EXPECT_EQ(voice.request(lists / "9", "pan"), WordClipState::Pending);
+        voice.wait();
+        EXPECT_EQ(voice.request(lists / "9", "pan"), WordClipState::Ready);
+        ClipLength file = ClipFileLength(clip.string());
+        ClipRef played = game.engine.LoadClip("list-word:9/pan");
+        EXPECT_TRUE(file.seconds) << file.error;
+        EXPECT_NE(played, nullptr);
+        if (played && file.seconds) {
+            EXPECT_NEAR(played->length, *file.seconds, 1e-3);
+        }
+        return file.seconds.value_or(0);
+    };
+    const double english = said(lists / "9/pan.wav");
+    game.session.SetLanguage(Spanish());
+    game.session.FollowLanguage(game.engine);
+    const double spanish = said(lists / "9/es/pan.wav");
+    EXPECT_NE(english, spanish);
+    // Back in English, its own clip again, said long ago.
+    game.session.SetLanguage(Language::English());
+    game.session.FollowLanguage(game.engine);
+    EXPECT_EQ(voice.request(lists / "9", "pan"), WordClipState::Ready);
+    ASSERT_NE(game.engine.LoadClip("list-word:9/pan"), nullptr);
+    EXPECT_NEAR(game.engine.LoadClip("list-word:9/pan")->length, english, 1e-3);
+}
+
 // A voice that cannot ever be had is told apart from one still loading.
 TEST(VoiceLanguages, AVoiceTheGameDoesNotHaveIsMissing) {
     EXPECT_THROW(Synthesizer(Speaking("xx", {"festival", "el"}, Letters("abcdelnops"))),
