@@ -1,6 +1,7 @@
 // A word of a teacher's list that has no clip yet: from the request to a clip the mixer
 // has decoded, through the worker thread, the voice, the trimming and the WAV on disk.
-// Beside it, in the same run, what loading a shipped clip costs (read and decode).
+// Beside it, in the same run, what loading a shipped clip costs (read and decode), and the
+// same for a Spanish word, said by espeak-ng and brought to the clips' rate.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
@@ -11,7 +12,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "model/ListVoice.hpp"
 #include "voice/Synthesizer.hpp"
 #include "voice/WordClips.hpp"
 
@@ -22,6 +25,24 @@ namespace fs = std::filesystem;
 
 constexpr const char* kEightLetters[] = {"elephant", "dinosaur", "sandwich", "umbrella",
                                          "rainbows", "treasure", "tortoise", "kangaroo"};
+constexpr const char* kEightSpanishLetters[] = {"mariposa", "estrella", "elefante", "caracola",
+                                                "pingüino", "sandalia", "gusanito", "calabaza"};
+
+// Spanish as its pack has it for the voice: its letters, espeak-ng's voice "es".
+Language Spanish() {
+    std::vector<Alphabet::Letter> letters;
+    for (const char* small :
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "ñ", "o", "p",
+          "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "á", "é", "í", "ó", "ú", "ü"}) {
+        Alphabet::Letter& l = letters.emplace_back();
+        l.small = l.capital = l.key = small;
+        l.name = "letter-" + std::to_string(letters.size());
+        l.clip = "voice/letters/" + l.name + ".ogg";
+    }
+    Language spanish("es", "Español", Alphabet(letters, {}), "es/words.txt");
+    spanish.SetVoice({"espeak-ng", "es"});
+    return spanish;
+}
 
 // The mixer on the dummy device: decoding converts to the device's format, as in play.
 struct Mixer {
@@ -60,25 +81,39 @@ BENCHMARK(BM_ShippedClipLoad)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-void BM_NewEightLetterWordReady(benchmark::State& state) {
+template <size_t N>
+void NewWordReady(benchmark::State& state, const Language& language,
+                  const char* const (&words)[N]) {
     Mixer mixer;
     if (!mixer.open) return state.SkipWithError("no audio device");
     fs::path root = fs::temp_directory_path() / ("zorva-voice-bench-" + std::to_string(getpid()));
     SpareTime spare;
-    WordClips clips(spare);
+    WordClips clips(spare, language);
     int run = 0;
     for (auto _ : state) {
         // A folder no word has been spoken into: every word is new.
         fs::path folder = root / std::to_string(run++);
-        std::string word = kEightLetters[run % std::size(kEightLetters)];
+        std::string word = words[run % N];
         clips.Request(folder, word);
         clips.WaitIdle();
-        if (!Decode(Bytes(WordClips::ClipPath(folder, word))))
+        if (!Decode(Bytes(WordClips::ClipPath(folder, word, WordVoiceFolder(language)))))
             return state.SkipWithError("the new clip does not decode");
     }
     fs::remove_all(root);
 }
+
+void BM_NewEightLetterWordReady(benchmark::State& state) {
+    NewWordReady(state, Language::English(), kEightLetters);
+}
 BENCHMARK(BM_NewEightLetterWordReady)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_NewEightLetterSpanishWordReady(benchmark::State& state) {
+    NewWordReady(state, Spanish(), kEightSpanishLetters);
+}
+BENCHMARK(BM_NewEightLetterSpanishWordReady)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

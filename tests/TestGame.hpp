@@ -93,7 +93,7 @@ class TestGame {
                  TestClasses()) {
         backend.SetPersistentDir(save.path());
         std::filesystem::create_directories(data / "scenes");
-        session.SetVoice(BuiltInVoice(spare));
+        session.SetVoice(BuiltInVoice(spare, session));
         engine.Provide(session);
     }
 

@@ -10,8 +10,8 @@ play=(
   g++ cmake ninja-build pkg-config nlohmann-json3-dev
   # The family's children, settings and history.
   libsqlite3-dev
-  # The built-in voice that speaks the words of teachers' lists.
-  flite1-dev
+  # The built-in voices that speak the words of teachers' lists: English's, the others'.
+  flite1-dev libespeak-ng-dev
   # The window, sound, text and pictures.
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
 )

@@ -79,9 +79,10 @@ doc=$share/doc/zorva
 install -D -m 644 "$pkg/copyright" "$doc/copyright"
 gzip -9n <"$changelog" >"$doc/changelog.Debian.gz"
 
-# The libraries the binary links, as Debian names their packages; flite's (libflite1) is
-# opened only when a word is first said and SDL_mixer (libsdl2-mixer-2.0-0) when a
-# window's sound starts, so the control file names those itself.
+# The libraries the binary links, as Debian names their packages; flite's (libflite1) and
+# espeak-ng's (libespeak-ng1, with its voices' data) are opened only when a word is first
+# said and SDL_mixer (libsdl2-mixer-2.0-0) when a window's sound starts, so the control
+# file names those itself.
 shlib=$build/shlibdeps
 mkdir -p "$shlib/debian"
 printf 'Source: zorva\n\nPackage: zorva\nArchitecture: any\n' >"$shlib/debian/control"
@@ -96,7 +97,7 @@ Version: $version
 Architecture: $arch
 Maintainer: $maintainer
 Installed-Size: $installed_size
-Depends: $depends, libflite1, libsdl2-mixer-2.0-0, fonts-sil-andika
+Depends: $depends, libflite1, libespeak-ng1, libsdl2-mixer-2.0-0, fonts-sil-andika
 Section: games
 Priority: optional
 Description: spelling game for young children

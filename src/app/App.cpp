@@ -222,7 +222,7 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     run->engine =
         std::make_unique<Engine>(run->frames ? *run->frames : *run->backend, config, GameClasses());
     Engine& engine = *run->engine;
-    run->session.SetVoice(BuiltInVoice(run->spare));
+    run->session.SetVoice(BuiltInVoice(run->spare, run->session));
     engine.Provide(run->session);
     run->session.FollowLanguage(engine);
     // Level scenes without a file of their own come from the template and the word list.

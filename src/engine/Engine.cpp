@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
+#include "core/Utf8.hpp"
 #include "engine/Controls.hpp"
 #include "engine/Layout.hpp"
 #include "engine/SceneLoader.hpp"
@@ -17,15 +19,24 @@ void VisitTree(Object& object, const std::function<void(Object&)>& visit) {
         VisitTree(object.child(i), visit);
 }
 
+// Whether a letter may stand in a file's name: well-formed UTF-8 without a '/', '\\' or
+// '.' (a path's parts) or a control character (C0, DEL or C1).
+bool SafeInName(const std::string& letter) {
+    if (letter.empty() || !ValidUtf8(letter)) return false;
+    for (size_t at = 0; at < letter.size();) {
+        const size_t length = Utf8Length(letter, at);
+        const char32_t c = Utf8At(letter, at, length);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == '/' || c == '\\' || c == '.') return false;
+        at += length;
+    }
+    return true;
+}
+
 // One to 20 of the letters: at each place the longest that stands there. A letter that
-// could make a path (a '/', '\\' or '.', or a control character) spells nothing.
+// could make a path (SafeInName) spells nothing.
 bool SpelledWith(std::string_view word, const std::vector<std::string>& letters) {
     constexpr size_t kMostLetters = 20;
-    auto safe = [](const std::string& l) {
-        return !l.empty() && std::none_of(l.begin(), l.end(), [](char c) {
-            return c == '/' || c == '\\' || c == '.' || static_cast<unsigned char>(c) < 0x20;
-        });
-    };
+    auto safe = [](const std::string& l) { return SafeInName(l); };
     size_t count = 0;
     while (!word.empty()) {
         size_t longest = 0;
@@ -48,6 +59,7 @@ bool ValidSceneName(const std::string& name) {
 
 Engine::Engine(Backend& backend, EngineConfig config, const Registry& classes)
     : backend_(backend), config_(std::move(config)), classes_(classes) {
+    SetWordVoiceFolder(config_.wordVoiceFolder);
     random_.seed(config_.seed ? config_.seed : std::random_device{}());
 }
 
@@ -499,15 +511,18 @@ void Engine::SetClipFolders(std::vector<std::string> dirs) {
 }
 
 std::string Engine::ClipPath(const std::string& name) const {
-    const std::string path = DefaultClipPath(name);
+    std::string path = DefaultClipPath(name);
     if (clipFolders_.empty()) return path;
     // The same clip's name inside a folder of clips: checked names only get here.
     std::vector<std::string> inside;
     const std::string listWord = "list-word:", childName = "name:";
     if (name.rfind(listWord, 0) == 0) {
-        inside.push_back("lists/" + name.substr(listWord.size()) + ".wav");
+        std::string rest = name.substr(listWord.size());
+        size_t slash = rest.find('/');
+        inside.push_back("lists/" + rest.substr(0, slash + 1) +
+                         InVoiceFolder(rest.substr(slash + 1)));
     } else if (name.rfind(childName, 0) == 0) {
-        inside.push_back("names/" + name.substr(childName.size()) + ".wav");
+        inside.push_back("names/" + InVoiceFolder(name.substr(childName.size())));
     } else {
         inside.push_back(name);
         std::filesystem::path wav(name);
@@ -535,7 +550,8 @@ std::string Engine::DefaultClipPath(const std::string& name) const {
                              "\"");
         if (listWords_.empty())
             throw FieldError("no folder of the lists' words is known for \"" + name + "\"");
-        return listWords_ + "/" + std::string(rest) + ".wav";
+        return listWords_ + "/" + std::string(rest.substr(0, slash + 1)) +
+               InVoiceFolder(std::string(rest.substr(slash + 1)));
     }
     const std::string childName = "name:";
     if (name.rfind(childName, 0) == 0) {
@@ -543,12 +559,28 @@ std::string Engine::DefaultClipPath(const std::string& name) const {
         if (!SpelledWith(word, config_.wordLetters))
             throw FieldError("a child's name clip is \"name:<word>\": \"" + name + "\"");
         if (names_.empty()) throw FieldError("no folder of names is known for \"" + name + "\"");
-        return names_ + "/" + std::string(word) + ".wav";
+        return names_ + "/" + InVoiceFolder(std::string(word));
     }
     if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
         name.find('\\') != std::string::npos)
         throw FieldError("clip names are paths inside the game's data folder: \"" + name + "\"");
     return config_.dataDir + "/" + name;
+}
+
+void Engine::SetWordVoiceFolder(std::string folder) {
+    if (folder.size() > 35 || !std::all_of(folder.begin(), folder.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '-';
+        }))
+        throw std::invalid_argument("the folder of a language's spoken words is its code: \"" +
+                                    folder + "\"");
+    if (folder != config_.wordVoiceFolder) clips_.clear();  // they name other files now
+    config_.wordVoiceFolder = std::move(folder);
+}
+
+std::string Engine::InVoiceFolder(const std::string& word) const {
+    const std::string& folder = config_.wordVoiceFolder;
+    return (folder.empty() ? "" : folder + "/") + word + ".wav";
 }
 
 std::string Engine::persistentDataPath() const {

@@ -55,6 +55,11 @@ struct EngineConfig {
     // The letters (UTF-8) the words of parents' lists are spelled with, as their clips are
     // named; a letter holding a '/', '\\', '.' or a control character is never one.
     std::vector<std::string> wordLetters;
+    // The folder, inside each list's folder and the names' folder, of the words the run's
+    // language's voice said: none for English, whose clips are there themselves; else the
+    // language's code ("es", "pt-BR": letters, digits and '-'), so that a word spelled alike
+    // in two languages is each one's own clip.
+    std::string wordVoiceFolder;
 };
 
 class Engine {
@@ -127,18 +132,24 @@ class Engine {
     // Throws FieldError for a bad name; a file that cannot be played is logged once and
     // gives no clip (null): the scene opens and is silent where the sound would be.
     // Besides the data folder's clips, "list-word:<id>/<word>" names a word of a parent's
-    // list as the voice wrote it, <list words folder>/<id>/<word>.wav: the id is digits and
-    // the word the config's word letters, so no other file can be reached that way.
+    // list as the voice wrote it, <list words folder>/<id>/<word>.wav (in another language
+    // than English <list words folder>/<id>/<wordVoiceFolder>/<word>.wav): the id is digits
+    // and the word the config's word letters, so no other file can be reached that way.
     ClipRef LoadClip(const std::string& name);
     // Where the lists' spoken words are kept (the family's "lists" folder).
     void SetListWordFolder(std::string dir) { listWords_ = std::move(dir); }
-    // "name:<word>" names a child's name as the voice spoke it, <names folder>/<word>.wav, the
-    // word spelled with the config's word letters.
+    // "name:<word>" names a child's name as the voice spoke it, <names folder>/<word>.wav (or
+    // <names folder>/<wordVoiceFolder>/<word>.wav), the word spelled with the config's word
+    // letters.
     void SetNameFolder(std::string dir) { names_ = std::move(dir); }
+    // The folder of the words the language being played said (EngineConfig::wordVoiceFolder),
+    // when the language changes; throws std::invalid_argument for one that is no code.
+    void SetWordVoiceFolder(std::string folder);
     // Folders looked in, in order, before the data folder and the lists' and names' folders:
     // a family's recordings, a language's own clips. A data clip "voice/x.ogg" is found in
     // one as voice/x.ogg or voice/x.wav, "list-word:<id>/<word>" as lists/<id>/<word>.wav
-    // and "name:<word>" as names/<word>.wav. Setting them forgets the clips loaded so far
+    // and "name:<word>" as names/<word>.wav (both with the config's wordVoiceFolder before
+    // the word's file, as in their own folders). Setting them forgets the clips loaded so far
     // (players keep the ones they hold).
     void SetClipFolders(std::vector<std::string> dirs);
     // What a scene's text is shown as: the language's wording of the English a scene file
@@ -204,6 +215,8 @@ class Engine {
     bool GatesOpen(const std::string& scene);
     std::string ClipPath(const std::string& name) const;
     std::string DefaultClipPath(const std::string& name) const;
+    // A list's word or a name's file, in the run's language's folder: "[es/]word.wav".
+    std::string InVoiceFolder(const std::string& word) const;
 
   public:
     // The topmost screen control under a canvas point that touches reach.

@@ -65,6 +65,7 @@ class Language {
     const std::string& wordList() const { return wordList_; }
     const Catalogue& catalogue() const { return texts_; }
     const Voice& voice() const { return voice_; }
+    void SetVoice(Voice voice) { voice_ = std::move(voice); }
     // The pack's folder in the data folder, "languages/es", whose voice/ holds its clips
     // under the shipped clips' names; empty for English, whose clips are data/voice/.
     const std::string& folder() const { return folder_; }

@@ -63,6 +63,8 @@ void Session::FollowLanguage(Engine& engine) {
     if (chosen->code() != want)
         engine.LogOnce("the language \"" + want + "\" is not installed; " + chosen->name() +
                        " is played");
+    // The voice's words are the chosen language's, whatever else is already its.
+    engine.SetWordVoiceFolder(WordVoiceFolder(*chosen));
     // The family's recordings come first: a grown-up's voice before a pack's or the shipped.
     const std::string recorded = household_ ? household_->recordingsFolder().string() : "";
     if (chosen->code() == language_.code() && dataDir_ == engine.dataDir() && recorded_ == recorded)

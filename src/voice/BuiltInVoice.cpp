@@ -1,6 +1,8 @@
 #include "voice/BuiltInVoice.hpp"
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "voice/WordClips.hpp"
 
@@ -20,24 +22,32 @@ WordClipState StateOf(WordClips::State state) {
     return WordClipState::Pending;
 }
 
-// The clips, made on first use: a run that never speaks a list's word starts no voice.
+// The clips of each language, made on first use: a run that never speaks a list's word
+// starts no voice.
 class LazyClips {
   public:
-    explicit LazyClips(SpareTime& spare) : spare_(spare) {}
+    LazyClips(SpareTime& spare, const Session& session) : spare_(spare), session_(session) {}
     WordClips& get() {
-        if (!clips_) clips_ = std::make_unique<WordClips>(spare_);
-        return *clips_;
+        const Language& language = session_.language();
+        std::unique_ptr<WordClips>& clips = clips_[language.code()];
+        if (!clips) clips = std::make_unique<WordClips>(spare_, language);
+        return *clips;
+    }
+    void WaitIdle() {
+        for (auto& [code, clips] : clips_)
+            clips->WaitIdle();
     }
 
   private:
     SpareTime& spare_;
-    std::unique_ptr<WordClips> clips_;
+    const Session& session_;
+    std::map<std::string, std::unique_ptr<WordClips>> clips_;
 };
 
 }  // namespace
 
-ListVoice BuiltInVoice(SpareTime& spare) {
-    auto clips = std::make_shared<LazyClips>(spare);
+ListVoice BuiltInVoice(SpareTime& spare, const Session& session) {
+    auto clips = std::make_shared<LazyClips>(spare, session);
     return {
         [clips](const std::filesystem::path& folder, const std::string& word) {
             return StateOf(clips->get().Request(folder, word));
@@ -45,7 +55,7 @@ ListVoice BuiltInVoice(SpareTime& spare) {
         [clips](const std::filesystem::path& folder, const std::string& word) {
             return clips->get().Error(folder, word);
         },
-        [clips] { clips->get().WaitIdle(); },
+        [clips] { clips->WaitIdle(); },
     };
 }
 

@@ -22,7 +22,12 @@ constexpr double kFadeInSeconds = 0.001;  // a word starts on its first sound
 constexpr double kFadeOutSeconds = 0.025;
 constexpr size_t kMostWordBytes = 64;
 
-std::mutex& FliteLock() {
+constexpr const char* kFlite = "flite";
+constexpr const char* kEspeak = "espeak-ng";
+constexpr double kResampleLobes = 16;  // the sinc's zero crossings on each side
+
+// flite and espeak-ng each keep state of their own between calls.
+std::mutex& VoiceLock() {
     static std::mutex lock;
     return lock;
 }
@@ -45,16 +50,26 @@ double PeakDbfs(const std::vector<int16_t>& s) {
     return Db(peak / kFullScale);
 }
 
-Synthesizer::Synthesizer() {
-    std::lock_guard<std::mutex> hold(FliteLock());
-    if (!FliteVoice::Load()) throw VoiceError("the built-in voice cannot be loaded");
+Synthesizer::Synthesizer(const Language& language)
+    : flite_(language.voice().engine == kFlite), letters_(language.alphabet()) {
+    const Language::Voice& voice = language.voice();
+    const std::string named = voice.engine + " " + voice.name;
+    std::lock_guard<std::mutex> hold(VoiceLock());
+    if (flite_) {
+        // The one flite voice the game links.
+        if (voice.name != "slt") throw VoiceMissing("the built-in voice " + named + " is not here");
+        if (!FliteVoice::Load()) throw VoiceError("the built-in voice cannot be loaded");
+        return;
+    }
+    if (voice.engine != kEspeak) throw VoiceMissing("no built-in voice is " + named);
+    espeak_ = EspeakVoice::For(voice.name);
+    if (!EspeakVoice::Load())
+        throw VoiceMissing("the built-in voice " + named + " cannot be loaded");
 }
 
 namespace {
 
-void CheckWord(std::string_view word) {
-    // The built-in voice speaks English (flite's US English with the voice slt).
-    const Alphabet& letters = Language::English().alphabet();
+void CheckWord(std::string_view word, const Alphabet& letters) {
     if (word.size() > kMostWordBytes || !letters.Spells(word))
         throw VoiceError("the voice says words of the letters " + letters.Range() + ": \"" +
                          std::string(word) + "\"");
@@ -69,26 +84,28 @@ Pcm CheckSaid(Pcm pcm, std::string_view word) {
 }  // namespace
 
 Pcm Synthesizer::Say(std::string_view word) {
-    CheckWord(word);
+    CheckWord(word, letters_);
     Pcm pcm;
     {
-        std::lock_guard<std::mutex> hold(FliteLock());
-        pcm = FliteVoice::Say(std::string(word));
+        std::lock_guard<std::mutex> hold(VoiceLock());
+        pcm = flite_ ? FliteVoice::Say(std::string(word))
+                     : EspeakVoice::Say(espeak_, std::string(word));
     }
-    return CheckSaid(std::move(pcm), word);
+    pcm = CheckSaid(std::move(pcm), word);
+    return pcm.rate == kClipRate ? pcm : Resampled(pcm, kClipRate);
 }
 
 std::optional<int> Synthesizer::Hand(std::string_view word) {
-    std::lock_guard<std::mutex> hold(FliteLock());
-    if (!FliteVoice::HandsOver()) return std::nullopt;
-    CheckWord(word);
+    std::lock_guard<std::mutex> hold(VoiceLock());
+    if (!HandsOver()) return std::nullopt;
+    CheckWord(word, letters_);
     return FliteVoice::Hand(std::string(word));
 }
 
 std::optional<Pcm> Synthesizer::Collect(int ticket, std::string_view word) {
     std::optional<Pcm> pcm;
     {
-        std::lock_guard<std::mutex> hold(FliteLock());
+        std::lock_guard<std::mutex> hold(VoiceLock());
         pcm = FliteVoice::Collect(ticket);
     }
     if (!pcm) return std::nullopt;
@@ -96,8 +113,36 @@ std::optional<Pcm> Synthesizer::Collect(int ticket, std::string_view word) {
 }
 
 bool Synthesizer::WarmUp(int step) {
-    std::lock_guard<std::mutex> hold(FliteLock());
+    if (!flite_) return false;
+    std::lock_guard<std::mutex> hold(VoiceLock());
     return FliteVoice::WarmUp(step);
+}
+
+Pcm Synthesizer::Resampled(const Pcm& pcm, int rate) {
+    Pcm out;
+    out.rate = rate;
+    if (pcm.rate <= 0 || rate <= 0 || pcm.samples.empty()) return out;
+    const double step = static_cast<double>(pcm.rate) / rate;  // input samples an output one
+    // Cut off a little under the lower of the two halves, so nothing folds back.
+    const double cutoff = 0.95 * std::min(1.0, 1 / step);  // of the input's half rate
+    const double reach = kResampleLobes / cutoff;          // input samples each side
+    const auto count = static_cast<size_t>(static_cast<double>(pcm.samples.size()) / step);
+    const auto last = static_cast<long>(pcm.samples.size()) - 1;
+    out.samples.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const long from = std::max(0L, static_cast<long>(std::ceil(at - reach)));
+        const long to = std::min(last, static_cast<long>(std::floor(at + reach)));
+        double sum = 0;
+        for (long k = from; k <= to; ++k) {
+            const double x = static_cast<double>(k) - at;
+            const double sinc = x == 0 ? 1 : std::sin(M_PI * cutoff * x) / (M_PI * cutoff * x);
+            const double window = 0.5 + 0.5 * std::cos(M_PI * x / reach);  // Hann
+            sum += pcm.samples[static_cast<size_t>(k)] * cutoff * sinc * window;
+        }
+        out.samples[i] = static_cast<int16_t>(std::clamp(std::lround(sum), -32768L, 32767L));
+    }
+    return out;
 }
 
 Pcm Synthesizer::Finish(Pcm raw) {

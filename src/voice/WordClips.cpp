@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/ListVoice.hpp"
 #include "voice/Synthesizer.hpp"
 
 namespace zorva {
@@ -18,7 +19,11 @@ double SecondsSince(Clock::time_point since) {
 }
 }  // namespace
 
-WordClips::WordClips(SpareTime& spare, Making making) : spare_(spare), making_(making) {
+WordClips::WordClips(SpareTime& spare, const Language& language, Making making)
+    : spare_(spare),
+      language_(language),
+      languageFolder_(WordVoiceFolder(language)),
+      making_(making) {
     if (making_ == Making::OnWorker)
         worker_ = std::thread([this] { Work(); });
     else
@@ -39,12 +44,13 @@ WordClips::~WordClips() {
     if (spareTask_) spare_.Remove(spareTask_);
 }
 
-fs::path WordClips::ClipPath(const fs::path& folder, const std::string& word) {
-    return folder / (word + ".wav");
+fs::path WordClips::ClipPath(const fs::path& folder, const std::string& word,
+                             const std::string& languageFolder) {
+    return (languageFolder.empty() ? folder : folder / languageFolder) / (word + ".wav");
 }
 
 WordClips::State WordClips::Request(const fs::path& folder, const std::string& word) {
-    fs::path path = ClipPath(folder, word);
+    fs::path path = Clip(folder, word);
     std::lock_guard<std::mutex> hold(lock_);
     if (auto job = jobs_.find(path); job != jobs_.end()) return job->second.state;
     std::error_code ec;
@@ -60,7 +66,7 @@ WordClips::State WordClips::Request(const fs::path& folder, const std::string& w
 
 std::string WordClips::Error(const fs::path& folder, const std::string& word) {
     std::lock_guard<std::mutex> hold(lock_);
-    auto job = jobs_.find(ClipPath(folder, word));
+    auto job = jobs_.find(Clip(folder, word));
     return job == jobs_.end() ? "" : job->second.error;
 }
 
@@ -77,8 +83,8 @@ void WordClips::WaitIdle() {
 WordClips::Job WordClips::Make(const Queued& queued) {
     Job done;
     try {
-        if (!voice_) voice_ = std::make_unique<Synthesizer>();
-        Synthesizer::WriteWav(ClipPath(queued.folder, queued.word), voice_->Clip(queued.word));
+        if (!voice_) voice_ = std::make_unique<Synthesizer>(language_);
+        Synthesizer::WriteWav(Clip(queued.folder, queued.word), voice_->Clip(queued.word));
         done.state = State::Ready;
     } catch (const std::exception& e) {
         done.state = State::Failed;
@@ -124,7 +130,7 @@ void WordClips::HandOver() {
         if (ticket)
             handed_.push_back({std::move(next), *ticket});
         else
-            jobs_[ClipPath(next.folder, next.word)] = failed;
+            jobs_[Clip(next.folder, next.word)] = failed;
     }
 }
 
@@ -145,7 +151,14 @@ bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
     if (!voice_) {
         if (now < voiceRetry_) return false;
         try {
-            voice_ = std::make_unique<Synthesizer>();
+            voice_ = std::make_unique<Synthesizer>(language_);
+        } catch (const VoiceMissing& e) {
+            // A voice that will never come: the words waiting for it are not said.
+            std::lock_guard<std::mutex> hold(lock_);
+            for (const Queued& q : queue_)
+                jobs_[Clip(q.folder, q.word)] = {State::Failed, e.what()};
+            queue_.clear();
+            return true;
         } catch (const VoiceError&) {
             voiceRetry_ = now + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(kVoiceRetrySeconds));
@@ -173,7 +186,7 @@ bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
         try {
             raw = voice_->Collect(first.ticket, first.queued.word);
             if (!raw) return false;
-            Synthesizer::WriteWav(ClipPath(first.queued.folder, first.queued.word),
+            Synthesizer::WriteWav(Clip(first.queued.folder, first.queued.word),
                                   Synthesizer::Finish(std::move(*raw)));
             done.state = State::Ready;
         } catch (const std::exception& e) {
@@ -182,14 +195,14 @@ bool WordClips::MakeNext(Clock::time_point deadline, Clock::time_point now) {
         }
         Took(start);
         std::lock_guard<std::mutex> hold(lock_);
-        jobs_[ClipPath(first.queued.folder, first.queued.word)] = done;
+        jobs_[Clip(first.queued.folder, first.queued.word)] = done;
         handed_.pop_front();
         return true;
     }
     Job done = Make(next);
     Took(start);
     std::lock_guard<std::mutex> hold(lock_);
-    jobs_[ClipPath(next.folder, next.word)] = done;
+    jobs_[Clip(next.folder, next.word)] = done;
     return true;
 }
 
@@ -204,7 +217,7 @@ void WordClips::Work() {
         hold.unlock();
         Job done = Make(next);
         hold.lock();
-        jobs_[ClipPath(next.folder, next.word)] = done;
+        jobs_[Clip(next.folder, next.word)] = done;
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
     }

@@ -1,9 +1,10 @@
-// The spoken clips of a list's words, made by the built-in voice so that no frame waits for
-// a whole list, and kept beside the list as `<list folder>/<word>.wav`: each word is spoken
-// once, later runs read its file. Natively a worker thread of its own makes them; where
-// there are no threads (the browser build) they are made between frames, one word after
-// a frame at most and only in the time that frame leaves (core/SpareTime). A voice with a
-// thread of its own there (the browser's worker) is handed every queued word at once, and
+// The spoken clips of a list's words, made by the built-in voice of a language so that no
+// frame waits for a whole list, and kept beside the list as `<list folder>/<word>.wav`, or
+// `<list folder>/<code>/<word>.wav` in another language than English (WordVoiceFolder):
+// each word is spoken once in each language, later runs read its file. Natively a worker thread of
+// its own makes them; where there are no threads (the browser build) they are made between frames,
+// one word after a frame at most and only in the time that frame leaves (core/SpareTime). A voice
+// with a thread of its own there (the browser's worker) is handed every queued word at once, and
 // between frames a said word is only finished and written, one a frame at most.
 #pragma once
 
@@ -19,6 +20,7 @@
 
 #include "core/SpareTime.hpp"
 #include "core/Threads.hpp"
+#include "model/Language.hpp"
 
 namespace zorva {
 
@@ -39,15 +41,21 @@ class WordClips {
     // again after this long, the words kept waiting.
     static constexpr double kVoiceRetrySeconds = 1.0;
 
-    // Between frames, the clips are made in `spare`, which must outlive this.
-    explicit WordClips(SpareTime& spare, Making making = kThreadsAvailable ? Making::OnWorker
-                                                                           : Making::BetweenFrames);
+    static constexpr Making kMaking = kThreadsAvailable ? Making::OnWorker : Making::BetweenFrames;
+
+    // Words said in `language`'s voice, spelled with its letters. Between frames, the
+    // clips are made in `spare`, which must outlive this.
+    WordClips(SpareTime& spare, const Language& language, Making making = kMaking);
+    explicit WordClips(SpareTime& spare, Making making = kMaking)
+        : WordClips(spare, Language::English(), making) {}
     ~WordClips();  // finishes the clip being made, drops the rest
     WordClips(const WordClips&) = delete;
     WordClips& operator=(const WordClips&) = delete;
 
+    // `languageFolder`: WordVoiceFolder of the words' language, none for English.
     static std::filesystem::path ClipPath(const std::filesystem::path& folder,
-                                          const std::string& word);
+                                          const std::string& word,
+                                          const std::string& languageFolder = "");
 
     // Ready at once when the clip's file is there; else queued (once) and Pending until
     // the clip is written, or Failed with Error() saying why.
@@ -91,7 +99,13 @@ class WordClips {
               SpareTime::Clock::time_point since) const;
     void Took(SpareTime::Clock::time_point start);  // a clip made between frames: its time counts
 
+    std::filesystem::path Clip(const std::filesystem::path& folder, const std::string& word) const {
+        return ClipPath(folder, word, languageFolder_);
+    }
+
     SpareTime& spare_;
+    Language language_;
+    std::string languageFolder_;
     Making making_;
     std::mutex lock_;
     std::condition_variable wake_, idle_;

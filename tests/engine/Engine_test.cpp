@@ -322,14 +322,65 @@ TEST(Engine, AListWordClipIsSpelledInTheLettersTheEngineIsTold) {
         engine->SetListWordFolder(lists.path());
         return engine;
     };
-    auto told = engineWith({"a", "ch", "o", "\xC3\xB1", ".", "x/", "../"});
+    // Letters that are controls (DEL, the C1 NEL) or broken UTF-8 are never letters either.
+    auto told = engineWith(
+        {"a", "ch", "o", "\xC3\xB1", ".", "x/", "../", "\x7F", "\xC2\x85", "\xC3", "\xE2\x80"});
     EXPECT_NE(told->LoadClip("list-word:7/a\xC3\xB1o"), nullptr);
     EXPECT_NE(told->LoadClip("list-word:7/chacha"), nullptr);
-    for (const char* bad : {"list-word:7/cat", "list-word:7/a.o", "list-word:7/x/",
-                            "list-word:7/..%2f", "list-word:7/../a", "list-word:7/"})
+    for (const char* bad :
+         {"list-word:7/cat", "list-word:7/a.o", "list-word:7/x/", "list-word:7/..%2f",
+          "list-word:7/../a", "list-word:7/", "list-word:7/a\x7F", "list-word:7/a\xC2\x85",
+          "list-word:7/a\xC3", "list-word:7/\xE2\x80o", "name:a\x7F", "name:\xC2\x85o"})
         EXPECT_THROW(told->LoadClip(bad), FieldError) << bad;
     // Told no letters, it takes no list's word at all.
     EXPECT_THROW(engineWith({})->LoadClip("list-word:7/cat"), FieldError);
+}
+
+// In another language than English a list's words and the names are the clips its voice
+// said into its code's folder, beside English's; English's own are not taken for them.
+// The folder is a language's code, never a path.
+TEST(Engine, AnotherLanguagesWordsAreTheClipsInItsOwnFolder) {
+    test::TempDir data, lists, names;
+    test::WriteWavClip(lists / "7/pan.wav", 0.5);
+    test::WriteWavClip(lists / "7/es/pan.wav", 0.6);
+    test::WriteWavClip(names / "ana.wav", 0.5);
+    test::WriteWavClip(names / "es/ana.wav", 0.7);
+    HeadlessBackend backend({1280, 720});
+    auto engineIn = [&](std::string folder) {
+        EngineConfig config;
+        config.dataDir = data.path();
+        config.wordLetters = {"a", "n", "p"};
+        config.wordVoiceFolder = std::move(folder);
+        auto engine = std::make_unique<Engine>(backend, config, test::TestClasses());
+        engine->SetListWordFolder(lists.path());
+        engine->SetNameFolder(names.path());
+        return engine;
+    };
+    struct Case {
+        const char* folder;
+        double word, name;
+    };
+    for (const Case& c : {Case{"", 0.5, 0.5}, Case{"es", 0.6, 0.7}}) {
+        SCOPED_TRACE(c.folder);
+        auto engine = engineIn(c.folder);
+        ClipRef word = engine->LoadClip("list-word:7/pan"), name = engine->LoadClip("name:ana");
+        ASSERT_NE(word, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_DOUBLE_EQ(word->length, c.word);
+        EXPECT_DOUBLE_EQ(name->length, c.name);
+    }
+    EXPECT_EQ(engineIn("fr")->LoadClip("list-word:7/pan"), nullptr);  // not said in French yet
+    // A folder of clips (a family's recordings) holds them the same way.
+    test::TempDir recorded;
+    test::WriteWavClip(recorded / "lists/7/es/pan.wav", 0.8);
+    auto spanish = engineIn("es");
+    spanish->SetClipFolders({recorded.path()});
+    ASSERT_NE(spanish->LoadClip("list-word:7/pan"), nullptr);
+    EXPECT_DOUBLE_EQ(spanish->LoadClip("list-word:7/pan")->length, 0.8);
+    for (const char* bad :
+         {"..", "es/..", "/tmp", "es.", "e s", "es\\x", "0123456789012345678901234567890123456"})
+        EXPECT_THROW(engineIn(bad), std::invalid_argument) << bad;
+    EXPECT_NO_THROW(engineIn("pt-BR"));
 }
 
 TEST_F(EngineTest, AThrowingStepIsLoggedOnceAndTheGameGoesOn) {

@@ -6,6 +6,7 @@
 # open, and the save file must be byte for byte the one a run without lists leaves after
 # the same walk through the menu. The screenshots are kept in DIR when
 # LIST_SESSION_DIR=DIR is set, to be looked at.
+# Played with --language es, a Spanish list's words must be said into lists/ID/es/.
 # Usage: list_session.sh ZORVA BUILD_DIR
 set -euo pipefail
 zorva=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -43,6 +44,21 @@ for try in 1 2 3 4 5 6 7 8 9 10; do
   run lists voice.script
 done
 [ -s "lists/lists/$id/cat.wav" ] || fail "the voice never said cat"
+
+# Played in Spanish, a list's words are said by Spanish's voice into a folder of its
+# own beside the list, never as the English clips: "sol" is a word in both.
+printf 'sol\nni\xc3\xb1o\n' >semana.txt
+"$zorva" words import semana.txt --list "Semana 1" --language es --save-dir spanish >/dev/null ||
+  fail "the Spanish list was not imported"
+sid=$("$zorva" words list --save-dir spanish | jq '.lists[0].id')
+for try in 1 2 3 4 5 6 7 8 9 10; do
+  [ -s "spanish/lists/$sid/es/sol.wav" ] && [ -s "spanish/lists/$sid/es/niño.wav" ] && break
+  "$zorva" --headless --seed 5 --language es --save-dir spanish --script voice.script \
+    >out.txt 2>err.txt || fail "the game exited with $? in Spanish ($(cat err.txt))"
+done
+[ -s "spanish/lists/$sid/es/sol.wav" ] && [ -s "spanish/lists/$sid/es/niño.wav" ] ||
+  fail "Spanish's voice never said sol and niño into lists/$sid/es/"
+[ -e "spanish/lists/$sid/sol.wav" ] && fail "a Spanish word was kept as an English clip"
 
 # To the list's first level and its challenge; the second run plays the same part the
 # same way, so the letter it types is the one the first run found hidden.

@@ -7,6 +7,11 @@
 //                       [--carrier WORDS] [--raw]
 //       reads words from stdin (# comments skipped), writes FOLDER/words/WORD.wav; with
 //       --carrier each is said as "WORDS word." and cut back out, as the game does with "A"
+//   zorva_voice_lab espeak VOICE FOLDER [--rate WPM] [--pitch N] [--range N]
+//                          [--carrier WORDS] [--raw]
+//       the same with espeak-ng's VOICE ("es", "fr+f3"), the words UTF-8, brought to the
+//       clips' rate and finished as the game does; without options in the game's settings
+//       of that voice (EspeakVoice::For)
 //   zorva_voice_lab game FOLDER
 //       the same through the game's own Synthesizer, as a list's words are made
 //   zorva_voice_lab finish IN.wav OUT.wav
@@ -37,6 +42,8 @@ using zorva::Synthesizer;
 int Usage() {
     std::cerr << "usage: zorva_voice_lab say slt|rms|awb|kal16 FOLDER [--stretch X] "
                  "[--f0-mean HZ] [--f0-shift X] [--carrier WORDS] [--raw] < words\n"
+                 "       zorva_voice_lab espeak VOICE FOLDER [--rate WPM] [--pitch N] "
+                 "[--range N] [--carrier WORDS] [--raw] < words\n"
                  "       zorva_voice_lab game FOLDER < words\n"
                  "       zorva_voice_lab finish IN.wav OUT.wav\n";
     return 2;
@@ -142,6 +149,49 @@ int Say(int argc, char** argv) {
     return 0;
 }
 
+int Espeak(int argc, char** argv) {
+    if (argc < 4) return Usage();
+    zorva::EspeakSettings settings = zorva::EspeakVoice::For(argv[2]);
+    settings.voice = argv[2];
+    const std::filesystem::path folder = std::filesystem::path(argv[3]) / "words";
+    bool raw = false;
+    for (int i = 4; i < argc; ++i) {
+        std::string option = argv[i];
+        if (option == "--raw") {
+            raw = true;
+            continue;
+        }
+        if (i + 1 >= argc) return Usage();
+        std::string value = argv[++i];
+        if (option == "--carrier")
+            settings.carrier = value;
+        else if (option == "--rate")
+            settings.wordsPerMinute = std::atoi(value.c_str());
+        else if (option == "--pitch")
+            settings.pitch = std::atoi(value.c_str());
+        else if (option == "--range")
+            settings.range = std::atoi(value.c_str());
+        else
+            return Usage();
+    }
+    if (!zorva::EspeakVoice::Load()) return 1;
+    std::string word;
+    while (std::cin >> word) {
+        if (word[0] == '#') {
+            std::getline(std::cin, word);
+            continue;
+        }
+        Pcm pcm = zorva::EspeakVoice::Say(settings, word);
+        if (pcm.samples.empty()) {
+            std::cerr << "zorva_voice_lab: nothing said for " << word << "\n";
+            continue;
+        }
+        pcm = Synthesizer::Resampled(pcm, zorva::kClipRate);
+        Synthesizer::WriteWav(folder / (word + ".wav"), raw ? pcm : Synthesizer::Finish(pcm));
+    }
+    return 0;
+}
+
 int Game(int argc, char** argv) {
     if (argc != 3) return Usage();
     Synthesizer voice;
@@ -173,6 +223,7 @@ int Finish(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         if (argc >= 2 && std::string(argv[1]) == "say") return Say(argc, argv);
+        if (argc >= 2 && std::string(argv[1]) == "espeak") return Espeak(argc, argv);
         if (argc >= 2 && std::string(argv[1]) == "game") return Game(argc, argv);
         if (argc >= 2 && std::string(argv[1]) == "finish") return Finish(argc, argv);
     } catch (const std::exception& e) {

@@ -29,7 +29,8 @@ file(GLOB_RECURSE ZORVA_WEB_ALL CONFIGURE_DEPENDS
 # The desktop's host functions; the browser's are in backends/web. flite is in the voice
 # module below, which the game reaches through voice/web/WebVoice.cpp.
 list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/backends/sdl/Host\\.cpp$")
-list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX ".*/src/(voice/Flite(Voice|Calls)|voice/web/module/.*)\\.cpp$")
+list(FILTER ZORVA_WEB_ALL EXCLUDE REGEX
+  ".*/src/(voice/(Flite|Espeak)(Voice|Calls)|voice/web/module/.*)\\.cpp$")
 add_executable(zorva ${ZORVA_WEB_ALL})
 target_include_directories(zorva PRIVATE src)
 target_link_libraries(zorva PRIVATE zorva_web_sdl)

@@ -6,8 +6,13 @@
 // which posts the word and returns a ticket, and `collect(ticket)`, the word's rate and
 // samples once the worker has sent them back. Without workers it keeps the module itself
 // as Module.zorvaVoice, and words are said on the game's thread.
+// espeak-ng, the other languages' voice, is not in the browser's build: their new words go
+// unsaid, told once on the log.
 #include <emscripten.h>
 
+#include <iostream>
+
+#include "voice/EspeakVoice.hpp"
 #include "voice/FliteVoice.hpp"
 
 EM_JS(int, zorva_voice_loaded, (), { return Module.zorvaVoice ? 1 : 0; });
@@ -97,5 +102,18 @@ std::optional<Pcm> FliteVoice::Collect(int ticket) {
     zorva_voice_said_copy(pcm.samples.data(), count);
     return pcm;
 }
+
+EspeakSettings EspeakVoice::For(const std::string& name) { return {.voice = name}; }
+
+bool EspeakVoice::Load() {
+    static bool told = false;
+    if (!told)
+        std::cerr << "zorva: the browser has no built-in voice but English's: new words in other "
+                     "languages go unsaid\n";
+    told = true;
+    return false;
+}
+
+Pcm EspeakVoice::Say(const EspeakSettings&, const std::string&) { return {}; }
 
 }  // namespace zorva
