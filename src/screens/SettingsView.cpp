@@ -34,7 +34,7 @@ void SettingsView::Show(const Child& child) {
     Look();
 }
 
-void SettingsView::Store(ChildSettings changed) {
+void SettingsView::Store(const ChildSettings& changed) {
     Family* family = Session::Of(engine()).family();
     if (!family || child_ == 0) {
         engine().LogOnce("settings without a child to store them for");

@@ -34,7 +34,7 @@ class SettingsView : public Component {
     static void Bind(ClassBuilder<SettingsView>& b);
 
   private:
-    void Store(ChildSettings changed);
+    void Store(const ChildSettings& changed);
     void Look();
 
     int64_t child_ = 0;
