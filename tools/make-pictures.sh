@@ -112,7 +112,7 @@ done
 for name in title menu level results; do
   render "$art/bg-$name.svg" "$out/backgrounds/$name.png"
 done
-for name in back next continue menu replay mute unmute page-next page-previous door play; do
+for name in back next continue menu replay mute unmute page-next page-previous door play record recording; do
   render "$art/icon-$name.svg" "$out/buttons/icon-$name.png"
 done
 for name in level1 level2 level3 bonus bonus1 bonus2 bonus3 bonus4; do

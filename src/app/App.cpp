@@ -174,6 +174,12 @@ int Play(const AppOptions& options, const std::string& dataDir, const std::strin
     try {
         if (options.headless) {
             auto offscreen = std::make_unique<OffscreenBackend>(kCanvas, drawing);
+            std::string why;
+            if (!options.microphone.empty() &&
+                !offscreen->capture().SetSignalFile(options.microphone, why)) {
+                err << "zorva: " << options.microphone << ": " << why << "\n";
+                return 2;
+            }
             run->driven = offscreen.get();
             run->backend = std::move(offscreen);
             run->driven->SetLogSink(log);

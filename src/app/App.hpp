@@ -10,11 +10,12 @@
 namespace zorva {
 
 struct AppOptions {
-    std::string dataDir;   // empty: the shipped data folder
-    std::string saveDir;   // empty: the platform's per-user folder
-    std::string script;    // an input script to play; empty: none
-    std::string frameLog;  // a file for each frame's timings (FrameLog.hpp); empty: none
-    std::string language;  // the language of every child; empty: each child's own
+    std::string dataDir;     // empty: the shipped data folder
+    std::string saveDir;     // empty: the platform's per-user folder
+    std::string microphone;  // headless: a WAV file the microphone hears
+    std::string script;      // an input script to play; empty: none
+    std::string frameLog;    // a file for each frame's timings (FrameLog.hpp); empty: none
+    std::string language;    // the language of every child; empty: each child's own
     std::optional<uint64_t> seed;
     std::optional<uint64_t> frames;
     bool headless = false;

@@ -48,6 +48,7 @@
 #include "screens/SpokenLine.hpp"
 #include "screens/TitleScript.hpp"
 #include "screens/UnlockMenuScript.hpp"
+#include "screens/VoicesView.hpp"
 #include "screens/WordsCard.hpp"
 #include "screens/WordsDoor.hpp"
 #include "screens/WordsMenu.hpp"
@@ -103,6 +104,7 @@ void RegisterAll(Registry& registry) {
     RegisterComponent<LevelControl>(registry, "LevelControl");
     RegisterComponent<LevelSelectButtons>(registry, "LevelSelectButtons");
     RegisterComponent<ListsView>(registry, "ListsView");
+    RegisterComponent<VoicesView>(registry, "VoicesView");
     RegisterComponent<LockedLook>(registry, "LockedLook");
     RegisterComponent<MenuButtonScript>(registry, "MenuButtonScript");
     RegisterComponent<MenuManagerScript>(registry, "MenuManagerScript");

@@ -106,6 +106,13 @@ ScriptEvent ParseLine(const std::vector<std::string>& w, const Alphabet& alphabe
         e.name = w[2];
         if (w.size() == 4) e.tag = w[3];
         if (e.name.empty()) throw LineError{"tap-object needs a name"};
+    } else if (event == "press-object") {
+        args(2, 2, "press-object NAME SECONDS");
+        e.kind = ScriptEvent::Kind::PressObject;
+        e.name = w[2];
+        e.hold = Number(w[3], "SECONDS");
+        if (e.name.empty()) throw LineError{"press-object needs a name"};
+        if (e.hold <= 0) throw LineError{"a press lasts more than no time"};
     } else if (event == "key") {
         args(1, 1, "key NAME");
         static const std::map<std::string, FocusKey, std::less<>> focusKeys = {
@@ -168,6 +175,13 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
             if (words.empty()) continue;
             ScriptEvent e = ParseLine(words, alphabet);
             e.line = number;
+            if (e.kind == ScriptEvent::Kind::PressObject) {
+                ScriptEvent lift;
+                lift.kind = ScriptEvent::Kind::Release;
+                lift.time = e.time + e.hold;
+                lift.line = number;
+                events.push_back(std::move(lift));
+            }
             events.push_back(std::move(e));
         } catch (const LineError& e) {
             throw ScriptError(file + ":" + std::to_string(number) + ": " + e.what);

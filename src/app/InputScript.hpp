@@ -7,6 +7,7 @@
 //   click X Y               the left mouse button at X, Y
 //   tap-object NAME [TAG]   a touch at the centre of the first shown object of
 //                           that name (and tag)
+//   press-object NAME SECONDS   a finger on that object's centre, held for SECONDS
 //   key back                the system back key
 //   key tab|shift-tab|left|right|up|down|enter|space
 //                           a key that moves the focus or presses the focused button
@@ -37,6 +38,8 @@ struct ScriptEvent {
         Tap,
         Click,
         TapObject,
+        PressObject,
+        Release,  // the pressed finger lifts
         Back,
         FocusKey,
         Letter,
@@ -51,6 +54,7 @@ struct ScriptEvent {
     Vec2 at;                              // Tap, Click
     std::string name;                     // TapObject
     std::string tag;                      // TapObject: empty for any
+    double hold = 0;                      // PressObject: seconds
     std::string path;                     // Screenshot, Dump, Drop
     FocusKey focusKey = FocusKey::Press;  // FocusKey
     std::string key;                      // Letter: the character of the key that types it

@@ -40,6 +40,8 @@ std::string Usage() {
            "                    'zorva languages list' shows those installed)\n"
            "  --headless        no window and no sound; frames of exactly 1/60 s, as fast as\n"
            "                    the machine allows, still drawn offscreen for screenshots\n"
+           "  --microphone FILE headless: the microphone hears this WAV file each time it\n"
+           "                    starts (without it there is none)\n"
            "  --script FILE     play an input script: one '<seconds> <event> [args]' a line\n"
            "                    (see docs/input-scripts.md)\n"
            "  --frames N        quit after N frames (headless without a script: 600)\n"
@@ -77,6 +79,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.saveDir = value();
         else if (a == "--script")
             o.script = value();
+        else if (a == "--microphone")
+            o.microphone = value();
         else if (a == "--frame-log")
             o.frameLog = value();
         else if (a == "--seed")

@@ -27,7 +27,8 @@ void ScriptRunner::AfterFrame(const Engine& engine) {
            events_[next_].time <= engine.unscaledTime() + kDueSlack) {
         const ScriptEvent& e = events_[next_++];
         if (!built &&
-            (e.kind == ScriptEvent::Kind::TapObject || e.kind == ScriptEvent::Kind::Dump)) {
+            (e.kind == ScriptEvent::Kind::TapObject || e.kind == ScriptEvent::Kind::PressObject ||
+             e.kind == ScriptEvent::Kind::Dump)) {
             list_.Build(engine);
             built = true;
         }
@@ -83,6 +84,16 @@ void ScriptRunner::Run(const ScriptEvent& e, const Engine& engine) {
             backend_.InjectTap(*at);
             break;
         }
+        case Kind::PressObject: {
+            auto at = ShownObjectCentre(list_, e.name, "");
+            if (!at)
+                Fail(e, "no shown object named \"" + e.name + "\" in scene " + engine.sceneName());
+            backend_.InjectPress(*at);
+            break;
+        }
+        case Kind::Release:
+            backend_.InjectRelease();
+            break;
         case Kind::Screenshot: {
             refuseDirectory();
             std::string error;

@@ -62,7 +62,9 @@ void Music::Fade(double seconds, bool wanted) {
     double step = seconds / (wanted ? kFadeInSeconds : kFadeOutSeconds);
     volume_ = std::clamp(wanted ? volume_ + step : volume_ - step, 0.0, 1.0);
     // The child's music volume scales the fade; the fade itself runs as ever.
-    const double level = volume_ * duck_ * Session::Of(engine()).Settings().musicVolume;
+    // Nothing at all while the microphone listens.
+    Session& session = Session::Of(engine());
+    const double level = session.listening ? 0 : volume_ * duck_ * session.Settings().musicVolume;
     for (Ref<AudioPlayer>& player : MainMusicLoop)
         player->SetVolume(level);
 }

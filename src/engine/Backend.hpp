@@ -1,4 +1,4 @@
-// What a backend supplies to the engine: frame timing, input, pixels, sound,
+// What a backend supplies to the engine: frame timing, input, pixels, sound, a microphone,
 // clip loading, the per-user data folder, the log and the platform's name; it hears when
 // the game has written its files.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include "core/Math.hpp"
 #include "engine/Audio.hpp"
+#include "engine/Capture.hpp"
 #include "engine/Input.hpp"
 
 namespace zorva {
@@ -23,6 +24,8 @@ class Backend {
     virtual Vec2 ScreenSize() const = 0;         // the logical canvas
     virtual void Present(Engine&) {}             // draw the frame
     virtual AudioDevice& Audio() = 0;
+    // The microphone; null where the build has none.
+    virtual AudioCapture* Capture() { return nullptr; }
     // Loads a clip from a file of the game's data; nullopt, and why, if it cannot be used.
     virtual std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) = 0;
     virtual void Log(std::string_view line) = 0;

@@ -152,6 +152,8 @@ class Engine {
     // Forgets one loaded clip, so that the next LoadClip reads it again (a new recording).
     void ForgetClip(const std::string& name) { clips_.erase(name); }
     AudioDevice& audio() { return backend_.Audio(); }
+    // The microphone, or null where there is none (AudioCapture).
+    AudioCapture* capture() { return backend_.Capture(); }
     const std::string& dataDir() const { return config_.dataDir; }
     std::string persistentDataPath() const;
     void SetPersistentDataPath(std::string dir) { config_.persistentDir = std::move(dir); }

@@ -40,6 +40,7 @@ std::string_view Trimmed(std::string_view s) {
 struct Entry {
     bool fuzzy = false;
     std::optional<std::string> context, id, str;
+    std::string clip;  // "#. said by data/CLIP": the clip that says a spoken line
     int idLine = 0, strLine = 0;
     bool Begun() const { return context || id; }
 };
@@ -47,8 +48,9 @@ struct Entry {
 class Parser {
   public:
     Parser(const std::string& file, std::map<std::string, std::string, std::less<>>& texts,
-           std::map<std::string, std::string, std::less<>>& header)
-        : file_(file), texts_(texts), header_(header) {}
+           std::map<std::string, std::string, std::less<>>& header,
+           std::vector<Catalogue::Spoken>& spoken)
+        : file_(file), texts_(texts), header_(header), spoken_(spoken) {}
 
     void Parse(std::string_view text) {
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // an editor's byte order mark
@@ -72,6 +74,10 @@ class Parser {
                     Fail("a comment inside an entry: its msgstr is missing");
                 }
                 field = nullptr;
+                if (constexpr std::string_view said = "#. said by data/"; line.starts_with(said)) {
+                    std::string_view clip = line.substr(said.size());
+                    entry.clip = clip.substr(0, clip.find_first_of(" \t"));
+                }
                 if (line.starts_with("#,")) {
                     std::string flags(line.substr(2));
                     std::replace(flags.begin(), flags.end(), ',', ' ');
@@ -187,6 +193,7 @@ class Parser {
         if (!fresh)
             Fail("\"" + *e.id + "\" is in the catalogue twice (first at line " +
                  std::to_string(seen->second) + ")");
+        if (e.context && *e.context == "spoken") spoken_.push_back({*e.id, e.clip});
         if (e.str->empty() || e.fuzzy) return;  // untranslated: the English stands
         line_ = e.strLine;
         const auto english = Placeholders(*e.id), shown = Placeholders(*e.str);
@@ -227,6 +234,7 @@ class Parser {
     const std::string& file_;
     std::map<std::string, std::string, std::less<>>& texts_;
     std::map<std::string, std::string, std::less<>>& header_;
+    std::vector<Catalogue::Spoken>& spoken_;
     std::map<std::string, int, std::less<>> lines_;  // where each entry was
     int line_ = 0;
     int headerLine_ = 0;
@@ -236,7 +244,7 @@ class Parser {
 
 Catalogue Catalogue::Parse(std::string_view text, const std::string& file) {
     Catalogue catalogue;
-    Parser(file, catalogue.texts_, catalogue.header_).Parse(text);
+    Parser(file, catalogue.texts_, catalogue.header_, catalogue.spoken_).Parse(text);
     return catalogue;
 }
 

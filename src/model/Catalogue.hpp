@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorva {
 
@@ -60,11 +61,21 @@ class Catalogue {
 
     // The text with each {name} of `values` filled in, in one pass: what is filled in is
     // never read for placeholders. A {name} with no value stays as it is.
+    // A spoken line (msgctxt "spoken"): its English and the clip that says it, from the
+    // entry's comment "#. said by data/voice/lines/welcome.ogg" (empty without one).
+    struct Spoken {
+        std::string english;
+        std::string clip;
+    };
+    // In the catalogue's order.
+    const std::vector<Spoken>& spoken() const { return spoken_; }
+
     static std::string Fill(std::string_view text, std::initializer_list<Value> values);
 
   private:
     std::map<std::string, std::string, std::less<>> texts_;  // by context '\4' English
     std::map<std::string, std::string, std::less<>> header_;
+    std::vector<Spoken> spoken_;
 };
 
 }  // namespace zorva

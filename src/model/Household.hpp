@@ -28,6 +28,10 @@ class Household {
     const std::string& saveRoot() const { return saveRoot_; }
     // Where the children's names are kept as the voice says them (<name>.wav).
     std::filesystem::path namesFolder() const { return std::filesystem::path(saveRoot_) / "names"; }
+    // The grown-ups' own recordings of the game's clips (model/Recordings).
+    std::filesystem::path recordingsFolder() const {
+        return std::filesystem::path(saveRoot_) / "recordings";
+    }
     // The family, opened (and made) on first use; null if it cannot be had at all, and
     // then problem() says why.
     Family* family();

@@ -5,6 +5,7 @@
 
 #include "model/GameControl.hpp"
 #include "model/HistoryWriter.hpp"
+#include "model/Recordings.hpp"
 
 namespace zorva {
 
@@ -62,14 +63,19 @@ void Session::FollowLanguage(Engine& engine) {
     if (chosen->code() != want)
         engine.LogOnce("the language \"" + want + "\" is not installed; " + chosen->name() +
                        " is played");
-    if (chosen->code() == language_.code() && dataDir_ == engine.dataDir()) return;
+    // The family's recordings come first: a grown-up's voice before a pack's or the shipped.
+    const std::string recorded = household_ ? household_->recordingsFolder().string() : "";
+    if (chosen->code() == language_.code() && dataDir_ == engine.dataDir() && recorded_ == recorded)
+        return;
     language_ = *chosen;
     engine.SetSceneTexts([this](const std::string& english) {
         const std::string* shown = language_.catalogue().Find(english);
         return shown && !shown->empty() ? *shown : english;
     });
     dataDir_ = engine.dataDir();
+    recorded_ = recorded;
     std::vector<std::string> folders;
+    if (!recorded.empty()) folders = Recordings(recorded).ClipFolders(language_.code());
     if (!language_.folder().empty()) folders.push_back(engine.dataDir() + "/" + language_.folder());
     engine.SetClipFolders(std::move(folders));
 }

@@ -93,6 +93,10 @@ class Session {
     // The lines the screens ask the narrator to say.
     SpokenLines& spokenLines() { return spokenLines_; }
 
+    // Set while a grown-up records a take (the corner's Voices page): the music is silent
+    // then, so that the microphone hears only the voice.
+    bool listening = false;
+
     // What is being played: the word list begun, else the shipped modes.
     PlayedStage& Stage();
     // What a level scene plays: the list being played if the scene is one of its levels,
@@ -111,7 +115,8 @@ class Session {
     void FixLanguage(std::string code) { fixed_ = std::move(code); }
     const std::string& fixedLanguage() const { return fixed_; }
     // Makes the language being played the one it should be now, and the engine's clips
-    // its own. Called at start, when a child is chosen and when their settings change.
+    // its own: the family's recordings in it (model/Recordings), then its pack's. Called at start,
+    // when a child is chosen and when their settings change.
     void FollowLanguage(Engine& engine);
     // Installs a language and plays it for every child (a language made in code, as tests
     // do). Its clips are the data folder's until FollowLanguage.
@@ -131,7 +136,8 @@ class Session {
     Language language_ = Language::English();
     std::vector<Language> languages_{Language::English()};
     std::string fixed_;
-    std::string dataDir_;  // the engine's, when the clip folders were last set
+    std::string dataDir_;   // the engine's, when the clip folders were last set
+    std::string recorded_;  // the family's recordings folder then
 };
 
 // Asks the narrator to say the line of that clip ("voice/lines/welcome.ogg") once nothing

@@ -593,4 +593,21 @@ void InstallLevelLibrary(Engine& engine, const std::string& dataDir) {
         [&engine](const std::string& scene) { return ListPlay::SceneReady(engine, scene); });
 }
 
+std::vector<WordEntry> StageWords(const std::string& dataDir, const Language& language) {
+    const std::string file = dataDir + "/" + language.wordList();
+    try {
+        if (auto text = ReadSceneText(file)) return ReadWordList(*text, file, language.alphabet());
+    } catch (const SceneError&) {
+    }
+    return {};
+}
+
+std::string WordClip(const WordEntry& entry) {
+    return entry.wordClip.empty() ? std::string(kWordClips) + entry.word + ".ogg" : entry.wordClip;
+}
+
+std::string WordPicture(const WordEntry& entry) {
+    return entry.picture.value_or(WordPicturePath(entry.word));
+}
+
 }  // namespace zorva

@@ -112,6 +112,13 @@ SceneDoc MakeLevelScene(const LevelLayout& layout, const WordEntry& entry, bool 
 // for, and the level opens only while that list is being played, once its word is spoken.
 void InstallLevelLibrary(Engine& engine, const std::string& dataDir);
 
+// The stages' words of a language as its word list gives them, in its order; none if the
+// list cannot be read (the levels log why).
+std::vector<WordEntry> StageWords(const std::string& dataDir, const Language& language);
+// The clip a level says its word with, and the picture it shows (empty: none).
+std::string WordClip(const WordEntry& entry);
+std::string WordPicture(const WordEntry& entry);
+
 ChoiceSets MakeChoiceSets(const std::string& word, bool lookAlikesTogether, size_t tiles,
                           const Alphabet& alphabet = Language::English().alphabet());
 

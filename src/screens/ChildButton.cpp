@@ -29,15 +29,18 @@ void ChildButton::Show(const Child& child, std::function<void(const Child&)> onP
         voice.request(household->namesFolder(), word);
 }
 
-std::string ChildButton::NameWord() const {
-    const Alphabet& alphabet = LanguageOf(engine()).alphabet();
+std::string NameWord(const Alphabet& alphabet, const std::string& name) {
     std::string word;
-    for (const std::string& letter : alphabet.Split(alphabet.Lower(child_.name))) {
+    for (const std::string& letter : alphabet.Split(alphabet.Lower(name))) {
         if (letter == " " || letter == "-" || letter == "'") continue;  // Anna-Lena, Mary Ann
         if (!alphabet.Contains(letter)) return "";
         word += letter;
     }
     return word;
+}
+
+std::string ChildButton::NameWord() const {
+    return zorva::NameWord(LanguageOf(engine()).alphabet(), child_.name);
 }
 
 void ChildButton::SayName() {

@@ -17,6 +17,12 @@ namespace zorva {
 // The picture file of an avatar of Family::Avatars().
 std::string AvatarPicture(const std::string& avatar);
 
+class Alphabet;
+
+// The word a child's name is said as ("annalena" for "Anna-Lena"): its letters in the
+// alphabet, without spaces, hyphens or apostrophes; empty if a letter is not in it.
+std::string NameWord(const Alphabet& alphabet, const std::string& name);
+
 class ChildButton : public Component {
   public:
     Ref<Picture> avatar;  // the child's picture

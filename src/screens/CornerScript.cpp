@@ -15,6 +15,7 @@
 #include "screens/NameKeyboard.hpp"
 #include "screens/ProgressView.hpp"
 #include "screens/SettingsView.hpp"
+#include "screens/VoicesView.hpp"
 
 namespace zorva {
 
@@ -104,6 +105,10 @@ void CornerScript::Open(Page page) {
         Notify(standing_);
         if (lists) lists->Say("");
         if (settings && settings->message) settings->message->text.clear();
+        if (voices) {
+            voices->Cancel();
+            voices->Say("");
+        }
     }
     // The pages show what the file holds now: one page may have changed what another shows.
     if (page != page_ && selected_)
@@ -122,6 +127,11 @@ void CornerScript::Open(Page page) {
     if (settingsTab) settingsTab->image = page == Page::Settings ? kOpenTab : kOtherTab;
     if (childTab) childTab->image = page == Page::Child ? kOpenTab : kOtherTab;
     if (listsTab) listsTab->image = page == Page::Lists ? kOpenTab : kOtherTab;
+    if (voicesTab) voicesTab->image = page == Page::Voices ? kOpenTab : kOtherTab;
+    bool showVoices = voicesPage && !voicesPage->shownSelf() && page == Page::Voices;
+    if (voicesPage) voicesPage->SetShown(page == Page::Voices);
+    // Read afresh too: a child or a list may have come or gone.
+    if (showVoices && voices) voices->Show();
     bool showLists = listsPage && !listsPage->shownSelf() && page == Page::Lists;
     if (listsPage) listsPage->SetShown(page == Page::Lists);
     // Read afresh when the page opens: a list may have come from the command line.
@@ -132,6 +142,7 @@ void CornerScript::ShowProgress() { Open(Page::Progress); }
 void CornerScript::ShowSettings() { Open(Page::Settings); }
 void CornerScript::ShowChild() { Open(Page::Child); }
 void CornerScript::ShowLists() { Open(Page::Lists); }
+void CornerScript::ShowVoices() { Open(Page::Voices); }
 void CornerScript::ShowLanguage() { Open(Page::Language); }
 
 void CornerScript::Home() { engine().LoadScene(std::string(kMainMenuScene)); }
@@ -173,6 +184,7 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Field("settingsPage", &CornerScript::settingsPage)
         .Field("childPage", &CornerScript::childPage)
         .Field("listsPage", &CornerScript::listsPage)
+        .Field("voicesPage", &CornerScript::voicesPage)
         .Field("languagePage", &CornerScript::languagePage)
         .Field("languageTab", &CornerScript::languageTab)
         .Field("language", &CornerScript::language)
@@ -180,10 +192,12 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Field("settingsTab", &CornerScript::settingsTab)
         .Field("childTab", &CornerScript::childTab)
         .Field("listsTab", &CornerScript::listsTab)
+        .Field("voicesTab", &CornerScript::voicesTab)
         .Field("progress", &CornerScript::progress)
         .Field("settings", &CornerScript::settings)
         .Field("child", &CornerScript::child)
         .Field("lists", &CornerScript::lists)
+        .Field("voices", &CornerScript::voices)
         .Field("keyboard", &CornerScript::keyboard)
         .Field("notice", &CornerScript::notice);
     b.Operation("Home", &CornerScript::Home)
@@ -192,6 +206,7 @@ void CornerScript::Bind(ClassBuilder<CornerScript>& b) {
         .Operation("ShowSettings", &CornerScript::ShowSettings)
         .Operation("ShowChild", &CornerScript::ShowChild)
         .Operation("ShowLists", &CornerScript::ShowLists)
+        .Operation("ShowVoices", &CornerScript::ShowVoices)
         .Operation("ShowLanguage", &CornerScript::ShowLanguage);
 }
 

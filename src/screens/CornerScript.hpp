@@ -1,7 +1,8 @@
 // The parents' corner (reached through the main menu's ParentGate): the children along
 // the top, one small button each (the part `chip`), with a button to add one; for the
 // child chosen there, three pages: how the child is doing, the settings, and the name
-// and picture; and a fourth, the family's word lists. A file dropped on the window
+// and picture; a fourth, the family's word lists, and a fifth, the grown-ups' own voice
+// recorded for the game's clips. A file dropped on the window
 // becomes a new word list; elsewhere in the game a drop does nothing, so a child cannot
 // change the lists. Home goes back to the main menu.
 #pragma once
@@ -22,6 +23,7 @@ class SettingsView;
 class ChildView;
 class NameKeyboard;
 class ListsView;
+class VoicesView;
 class LanguageView;
 
 // Past this many the corner offers no more: the children's buttons stay big enough.
@@ -32,12 +34,13 @@ class CornerScript : public Component {
     std::string chip = "parts/ChildChip.scene";
     Ref<Object> strip;  // a grid: the children's buttons are placed under it
     Ref<Object> add;    // the button that adds a child
-    Ref<Object> progressPage, settingsPage, childPage, listsPage, languagePage;
-    Ref<Picture> progressTab, settingsTab, childTab, listsTab, languageTab;
+    Ref<Object> progressPage, settingsPage, childPage, listsPage, languagePage, voicesPage;
+    Ref<Picture> progressTab, settingsTab, childTab, listsTab, languageTab, voicesTab;
     Ref<ProgressView> progress;
     Ref<SettingsView> settings;
     Ref<ChildView> child;
     Ref<ListsView> lists;
+    Ref<VoicesView> voices;
     Ref<LanguageView> language;
     Ref<NameKeyboard> keyboard;
     Ref<Text> notice;  // what happened (until another page opens), or what is wrong with the
@@ -52,6 +55,7 @@ class CornerScript : public Component {
     void ShowSettings();
     void ShowChild();
     void ShowLists();
+    void ShowVoices();
     void ShowLanguage();
 
     // Makes the children's buttons again and shows the child `select` (or the one playing).
@@ -63,7 +67,7 @@ class CornerScript : public Component {
     static void Bind(ClassBuilder<CornerScript>& b);
 
   private:
-    enum class Page { Progress, Settings, Child, Lists, Language };
+    enum class Page { Progress, Settings, Child, Lists, Language, Voices };
     void Open(Page page);
 
     std::vector<Ref<Object>> chips_;

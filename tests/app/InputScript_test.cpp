@@ -129,6 +129,10 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumberAndTheReason) {
         {"5 drop a.txt b.txt", "expected \"drop FILE\""},
         {"5 drop \"\"", "drop needs a file name"},
         {"5 tap-object \"open", "unterminated \"...\""},
+        {"5 press-object Record", "expected \"press-object NAME SECONDS\""},
+        {"5 press-object Record 0", "a press lasts more than no time"},
+        {"5 press-object Record soon", "SECONDS must be a number"},
+        {"5 press-object \"\" 1", "press-object needs a name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -161,6 +165,18 @@ TEST(InputScript, EventsComeInTimeOrderAndSameTimesKeepTheirLines) {
     EXPECT_EQ(events[3].kind, Kind::Quit);
     EXPECT_EQ(events[3].line, 3);
     EXPECT_TRUE(ParseScript("# nothing but a comment\n\n", "s").empty());
+}
+
+TEST(InputScript, APressLiftsItsFingerInTimeAmongTheOtherEvents) {
+    auto events = ParseScript("1 press-object Record 2.5\n2 dump a.json\n4 quit\n", "s");
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, Kind::PressObject);
+    EXPECT_EQ(events[0].name, "Record");
+    EXPECT_EQ(events[1].kind, Kind::Dump);
+    EXPECT_EQ(events[2].kind, Kind::Release);
+    EXPECT_DOUBLE_EQ(events[2].time, 3.5);
+    EXPECT_EQ(events[2].line, 1);
+    EXPECT_EQ(events[3].kind, Kind::Quit);
 }
 
 TEST(InputScript, AFileIsReadWholeAndNamedInItsErrors) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "CornerGame.hpp"
 #include "ShippedGame.hpp"
 #include "TestLanguage.hpp"
 #include "model/Family.hpp"
@@ -27,28 +28,12 @@
 namespace zorva {
 namespace {
 
+using test::IntoTheCorner;
 using test::ShippedData;
 using test::ShippedGame;
 using test::TempDir;
 using test::ToTheMainMenu;
 namespace fs = std::filesystem;
-
-// Through the gate as a grown-up: the hold, then the number asked for.
-void IntoTheCorner(ShippedGame& game) {
-    game.backend.TouchBegin(0, game.Obj("Parents").position);
-    game.RunFor(kHoldSeconds + 0.1);
-    game.backend.TouchEnd(0);
-    game.Frames(2);
-    auto& gate = game.Get<ParentGate>("Parents");
-    ASSERT_TRUE(gate.open());
-    for (const char* a : {"Gate/A1", "Gate/A2", "Gate/A3", "Gate/A4"})
-        if (game.Get<Text>(std::string(a) + "/Label").text == std::to_string(gate.asked())) {
-            game.Tap(a);
-            break;
-        }
-    ASSERT_EQ(game.engine.sceneName(), "ParentsScene") << game.Log();
-    game.Frames(1);
-}
 
 TEST(Corner, RandomTapsOnTheMenuNeverGetPastTheGate) {
     ShippedGame game;

@@ -171,3 +171,23 @@ TEST(Catalogue, PlaceholdersAreFilledOnceAndOthersLeftAsTheyAre) {
 
 }  // namespace
 }  // namespace zorva
+
+namespace zorva {
+namespace {
+
+TEST(Catalogue, TheSpokenLinesAreListedWithTheClipsTheirCommentsName) {
+    Catalogue c = Catalogue::Parse(
+        "#. said by data/voice/lines/welcome.ogg (tools/make-voices.sh)\n"
+        "msgctxt \"spoken\"\nmsgid \"Hello!\"\nmsgstr \"\"\n\n"
+        "#. shown on a button\nmsgid \"Home\"\nmsgstr \"Casa\"\n\n"
+        "msgctxt \"spoken\"\nmsgid \"Bye!\"\nmsgstr \"Adios\"\n",
+        "t.po");
+    ASSERT_EQ(c.spoken().size(), 2u);
+    EXPECT_EQ(c.spoken()[0].english, "Hello!");
+    EXPECT_EQ(c.spoken()[0].clip, "voice/lines/welcome.ogg");
+    EXPECT_EQ(c.spoken()[1].english, "Bye!");
+    EXPECT_EQ(c.spoken()[1].clip, "");
+}
+
+}  // namespace
+}  // namespace zorva

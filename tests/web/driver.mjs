@@ -227,6 +227,11 @@ function fromWords(words) {
 // From the main menu, by the keyboard's way through the gate, to the parents' corner's
 // word lists page.
 export async function listsPage(page) {
+  await cornerPage(page, "Lists");
+}
+
+// Through the gate by the keyboard's way into the parents' corner, then the tab of that name.
+export async function cornerPage(page, tab) {
   for (let i = 0; i < 40 && (await dump(page)).focused !== "Parents"; i++) {
     await page.keyboard.press("Tab");
     await page.waitForTimeout(50);
@@ -241,5 +246,5 @@ export async function listsPage(page) {
   if (!answer) throw new Error(`no answer ${asked} on the gate`);
   await tapObject(page, answer);
   await inScene(page, "ParentsScene");
-  await tapObject(page, "Lists");
+  await tapObject(page, tab);
 }

@@ -3,9 +3,47 @@
 #include <limits>
 #include <utility>
 
+#include "core/BoundedFile.hpp"
 #include "core/ClipFile.hpp"
+#include "core/Take.hpp"
 
 namespace zorva {
+
+void HeadlessCapture::SetSignal(std::vector<float> samples, int rate) {
+    signal_ = std::move(samples);
+    rate_ = rate;
+    refusal_.clear();
+}
+
+bool HeadlessCapture::SetSignalFile(const std::string& path, std::string& why) {
+    FileBytes file = ReadBoundedFile(path, kLargestClipBytes);
+    if (!file.bytes) {
+        why = file.error;
+        return false;
+    }
+    std::vector<float> samples;
+    int rate = 0;
+    if (!DecodeWav(*file.bytes, samples, rate, why)) return false;
+    SetSignal(std::move(samples), rate);
+    return true;
+}
+
+bool HeadlessCapture::Start(std::string& why) {
+    if (signal_.empty()) {
+        why = refusal_;
+        return false;
+    }
+    taking_ = true;
+    at_ = 0;
+    return true;
+}
+
+void HeadlessCapture::Take(std::vector<float>& out) {
+    if (!taking_) return;
+    auto frame = static_cast<size_t>(frameDuration_ * rate_ + 0.5);
+    for (size_t i = 0; i < frame; ++i, ++at_)
+        out.push_back(at_ < signal_.size() ? signal_[at_] : 0.0f);
+}
 
 uint64_t HeadlessAudio::Play(const AudioClip& clip, bool muted, double now) {
     uint64_t id = next_++;
@@ -76,6 +114,7 @@ void HeadlessBackend::GatherInput(Input& input) {
 }
 
 std::optional<AudioClip> HeadlessBackend::LoadClip(const std::string& path, std::string& why) {
+    loaded_.push_back(path);
     ClipLength length = ClipFileLength(path);
     if (!length.seconds) {
         why = length.error;

@@ -41,6 +41,34 @@ class HeadlessAudio : public AudioDevice {
     uint64_t next_ = 1;
 };
 
+// A microphone that hears a given signal from the moment it starts (then silence), as fast
+// as frames pass: a frame takes a frame's worth of it. Without a signal there is none.
+class HeadlessCapture : public AudioCapture {
+  public:
+    explicit HeadlessCapture(double frameDuration) : frameDuration_(frameDuration) {}
+    void SetSignal(std::vector<float> samples, int rate);
+    // A WAV file's sound; false, and why, if it is not one.
+    bool SetSignalFile(const std::string& path, std::string& why);
+    // Start refuses, saying `why` (a microphone refused); empty: there is none.
+    void Refuse(std::string why) {
+        signal_.clear();
+        refusal_ = std::move(why);
+    }
+    bool Start(std::string& why) override;
+    void Take(std::vector<float>& out) override;
+    void Stop() override { taking_ = false; }
+    int rate() const override { return rate_; }
+    bool taking() const { return taking_; }
+
+  private:
+    double frameDuration_;
+    std::vector<float> signal_;
+    std::string refusal_;
+    int rate_ = 44100;
+    size_t at_ = 0;
+    bool taking_ = false;
+};
+
 class HeadlessBackend : public Backend {
   public:
     explicit HeadlessBackend(Vec2 screen = {1280, 720}, double frameDuration = 1.0 / 60.0);
@@ -63,6 +91,7 @@ class HeadlessBackend : public Backend {
     void GatherInput(Input& input) override;
     Vec2 ScreenSize() const override { return screen_; }
     AudioDevice& Audio() override { return audio_; }
+    AudioCapture* Capture() override { return &capture_; }
     std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) override;
     void Log(std::string_view line) override { log_.emplace_back(line); }
     std::string Platform() const override { return platform_; }
@@ -71,7 +100,10 @@ class HeadlessBackend : public Backend {
     void SetPlatform(std::string name) { platform_ = std::move(name); }
     void SetPersistentDir(std::string dir) { persistentDir_ = std::move(dir); }
     const std::vector<std::string>& log() const { return log_; }
+    // The files clips were loaded from, in order.
+    const std::vector<std::string>& loaded() const { return loaded_; }
     HeadlessAudio& audio() { return audio_; }
+    HeadlessCapture& capture() { return capture_; }
 
   private:
     Vec2 screen_;
@@ -85,7 +117,9 @@ class HeadlessBackend : public Backend {
     std::vector<std::string> dropped_;
     bool back_ = false;
     HeadlessAudio audio_;
+    HeadlessCapture capture_{frameDuration_};
     std::vector<std::string> log_;
+    std::vector<std::string> loaded_;
     std::string platform_ = "Headless";
     std::string persistentDir_ = ".";
 };

@@ -19,6 +19,9 @@ class Drivable {
     // lifts in the frame after, a left click, the system back key.
     virtual void InjectTap(Vec2 at) = 0;
     virtual void InjectClick(Vec2 at) = 0;
+    // A finger that goes down at a point and stays there until released.
+    virtual void InjectPress(Vec2 at) = 0;
+    virtual void InjectRelease() = 0;
     virtual void InjectBack() = 0;
     // A key typed on a keyboard: its character, as Input::typed holds it.
     virtual void InjectKey(const std::string& key) = 0;
@@ -35,6 +38,7 @@ class Drivable {
     void SetLogSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
 
   protected:
+    static constexpr int kHeldTouch = 9;  // the index of the finger pressed and released
     void Emit(std::string_view line) const {
         if (sink_) sink_(line);
     }

@@ -28,6 +28,8 @@ class OffscreenBackend : public HeadlessBackend, public Drivable {
 
     void InjectTap(Vec2 at) override { Tap(at); }
     void InjectClick(Vec2 at) override { Click(at); }
+    void InjectPress(Vec2 at) override { TouchBegin(kHeldTouch, at); }
+    void InjectRelease() override { TouchEnd(kHeldTouch); }
     void InjectBack() override { PressBack(); }
     void InjectKey(const std::string& key) override { Type(key); }
     void InjectErase() override { PressErase(); }

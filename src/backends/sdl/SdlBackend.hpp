@@ -26,6 +26,7 @@
 #include "backends/sdl/Offscreen.hpp"
 #include "backends/sdl/Renderer.hpp"
 #include "backends/sdl/SdlAudio.hpp"
+#include "backends/sdl/SdlCapture.hpp"
 #include "engine/Backend.hpp"
 
 struct SDL_Window;
@@ -61,6 +62,7 @@ class SdlBackend : public Backend, public Drivable {
     Vec2 ScreenSize() const override { return canvas_; }
     void Present(Engine& engine) override;
     AudioDevice& Audio() override;
+    AudioCapture* Capture() override { return &capture_; }
     std::optional<AudioClip> LoadClip(const std::string& path, std::string& why) override;
     void Log(std::string_view line) override { Emit(line); }
     std::string Platform() const override;
@@ -68,6 +70,8 @@ class SdlBackend : public Backend, public Drivable {
 
     void InjectTap(Vec2 at) override;
     void InjectClick(Vec2 at) override;
+    void InjectPress(Vec2 at) override { touches_.Begin(kHeldTouch, at); }
+    void InjectRelease() override { touches_.End(kHeldTouch); }
     void InjectBack() override { back_ = true; }
     void InjectKey(const std::string& key) override { typed_ += key; }
     void InjectErase() override { ++erased_; }
@@ -105,6 +109,7 @@ class SdlBackend : public Backend, public Drivable {
     bool picturesPending_ = false;
     SdlAudio audio_;
     HeadlessAudio silent_;
+    SdlCapture capture_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* target_ = nullptr;
     std::shared_ptr<PictureDecoder> pictures_;  // before the renderer, which shares it

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backends/sdl/SdlBackend.hpp"
+#include "backends/web/WebCapture.hpp"
 
 namespace zorva {
 
@@ -22,6 +23,8 @@ class WebBackend : public SdlBackend {
     void GatherInput(Input& input) override;
     void Present(Engine& engine) override;
     std::string DefaultPersistentDir() const override { return kSaveDir; }
+    // The page's microphone (WebCapture), not SDL's, which is silent about a refusal.
+    AudioCapture* Capture() override { return &capture_; }
     void FilesCommitted() override { committed_ = true; }
     void SpareWorkLeft(bool left) override { spareWork_ = left; }
 
@@ -39,6 +42,7 @@ class WebBackend : public SdlBackend {
     static constexpr const char* kSaveDir = "/save";
 
   private:
+    WebCapture capture_;
     // Scenes the first data package carries everything for.
     bool InFirstPackage(const std::string& scene) const;
 

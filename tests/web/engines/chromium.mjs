@@ -2,12 +2,14 @@
 // events (playwright has no W3C actions), so the page sees touchstart and touchend.
 import { chromium } from "playwright-core";
 
-// options go to playwright's context (the benchmark blocks service workers with them).
-export async function open({ profile, width, height, options }) {
+// options go to playwright's context (the benchmark blocks service workers with them),
+// but for extraArgs: more switches for chromium (a fake microphone).
+export async function open({ profile, width, height, options: { extraArgs = [], ...options } = {} }) {
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  args.push(...extraArgs);
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ZORVA_CHROMIUM || "/usr/bin/chromium",
     headless: true, args, viewport: { width, height }, hasTouch: true, isMobile: false,
