@@ -148,11 +148,11 @@ speak() {  # speak OUT.wav PACE TEMPO TEXT
 SCM
       start="$(festival -b "$1.scm" 2>/dev/null | tail -n 1)"
       start="$(awk -v s="$start" 'BEGIN { s -= 0.03; printf "%.3f", (s > 0 ? s : 0) }')"
-      sox -V1 "$1.full.wav" "$1" trim "$start"
+      sox -R -V1 "$1.full.wav" "$1" trim "$start"
       rm -f "$1.scm" "$1.full.wav" ;;
   esac
   if [ "$3" != 1 ]; then
-    sox -V1 "$1" "$1.tempo.wav" tempo -s "$3"
+    sox -R -V1 "$1" "$1.tempo.wav" tempo -s "$3"
     mv "$1.tempo.wav" "$1"
   fi
 }
