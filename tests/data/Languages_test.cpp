@@ -15,6 +15,7 @@
 namespace zorva {
 namespace {
 
+using test::IntoLevel;
 using test::ShippedData;
 using test::ShippedGame;
 using test::ToTheMainMenu;
@@ -35,14 +36,6 @@ void Speak(ShippedGame& game, const std::string& code) {
     game.session.FixLanguage(code);
     game.session.FollowLanguage(game.engine);
     ASSERT_EQ(game.session.language().code(), code);
-}
-
-void IntoLevel(ShippedGame& game, const std::string& modeButton, int level,
-               const std::string& scene) {
-    game.Tap(modeButton);
-    ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene") << game.Log();
-    game.Tap("Grid/Level" + std::to_string(level));
-    ASSERT_EQ(game.engine.sceneName(), scene) << game.Log();
 }
 
 // The first level of Level 1 Easy won with three stars; the save file's bytes after it.
@@ -109,18 +102,7 @@ TEST(Languages, AStagesResultsAreShownInItsLanguage) {
         ShippedGame game;
         ASSERT_NO_FATAL_FAILURE(Speak(game, code));
         ToTheMainMenu(game);
-        game.progress().Counter(Mode::BLev1E) = 10;
-        for (int n = 1; n <= 9; ++n)
-            game.progress().Result(Mode::BLev1E, n) = 2;
-        game.Tap("Modes/ToBonus");
-        ASSERT_TRUE(game.StepUntil(
-            [&] { return game.Get<Animator>("Bonus").CurrentStateName() == "Open"; }, 2));
-        game.Frames(1);
-        IntoLevel(game, "Bonus/BLevel1Easy", 10, "BL1S10");
-        ASSERT_NO_FATAL_FAILURE(game.Win());
-        game.Tap("EndPanel/Next");
-        ASSERT_EQ(game.engine.sceneName(), "ResultsScene") << game.Log();
-        game.RunFor(3);
+        ASSERT_NO_FATAL_FAILURE(test::ToBonusLevel1sResults(game));
         const Language& language = game.session.language();
         const std::string title = game.Get<Text>("Title").text;
         EXPECT_NE(title, "Bonus Level 1 Easy");

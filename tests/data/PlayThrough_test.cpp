@@ -12,17 +12,9 @@
 namespace zorva {
 namespace {
 
+using test::IntoLevel;
 using test::ShippedGame;
 using test::ToTheMainMenu;
-
-// From the main menu through a mode button and a level button into the level.
-void IntoLevel(ShippedGame& game, const std::string& modeButton, int level,
-               const std::string& scene) {
-    game.Tap(modeButton);
-    ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene") << game.Log();
-    game.Tap("Grid/Level" + std::to_string(level));
-    ASSERT_EQ(game.engine.sceneName(), scene) << game.Log();
-}
 
 // The end panel as a won level shows it.
 void ExpectWonWithThreeStars(ShippedGame& game) {
@@ -111,19 +103,7 @@ TEST(PlayThrough, TheFirstLevelOfAHardModeHidesTheWholeWord) {
 TEST(PlayThrough, AStagesLastLevelContinuesToItsResults) {
     ShippedGame game;
     ToTheMainMenu(game);
-    game.progress().Counter(Mode::BLev1E) = 10;
-    for (int n = 1; n <= 9; ++n)
-        game.progress().Result(Mode::BLev1E, n) = 2;
-    game.Tap("Modes/ToBonus");
-    ASSERT_TRUE(game.StepUntil(
-        [&] { return game.Get<Animator>("Bonus").CurrentStateName() == "Open"; }, 2));
-    game.Frames(1);
-    IntoLevel(game, "Bonus/BLevel1Easy", 10, "BL1S10");
-    ASSERT_NO_FATAL_FAILURE(game.Win());
-    game.Tap("EndPanel/Next");
-    ASSERT_EQ(game.engine.sceneName(), "ResultsScene") << game.Log();
-
-    game.RunFor(3);
+    ASSERT_NO_FATAL_FAILURE(test::ToBonusLevel1sResults(game));
     EXPECT_EQ(game.Get<Text>("Title").text, "Bonus Level 1 Easy");
     EXPECT_EQ(game.Get<Text>("Score/Count").text, "21");
     EXPECT_EQ(game.Get<Text>("Score/Most").text, "/ 30");

@@ -133,6 +133,32 @@ inline void ToTheMainMenu(ShippedGame& game) {
     game.Frames(1);
 }
 
+// From the main menu through a mode button and a level button into the level.
+inline void IntoLevel(ShippedGame& game, const std::string& modeButton, int level,
+                      const std::string& scene) {
+    game.Tap(modeButton);
+    ASSERT_EQ(game.engine.sceneName(), "LevelSelectionScene") << game.Log();
+    game.Tap("Grid/Level" + std::to_string(level));
+    ASSERT_EQ(game.engine.sceneName(), scene) << game.Log();
+}
+
+// From the main menu, with Bonus Level 1 Easy's first nine levels won with two stars, its
+// last level won and on to its results screen.
+inline void ToBonusLevel1sResults(ShippedGame& game) {
+    game.progress().Counter(Mode::BLev1E) = 10;
+    for (int n = 1; n <= 9; ++n)
+        game.progress().Result(Mode::BLev1E, n) = 2;
+    game.Tap("Modes/ToBonus");
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return game.Get<Animator>("Bonus").CurrentStateName() == "Open"; }, 2));
+    game.Frames(1);
+    IntoLevel(game, "Bonus/BLevel1Easy", 10, "BL1S10");
+    ASSERT_NO_FATAL_FAILURE(game.Win());
+    game.Tap("EndPanel/Next");
+    ASSERT_EQ(game.engine.sceneName(), "ResultsScene") << game.Log();
+    game.RunFor(3);
+}
+
 // Every picture and clip the loaded scene names that the data folder lacks.
 inline std::vector<std::string> MissingAssets(ShippedGame& game) {
     namespace fs = std::filesystem;
