@@ -35,8 +35,11 @@ test=(
   firefox-esr webkit2gtk-driver
   # The package's checks, and the font the unpacked package takes from fonts-sil-andika.
   lintian desktop-file-utils appstream fonts-sil-andika
-  # The English catalogue read by GNU gettext and checked against the code's texts.
+  # The catalogues read by GNU gettext and checked against the code's texts.
   gettext
+  # The clips' lengths and levels measured by the voice tests (Ogg Vorbis read by sox's
+  # base formats), and a keyboard layout with dead keys for the typing test.
+  sox libsox-fmt-base x11-xkb-utils
 )
 
 case "$set_name" in
