@@ -53,9 +53,21 @@ std::vector<std::string> SharedClips(const std::string& dataDir) {
     return clips;
 }
 
-}  // namespace
+// Each scene's English word length, which a bonus level's word in any language keeps.
+std::map<std::string, size_t> EnglishLengths(const std::string& dataDir) {
+    std::map<std::string, size_t> lengths;
+    if (auto english = ReadSceneText(dataDir + "/" + Language::English().wordList())) {
+        try {
+            for (const WordEntry& e : ReadWordList(*english, "words.txt"))
+                lengths[e.scene] = e.word.size();
+        } catch (const SceneError&) {
+        }
+    }
+    return lengths;
+}
 
-void CheckLanguagePack(const std::string& dataDir, const Language& language, bool files) {
+void Check(const std::string& dataDir, const Language& language, bool files,
+           std::map<std::string, size_t>& englishLength) {
     if (language.english()) return;
     const std::string pack = dataDir + "/" + language.folder();
     const std::string wordFile = dataDir + "/" + language.wordList();
@@ -65,14 +77,6 @@ void CheckLanguagePack(const std::string& dataDir, const Language& language, boo
     const std::vector<WordEntry> words = ReadWordList(*text, wordFile, language.alphabet());
 
     // The stages as English has them: each scene once, each word as long as English's.
-    std::map<std::string, size_t> englishLength;
-    if (auto english = ReadSceneText(dataDir + "/" + Language::English().wordList())) {
-        try {
-            for (const WordEntry& e : ReadWordList(*english, "words.txt"))
-                englishLength[e.scene] = e.word.size();
-        } catch (const SceneError&) {
-        }
-    }
     std::set<std::string> scenes;
     for (const WordEntry& e : words) {
         scenes.insert(e.scene);
@@ -125,13 +129,22 @@ void CheckLanguagePack(const std::string& dataDir, const Language& language, boo
                                  ": a language says every line in its own words");
 }
 
+}  // namespace
+
+void CheckLanguagePack(const std::string& dataDir, const Language& language, bool files) {
+    std::map<std::string, size_t> englishLength = EnglishLengths(dataDir);
+    Check(dataDir, language, files, englishLength);
+}
+
 std::vector<Language> LoadLanguages(const std::string& dataDir, bool files,
                                     const std::function<void(const std::string&)>& log) {
     std::vector<Language> languages;
+    // Read once for every pack.
+    std::map<std::string, size_t> englishLength = EnglishLengths(dataDir);
     for (const std::string& code : Language::Installed(dataDir)) {
         try {
             Language language = Language::Load(dataDir, code);
-            CheckLanguagePack(dataDir, language, files);
+            Check(dataDir, language, files, englishLength);
             languages.push_back(std::move(language));
         } catch (const std::exception& e) {
             if (code == Language::English().code()) {
